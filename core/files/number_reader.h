@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace tavrik {
+
+// Reads the leading number of a text whatever the machine's locale: leading
+// blanks are removed and every "," becomes "." (both written back into the
+// argument), blanks, tabs and line feeds are skipped, "&H"/"&O" introduce
+// hexadecimal/octal whole numbers. A text that is not a number reads as 0.
+// Never throws.
+float TextToNumber(std::string& text);
+
+// The same for a text the caller does not need back.
+float TextToNumberValue(std::string text);
+
+// Whole-number conversion of a table field (digits with an optional sign;
+// anything else reads as 0).
+int TextToInteger(const std::string& text);
+
+}  // namespace tavrik

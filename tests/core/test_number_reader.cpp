@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "files/number_reader.h"
+
+using tavrik::TextToNumber;
+
+struct ReadCase {
+    const char* text;
+    float expected;
+};
+
+class NumberReader : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(NumberReader, ReadsLeadingNumber) {
+    std::string s = GetParam().text;
+    EXPECT_FLOAT_EQ(TextToNumber(s), GetParam().expected) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberReader,
+    ::testing::Values(ReadCase{"12.5", 12.5f}, ReadCase{"12,5", 12.5f}, ReadCase{"   12.5", 12.5f},
+                      ReadCase{"1,000", 1.0f}, ReadCase{"1.2,5", 1.2f}, ReadCase{"1,20E+12", 1.2e12f},
+                      ReadCase{"1.5e-3", 1.5e-3f}, ReadCase{"2E", 2.0f}, ReadCase{"355abc", 355.0f},
+                      ReadCase{"abc", 0.0f}, ReadCase{"", 0.0f}, ReadCase{"-", 0.0f},
+                      ReadCase{"1 2", 12.0f}, ReadCase{"-7.25", -7.25f}, ReadCase{"+4", 4.0f},
+                      ReadCase{".5", 0.5f}, ReadCase{"\t3\n", 3.0f}, ReadCase{"&H10", 16.0f},
+                      ReadCase{"&HFFFF", -1.0f}, ReadCase{"&O17", 15.0f}, ReadCase{"x12", 0.0f}));
+
+TEST(NumberReaderSideEffects, CleanedTextIsWrittenBack) {
+    std::string s = "  12,5";
+    TextToNumber(s);
+    EXPECT_EQ(s, "12.5");
+}
+
+TEST(NumberReaderSideEffects, ValuesBeyondFloatRangeNeverReadAsFinite) {
+    std::string big = "1E39";
+    EXPECT_TRUE(std::isinf(TextToNumber(big)));
+    std::string huge = "1E400";
+    EXPECT_TRUE(std::isinf(TextToNumber(huge)));
+    std::string tiny = "1E-400";
+    EXPECT_EQ(TextToNumber(tiny), 0.0f);
+}
+
+TEST(NumberReaderSideEffects, IndependentOfTheMachineLocale) {
+    // A locale with a decimal comma must not change what is read or written.
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    std::string saved = old ? old : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) std::setlocale(LC_ALL, "C");
+    std::string s = "12.5";
+    EXPECT_FLOAT_EQ(TextToNumber(s), 12.5f);
+    std::setlocale(LC_ALL, saved.c_str());
+}

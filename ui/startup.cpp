@@ -1,0 +1,26 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "files/codepage.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+
+namespace tavrik::ui {
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+bool LoadTablesAndDefault(Model& m, const QString& folder) {
+    TableLoadResult r = LoadTables(folder.toStdString(), m.Tables);
+    if (!r.ok) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tavrik EC"),
+                              QString::fromStdString(r.message) +
+                                  QStringLiteral("\nTavrik EC cannot start without it."));
+        return false;
+    }
+    SetDefaultProject(m);
+    return true;
+}
+
+}  // namespace tavrik::ui
