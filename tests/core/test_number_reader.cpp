@@ -11,6 +11,8 @@ struct ReadCase {
     float expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class NumberReader : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberReader, ReadsLeadingNumber) {
