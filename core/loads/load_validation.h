@@ -1,0 +1,35 @@
+#pragma once
+// The closing checks of the two crane-load dialogs, and the range rules of
+// their boxes, as functions that return the first failing message.
+#include <string>
+
+#include "model/project.h"
+
+namespace tavrik {
+
+struct LoadCheck {
+    bool ok = true;
+    std::string message;  // the first failing rule's message
+};
+
+// A length written as the fit test's messages show it: plain decimal, at
+// most seven significant digits, no leading blank.
+std::string FormatPlainLength(float value);
+
+// Girder length: SpanLength(1..NumSpans) accumulated in a 32-bit float.
+float GirderLengthSingle(const ProjectRecord& p);
+
+// First stored load value of the overhead crane (CraneType 1) or the
+// monorail outside the range its box allows, or a non-finite one; the
+// message names the field and the rule. ok when every value is in range.
+LoadCheck CheckOverheadCraneLoadRanges(const ProjectRecord& p);
+LoadCheck CheckMonorailLoadRanges(const ProjectRecord& p);
+
+// Overhead-crane closing check: fit test, the wheel/spacing rules, the
+// stored ranges; on success the load block is normalised (horizontal loads
+// without a wheel distance dropped, crane 2 cleared for one crane, LoadsInY).
+LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p);
+// Monorail closing check, the same way.
+LoadCheck ValidateMonorailLoads(ProjectRecord& p);
+
+}  // namespace tavrik

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "files/table_files.h"
+#include "loads/load_validation.h"
+#include "model/default_project.h"
+
+using namespace tavrik;
+
+namespace {
+
+// Girder 4000 + 5000 + 6000 = 15000 mm, one crane: wheels 30/40 kN at 1900 mm.
+ProjectRecord BaseProject() {
+    Model m;
+    EXPECT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+    SetDefaultProject(m);
+    return m.Project;
+}
+
+void TwoCranes(ProjectRecord& p) {
+    p.NumCranes = 2;
+    p.WheelVk[5] = 20;
+    p.WheelVk[6] = 20;
+    p.WheelSpacing[4] = 1500;
+    p.MinCraneDistance = 500;
+}
+
+struct Case {
+    const char* name;
+    int craneType;  // 1 overhead, 2 monorail
+    std::function<void(ProjectRecord&)> edit;
+    const char* message;  // "" when the check passes
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class LoadCheckRules : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LoadCheckRules, FirstFailingRuleGivesItsMessage) {
+    const Case& c = GetParam();
+    ProjectRecord p = BaseProject();
+    c.edit(p);
+    ProjectRecord before = p;
+    LoadCheck r = c.craneType == 1 ? ValidateOverheadCraneLoads(p) : ValidateMonorailLoads(p);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.ok, std::string(c.message).empty());
+    if (!r.ok) EXPECT_EQ(p, before) << "a failed check changes nothing";
+}
+
+const auto kNothing = [](ProjectRecord&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Overhead, LoadCheckRules,
+    ::testing::Values(
+        Case{"DefaultPasses", 1, kNothing, ""},
+        Case{"TrainEqualToGirder", 1, [](ProjectRecord& p) { p.WheelSpacing[1] = 15000; },
+             "15000 > 15000 ; The crane is outside the beam !!"},
+        Case{"TrainOneMillimetreShorter", 1, [](ProjectRecord& p) { p.WheelSpacing[1] = 14999; }, ""},
+        // Crane-2 values left from an earlier two-crane input count in the fit test.
+        Case{"StaleCrane2CountsInFit", 1,
+             [](ProjectRecord& p) { p.WheelSpacing[5] = 10000; p.MinCraneDistance = 3100; },
+             "15000 > 15000 ; The crane is outside the beam !!"},
+        Case{"FixedAtZero", 1, [](ProjectRecord& p) { p.LoadFixed = kTrue; }, " Fixed position > 0 "},
+        Case{"Spacing1WithoutWheel2", 1, [](ProjectRecord& p) { p.WheelVk[2] = 0; },
+             "Vertical force for wheel 2 is missing!"},
+        Case{"Wheel2WithoutSpacing", 1, [](ProjectRecord& p) { p.WheelSpacing[1] = 0; },
+             " Distance between point 1/2 missing "},
+        Case{"Wheel3WithoutSpacing1", 1,
+             [](ProjectRecord& p) { p.WheelVk[2] = 0; p.WheelSpacing[1] = 0; p.WheelVk[3] = 10; p.WheelSpacing[2] = 1000; },
+             " Distance between point 1/2 missing"},
+        Case{"Wheel4WithoutSpacing3", 1,
+             [](ProjectRecord& p) { p.WheelVk[3] = 10; p.WheelSpacing[2] = 1000; p.WheelVk[4] = 10; },
+             "Distance between point 3/4 missing"},
+        Case{"Crane2FirstWheelEmpty", 1, [](ProjectRecord& p) { TwoCranes(p); p.WheelVk[5] = 0; },
+             "First wheel for Crane 2 must have a vertical force!"},
+        Case{"Crane2Wheel2WithoutSpacing", 1, [](ProjectRecord& p) { TwoCranes(p); p.WheelSpacing[4] = 0; },
+             " Distance for Crane 2 between point 1/2 missing! "},
+        Case{"Crane2Wheel4WithoutSpacing3", 1,
+             [](ProjectRecord& p) { TwoCranes(p); p.WheelVk[7] = 5; p.WheelSpacing[5] = 800; p.WheelVk[8] = 5; },
+             " Distance for Crane 2 between point 3/4 missing! "},
+        Case{"GapOfExactly100", 1, [](ProjectRecord& p) { TwoCranes(p); p.MinCraneDistance = 100; },
+             " Min distance 100 "},
+        Case{"GapJustAbove100", 1, [](ProjectRecord& p) { TwoCranes(p); p.MinCraneDistance = 100.5f; }, ""},
+        // Stored values the boxes refused are caught as well.
+        Case{"RefusedPsiStays", 1, [](ProjectRecord& p) { p.Psi1H = 0.9f; },
+             "Psi1H must be >= 1.00 (stored value 0.9)"},
+        Case{"PsiV1Of0_8Accepted", 1, [](ProjectRecord& p) { p.Psi1V = 0.8f; }, ""},
+        Case{"NegativeSpacing", 1, [](ProjectRecord& p) { p.WheelSpacing[1] = -1900; },
+             "wheel distance 1/2 must be >= 0 (stored value -1900)"},
+        Case{"InfiniteLoad", 1, [](ProjectRecord& p) { p.WheelVk[2] = std::numeric_limits<float>::infinity(); },
+             "Vk2 must be >= 0 (stored value Inf)"},
+        Case{"NegativeGangway", 1, [](ProjectRecord& p) { p.GangwayLoad = -1; },
+             "The gangway load qk must be >= 0 (stored value -1)"},
+        Case{"Crane2PsiOnlyWithTwoCranes", 1, [](ProjectRecord& p) { p.Psi2V = 0.5f; }, ""},
+        Case{"Crane2PsiWithTwoCranes", 1, [](ProjectRecord& p) { TwoCranes(p); p.Psi2V = 0.5f; },
+             "Psi2V must be >= 1.00 (stored value 0.5)"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Monorail, LoadCheckRules,
+    ::testing::Values(
+        Case{"DefaultPasses", 2, kNothing, ""},
+        Case{"TrainEqualToGirder", 2, [](ProjectRecord& p) { p.WheelSpacing[1] = 15000; },
+             "15000 > 15000 ; Traversen ryms ej p\xe5 traversbalken!!"},
+        Case{"Wheel3WithoutSpacing1", 2,
+             [](ProjectRecord& p) { p.WheelVk[2] = 0; p.WheelSpacing[1] = 0; p.WheelVk[3] = 10; p.WheelSpacing[2] = 1000; },
+             " Distance between point 1/2  missing"},
+        Case{"Wheel4WithoutSpacing1", 2,
+             [](ProjectRecord& p) { p.WheelVk[2] = 0; p.WheelSpacing[1] = 0; p.WheelVk[4] = 10; },
+             "Distance between point 1/2 missing"},
+        Case{"NBelow5", 2, [](ProjectRecord& p) { p.MonorailWheelN = 4.9f; },
+             "The distance n must be >= 5 mm (stored value 4.9)"}));
+
+}  // namespace
+
+TEST(LoadCheckNormalising, OverheadDropsLooseHorizontalsAndClearsCrane2) {
+    ProjectRecord p = BaseProject();
+    // Switched back from two cranes: crane-2 loads, spacings and gap stand.
+    TwoCranes(p);
+    p.WheelHk[5] = 2;
+    p.Psi2V = 1.3f;
+    p.CraneClass2 = 4;
+    p.NumCranes = 1;
+    p.WheelHk[3] = 5;  // wheel 3 has no distance 2/3
+    p.WheelSpacing[4] = 0;
+    ASSERT_TRUE(ValidateOverheadCraneLoads(p).ok);
+    EXPECT_EQ(p.WheelHk[3], 0);
+    EXPECT_EQ(p.WheelHk[1], 3);  // the first wheel keeps its load
+    for (int w = 5; w <= 8; ++w) {
+        EXPECT_EQ(p.WheelVk[w], 0);
+        EXPECT_EQ(p.WheelHk[w], 0);
+    }
+    EXPECT_EQ(p.MinCraneDistance, 0);
+    EXPECT_FLOAT_EQ(p.Psi2V, 1.3f);
+    EXPECT_EQ(p.CraneClass2, 4);
+    EXPECT_TRUE(IsTrue(p.LoadsInY));
+
+    p.WheelHk[1] = 0;
+    ASSERT_TRUE(ValidateOverheadCraneLoads(p).ok);
+    EXPECT_FALSE(IsTrue(p.LoadsInY));
+}
+
+TEST(LoadCheckNormalising, MonorailHorizontalOnUnloadedWheelIsDropped) {
+    ProjectRecord p = BaseProject();
+    p.WheelVk[2] = 0;
+    p.WheelSpacing[1] = 0;
+    p.WheelHk[1] = 0;
+    p.WheelHk[2] = 4;
+    ASSERT_TRUE(ValidateMonorailLoads(p).ok);
+    EXPECT_EQ(p.WheelHk[2], 0);
+    EXPECT_FALSE(IsTrue(p.LoadsInY));
+}
+
+TEST(LoadCheckFormat, PlainLengths) {
+    EXPECT_EQ(FormatPlainLength(12500.0f), "12500");
+    EXPECT_EQ(FormatPlainLength(1234.5f), "1234.5");
+    EXPECT_EQ(FormatPlainLength(12345678.0f), "1.234568E+07");
+}
