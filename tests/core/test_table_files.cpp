@@ -115,8 +115,10 @@ TEST(TableFiles, SeriesOrderAndHeaders) {
 TEST(TableFiles, ProfileRowsAgreeWithPublishedData) {
     TableSet t;
     ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, t).ok);
-    std::vector<std::string> ref = SplitLines(Read(std::string(TAVRIK_TEST_DIR) + "/../../shared/reference/sections.csv"));
-    if (ref.empty()) GTEST_SKIP() << "reference data not beside the checkout";
+    std::string refContent;
+    if (!ReadWholeFile(std::string(TAVRIK_TEST_DIR) + "/../../shared/reference/sections.csv", refContent))
+        GTEST_SKIP() << "the published section data are not beside this checkout";
+    std::vector<std::string> ref = SplitLines(refContent);
     ASSERT_EQ(ref.size(), 112u);
     for (int n = 0; n < 111; ++n) {
         std::vector<std::string> f = SplitFields(ref[static_cast<std::size_t>(n) + 1]);
