@@ -525,6 +525,19 @@ TEST_F(ProjectFile, SavingAShorterProjectLeavesNoTail) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"p.tvrx"});
 }
 
+TEST_F(ProjectFile, BareFileNameMeansTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const FileResult saved = SaveProjectFile("test.tvrx", m.Project);
+    m.Project.ProjectName = "changed";
+    const FileResult opened = OpenProjectFile("test.tvrx", m);
+    fs::current_path(before);
+    ASSERT_TRUE(saved.ok) << saved.message;
+    ASSERT_TRUE(opened.ok) << opened.message;
+    EXPECT_EQ(m.Project.ProjectName, "TestProjekt");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.tvrx"});
+}
+
 TEST_F(ProjectFile, FailedSaveLeavesTheTargetAsItWasAndNoTemporaryFile) {
     const fs::path file = dir / "kept.tvrx";
     const std::string old = "old contents";
