@@ -12,17 +12,38 @@ struct FileResult {
     std::string message;  // for the user; names the file where that helps
 };
 
+// Messages of the three file errors users know from the program; the window
+// shows them with the exclamation icon. Any other failure to open gives a
+// message naming the file and what is wrong with it.
+inline constexpr const char* kCantFindFileMessage = " Can't find file ";
+inline constexpr const char* kEndOfFilePassedMessage = " End of file passed ";
+inline constexpr const char* kPathNotFoundMessage = " Path not found ";
+
 // Writes the project to a temporary file beside `path` and renames it over
-// `path` only after a complete, flushed write.
+// `path` only after a complete, flushed write. A project that could not be
+// opened again (a value out of range, a number that is not finite) is not
+// written. On failure the message gives the reason (without the path) and
+// the file at `path` is as it was.
 FileResult SaveProjectFile(const std::string& path, const ProjectRecord& project);
 
 // Reads the file into a separate record and validates it; only a complete and
-// valid file replaces m.Project (and refreshes m.Work.Epsilon). On failure
-// m.Project is left exactly as it was.
+// valid file replaces m.Project (and refreshes m.Work.Epsilon when Fyk > 0).
+// On failure m.Project, m.Work and m.Status are left exactly as they were.
 FileResult OpenProjectFile(const std::string& path, Model& m);
 
-// The byte form of a project record, and its validated reading.
+// The byte form of a project record (texts longer than 65535 bytes are cut,
+// which SaveProjectFile refuses beforehand), and its validated reading. A
+// successful ParseProject also gives every profile with an empty DisplayName
+// its Name, and extends a span-profile array read with fewer than 30 elements
+// to 1 To 30. Bytes after the record are ignored. On failure `out` is
+// unchanged and the message is kEndOfFilePassedMessage when the data end
+// early, else what is wrong (without a file name).
 std::string SerializeProject(const ProjectRecord& project);
 FileResult ParseProject(const std::string& bytes, ProjectRecord& out);
+
+// Why the record could not be saved and opened again, or empty when it can:
+// array bounds, enumerations out of range, numbers the calculation uses that
+// are not finite, texts too long for the file.
+std::string FindInvalidProjectValue(const ProjectRecord& project);
 
 }  // namespace tavrik
