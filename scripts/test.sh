@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs every test, then fuzzes the
-# project-file reader for a bounded time.
+# Sets up what is missing, builds, fuzzes the project-file reader for a
+# bounded time and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The reader of project files under libFuzzer with the address and
 # undefined-behaviour sanitizers, for about a minute, on a copy of the seed
@@ -20,3 +18,7 @@ cp -r "$FUZZ_DIR/fuzz/corpus" "$FUZZ_DIR/fuzz-run/corpus"
 "$FUZZ_DIR/fuzz/project_file_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$FUZZ_DIR/fuzz-run/artifacts/" \
   "$FUZZ_DIR/fuzz-run/corpus"
+
+# The unit and window tests last, so that their summary closes the output.
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
