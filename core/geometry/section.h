@@ -26,6 +26,8 @@ void CalcEffectiveSection(Model& m);
 // Reinforcement (when present), classification, class-4 effective section,
 // resistances. Refuses impossible reinforcement plates.
 SectionCheck CalcSection(Model& m);
+// Bending and shear resistances from the classes; the last step of CalcSection.
+void CalcSectionResistance(Model& m);
 void MarkUsedProfiles(Model& m);
 
 // Copies `profile` into CurrentProfile, runs the welded calculation or the
