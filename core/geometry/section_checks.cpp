@@ -13,7 +13,15 @@ SectionCheck Refuse(const Text& name, const std::string& why) {
     return {false, "Section " + name + ": " + why};
 }
 
-std::string Mm(double v) { return FormatNumber(v, "0.##") + " mm"; }
+// A length to 0.01 mm without trailing zeros: "145 mm", "-2.5 mm".
+std::string Mm(double v) {
+    std::string t = FormatNumber(v, "0.00");
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t + " mm";
+}
 
 bool PositiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
