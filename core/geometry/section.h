@@ -10,27 +10,35 @@ namespace tavrik {
 
 struct SectionCheck {
     bool ok = true;
-    std::string message;  // why the section was refused, naming it
+    // Why the section was refused, naming it; Windows-1252 bytes like the
+    // section names it quotes.
+    std::string message;
 };
 
-// Welded "Is"/"Iu" section from its plates. Refuses a geometrically
-// impossible section before computing anything from it.
+// Welded "Is"/"Iu" section from its plates, with its generated name. Refuses
+// a geometrically impossible section (flanges as thick as the height, a web
+// or outstand of no width, plates not lower than H/2) before writing anything.
 SectionCheck CalcWeldedSectionProperties(Model& m);
-// Copies the table row of that designation into CurrentProfile; a name the
-// table does not hold is refused (CurrentProfile unchanged).
+// Copies the first table row of that designation into CurrentProfile; a name
+// the table does not hold, or a row that is no section, is refused by name
+// (CurrentProfile unchanged).
 SectionCheck GetProfileFromTable(Model& m, const std::string& name);
 void CalcRolledSectionProperties(Model& m);
 void CalcReinforcedSectionProperties(Model& m);
 void ClassifySection(Model& m);
 void CalcEffectiveSection(Model& m);
 // Reinforcement (when present), classification, class-4 effective section,
-// resistances. Refuses impossible reinforcement plates.
+// resistances. Refuses impossible plates and unusable steel or design factors
+// before anything is changed; a result beyond the 32-bit range is refused
+// with CurrentProfile put back as it came in.
 SectionCheck CalcSection(Model& m);
+// Bending and shear resistances from the classes; the last step of CalcSection.
+void CalcSectionResistance(Model& m);
 void MarkUsedProfiles(Model& m);
 
 // Copies `profile` into CurrentProfile, runs the welded calculation or the
 // table lookup and rolled calculation, then CalcSection, and copies the
-// result back. On failure `profile` is left as it was.
+// result back. On failure `profile` and CurrentProfile are left as they were.
 SectionCheck RecomputeProfile(Model& m, ProfileRec& profile);
 
 }  // namespace tavrik
