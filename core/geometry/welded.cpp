@@ -64,8 +64,9 @@ Single CalcTorsionStiffness(Single b1, Single tf1, Single tw, Single h, Single b
 void CalcPlasticModulus(ProfileRec& p, Single b1, Single tf1, Single tw, Single h, Single b2, Single tf2) {
     const double hw = double(h) - tf1 - tf2;
     if (b1 == b2 && tf1 == tf2) {
-        // (Af + Aw/4) hs: the flanges concentrated at their mid-planes.
-        p.WplY = ToSingle((hw * tw / 4 + double(b1) * tf1) * (double(h) - tf1 / 2.0 - tf2 / 2.0));
+        // Exact b tf (h - tf) + tw hw^2 / 4. The shortcut (Af + Aw/4) hs would
+        // overstate the web's share by tw hw tf / 4 and with it the resistance.
+        p.WplY = ToSingle(double(b1) * tf1 * (double(h) - tf1) + double(tw) * hw * hw / 4);
         p.EzPl = ToSingle(double(h) / 2);
         return;
     }

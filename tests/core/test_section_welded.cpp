@@ -37,8 +37,8 @@ const WeldedCase kWelded[] = {
      3856250,
      // If = 300^3 x 25 / 12 = 56 250 000, e1 = hs/2 = 337.5: 2 x If x 337.5^2
      1.28144531e13,
-     // approximation (Aw/4 + Af) hs = (650 x 15/4 + 300 x 25) x 675
-     6707812.5, 350,
+     // b tf (h - tf) + tw hw^2 / 4 = 300 x 25 x 675 + 15 x 650^2 / 4
+     6646875, 350,
      // Iy / 350 both fibres
      5864732.142857, 5864732.142857,
      // shear centre at the centroid; Zg = (700 - 350) + 30
@@ -158,11 +158,12 @@ TEST_F(SectionTest, PlasticAxisInEitherFlange) {
     }
 }
 
-TEST_F(SectionTest, MonoSymmetricSeriesWithEqualFlangesUsesTheSymmetricApproximation) {
+TEST_F(SectionTest, MonoSymmetricSeriesWithEqualFlangesMatchesTheDoublySymmetricSection) {
     cur() = Welded("Iu", 700, 300, 300, 15, 25, 25);
     ASSERT_TRUE(CalcWeldedSectionProperties(m).ok);
     EXPECT_EQ(cur().DisplayName, "Iu 700x300x300x15x25x25");
-    EXPECT_REL(cur().WplY, (650 * 15 / 4.0 + 300 * 25) * 675, 1e-7);
+    // Exact plastic modulus: both flanges 300 x 25 at 337.5 from the axis, the web 15 x 650.
+    EXPECT_REL(cur().WplY, 2 * 300 * 25 * 337.5 + 15 * 650.0 * 650 / 4, 1e-7);
     EXPECT_EQ(cur().EzPl, 350.0f);
 }
 
