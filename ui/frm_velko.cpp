@@ -178,7 +178,12 @@ FrmVelko::FrmVelko(Model& model, QSettings& settings, Subsystems subsystems, QWi
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!old || !now || now->window() != this) return;
         QWidget* from = old->window();
-        if (from == this || from->inherits("QMessageBox") || from->inherits("QFileDialog")) return;
+        // Popups (menus, the grade list's drop-down) and message boxes are no
+        // windows of their own in this sense.
+        const Qt::WindowType type = from->windowType();
+        if (from == this || (type != Qt::Window && type != Qt::Dialog) ||
+            from->inherits("QMessageBox") || from->inherits("QFileDialog"))
+            return;
         if (!running_) WritefrmInput();
     });
 }
@@ -291,9 +296,9 @@ void FrmVelko::BuildControls() {
     lstViewDetailed_->setRootIsDecorated(false);
     lstViewDetailed_->setUniformRowHeights(true);
     lstViewDetailed_->setAlternatingRowColors(true);
-    lstViewDetailed_->setHeaderHidden(false);
+    // The summaries set their own columns and show the header.
+    lstViewDetailed_->setHeaderHidden(true);
     lstViewDetailed_->setColumnCount(1);
-    lstViewDetailed_->setHeaderLabels({QString()});
     auto* mr = new QVBoxLayout(frmResults);
     mr->addWidget(lstViewDetailed_);
 
@@ -773,10 +778,7 @@ void FrmVelko::StartStopClicked() {
 void FrmVelko::DrawBeamSketch() {
     auto& draw = m_.Project.CraneType == 1 ? sub_.drawBeamOverhead : sub_.drawBeamMonorail;
     if (!draw) return;
-    picBalk_->Draw([this, draw](DrawSurface& s) {
-        if (isMinimized()) return;
-        draw(m_, s);
-    });
+    picBalk_->Draw([this, draw](DrawSurface& s) { draw(m_, s); });
 }
 
 void FrmVelko::EnableCalculate(bool on) {

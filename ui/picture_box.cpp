@@ -92,7 +92,8 @@ QFont PainterSurface::Font() const {
 
 void PainterSurface::SetFont(const std::string& family, double sizePoints, bool bold,
                              bool italic, bool underline) {
-    fontFamily_ = family;
+    // Arial is not part of the platform; its metric twin is.
+    fontFamily_ = family == "Arial" ? std::string("Liberation Sans") : family;
     fontSize_ = sizePoints;
     bold_ = bold;
     italic_ = italic;
@@ -216,6 +217,10 @@ void PictureBox::Clear() {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, image_);
+    // A thin frame, drawn over the picture's outermost pixels.
+    p.setPen(palette().color(QPalette::Mid));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

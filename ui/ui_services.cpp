@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace tavrik::ui {
 namespace {
@@ -59,6 +60,11 @@ QString QtUiServices::SaveFileName(QWidget* parent, const QString& initialPath,
 }
 
 bool QtUiServices::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool QtUiServices::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
 
 UiServices& Services() {
     static QtUiServices real;

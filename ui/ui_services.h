@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace tavrik::ui {
@@ -29,6 +30,8 @@ public:
                                  const QString& filter, const QString& defaultSuffix) = 0;
     // Hands a web or mail address to the desktop; false when it cannot.
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // The print dialog for `printer`; false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The real dialogs.
@@ -40,6 +43,7 @@ public:
     QString SaveFileName(QWidget* parent, const QString& initialPath, const QString& filter,
                          const QString& defaultSuffix) override;
     bool OpenUrl(const QUrl& url) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // The services in use; the real dialogs unless a test installed others.

@@ -49,6 +49,10 @@ public:
         urls.push_back(url);
         return urlOpens;
     }
+    bool ChoosePrinter(QWidget*, QPrinter&) override {
+        ++printDialogs;
+        return printAccepted;
+    }
 
     std::vector<ShownMessage> messages;
     std::vector<ShownMessage> questions;
@@ -58,6 +62,8 @@ public:
     int openDialogs = 0, saveDialogs = 0;
     std::vector<QUrl> urls;
     bool urlOpens = true;
+    int printDialogs = 0;
+    bool printAccepted = false;
 };
 
 }  // namespace tavrik::ui::test
