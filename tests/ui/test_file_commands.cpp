@@ -71,6 +71,7 @@ TEST_F(FileCommands, SaveAfterStartUpWritesIntoTheDocumentsFolderAndListsIt) {
 
     Model back;
     back.Tables = m.Tables;
+    back.Tables = m.Tables;
     ASSERT_TRUE(OpenProjectFile(path.toStdString(), back).ok);
     EXPECT_EQ(back.Project.ProjectName, "TestProjekt");
 }
@@ -121,6 +122,7 @@ TEST_F(FileCommands, SaveAsRenamesOnlyAfterASuccessfulSave) {
     m.Project.ProjectName = "Renamed";
     w->Execute(Cmd::FileSave);
     Model back;
+    back.Tables = m.Tables;
     ASSERT_TRUE(OpenProjectFile(good.toStdString(), back).ok);
     EXPECT_EQ(back.Project.ProjectName, "Renamed");
 }
@@ -324,6 +326,7 @@ TEST_F(FileCommands, NewAsksToSaveFirst) {
     const QString saved = QDir(docs).filePath(QStringLiteral("test.tvrx"));
     ASSERT_TRUE(QFileInfo::exists(saved));
     Model back;
+    back.Tables = m.Tables;
     ASSERT_TRUE(OpenProjectFile(saved.toStdString(), back).ok);
     EXPECT_EQ(back.Project.ProjectName, "Keep me");
     EXPECT_TRUE(w->RecentItems().isEmpty());
@@ -352,6 +355,7 @@ TEST_F(FileCommands, ACommandStoresTheTextOfTheBoxBeingEdited) {
     iproj->setModified(true);
     w->Execute(Cmd::FileSave);
     Model back;
+    back.Tables = m.Tables;
     ASSERT_TRUE(
         OpenProjectFile(QDir(docs).filePath(QStringLiteral("test.tvrx")).toStdString(), back).ok);
     EXPECT_EQ(back.Project.ProjectName, "Typed, not left");

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <cmath>
@@ -613,6 +614,61 @@ TEST_F(MainWindow, ClosingWhileMinimisedWritesNoPlacement) {
     if (!w->isMinimized()) GTEST_SKIP() << "the platform keeps no minimised state";
     w->close();
     EXPECT_FALSE(settings->contains("Settings/MainWidth"));
+}
+
+}  // namespace
+
+namespace {
+
+// A modeless window of the program changes the project; coming back to the
+// main window shows it, and what was typed in a box before leaving is kept.
+TEST_F(MainWindow, ComingBackFromAnotherWindowShowsTheProjectAgain) {
+    Open();
+    auto* iident = Child<InputBox>("iident");
+    iident->setFocus(Qt::MouseFocusReason);
+    Settle();
+    iident->setText(QStringLiteral("Typed before leaving"));
+    iident->setModified(true);
+
+    QWidget other;
+    other.setWindowFlag(Qt::Window);
+    auto* edit = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    edit->setFocus();
+    Settle();
+    m.Project.ProjectName = "Changed elsewhere";
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Settle();
+    EXPECT_EQ(Child<InputBox>("iproj")->text(), QStringLiteral("Changed elsewhere"));
+    EXPECT_EQ(m.Project.ProjectIdent, "Typed before leaving");
+    EXPECT_EQ(iident->text(), QStringLiteral("Typed before leaving"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, AMouseClickOnANodeAndOnTheSketchReachTheirCommands) {
+    int beams = 0, loads = 0;
+    Subsystems sub;
+    sub.beam = [&](FrmVelko&) { ++beams; };
+    sub.loadOverhead = [&](FrmVelko&) { ++loads; };
+    Open(sub);
+    QTreeWidget& tree = w->TreeView1();
+    QTreeWidgetItem* beam = Find(QStringLiteral("Beam"));
+    ASSERT_NE(beam, nullptr);
+    const QRect r = tree.visualItemRect(beam);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, r.center());
+    Settle();
+    EXPECT_EQ(beams, 1);
+
+    QTest::mouseClick(&w->picBalk(), Qt::LeftButton, {}, QPoint(20, 20));
+    Settle();
+    EXPECT_EQ(loads, 1);
 }
 
 }  // namespace
