@@ -1160,6 +1160,7 @@ void FrmVelko::SetRunning(bool on) {
 }
 
 void FrmVelko::FocusProjectName() {
+    activateWindow();
     if (iproj_->isEnabled()) iproj_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,6 +11,13 @@
 #include "ui_services.h"
 
 namespace tavrik::ui {
+namespace {
+
+// Set while a refused box takes the focus back: the box that loses it then
+// was not left by the user and keeps its text for later.
+bool g_refocusing = false;
+
+}  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { SetBackground(NormalColour()); }
 
@@ -50,6 +57,10 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
     // A menu, a popup or another application taking the focus is no leaving
     // of the box: the focus comes back here.
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    if (g_refocusing) {
+        SetBackground(NormalColour());
+        return;
+    }
     Commit();
     SetBackground(NormalColour());
 }
@@ -76,7 +87,11 @@ void InputBox::RefuseLater(const QString& text) {
     QTimer::singleShot(0, this, [self, text] {
         if (!self) return;
         Services().Message(self->window(), text, MsgIcon::Exclamation);
-        if (self && self->isEnabled() && self->isVisible()) self->setFocus(Qt::OtherFocusReason);
+        if (self && self->isEnabled() && self->isVisible()) {
+            g_refocusing = true;
+            self->setFocus(Qt::OtherFocusReason);
+            g_refocusing = false;
+        }
     });
 }
 

@@ -199,3 +199,27 @@ TEST(InputBox, TextBoxTurnsGreenWithoutSelectingAndStoresOnLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two boxes out of range: taking the focus back for the first must not make
+// the second refuse in turn, or the two would send the focus to and fro.
+TEST_F(NumericBoxes, TwoRefusedBoxesDoNotSendTheFocusToAndFro) {
+    b->setText(QStringLiteral("7"));  // outside 0.5 .. 1.5, not yet left
+    b->setModified(true);
+    Enter(a, QStringLiteral("0"), b);
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" 1 <= L <= 30000 "));
+    EXPECT_TRUE(a->hasFocus());
+    // The second box is refused when the user leaves it himself.
+    Enter(a, QStringLiteral("100"), b);
+    b->setText(QStringLiteral("7"));
+    c->setFocus(Qt::TabFocusReason);
+    Settle();
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].text, QStringLiteral(" 0.5 <= gamma <= 1.5 "));
+    EXPECT_TRUE(b->hasFocus());
+}
+
+}  // namespace
