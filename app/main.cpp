@@ -1,23 +1,24 @@
 #include <QApplication>
 #include <QFont>
-#include <QLabel>
-#include <QMainWindow>
+#include <QSettings>
+#include <QStyleFactory>
 
+#include "frm_velko.h"
 #include "startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrik EC"));
     QApplication::setApplicationName(QStringLiteral("Tavrik EC"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 
     static tavrik::Model model;
     if (!tavrik::ui::LoadTablesAndDefault(model, tavrik::ui::ProgramFolder())) return 1;
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tavrik EC : ") +
-                          QString::fromStdString(model.Status.ProjectFileName));
-    window.setCentralWidget(new QLabel(QStringLiteral("Tavrik EC"), &window));
-    window.resize(1024, 741);
+    QSettings settings;  // the user's store of "Tavrik EC"
+    tavrik::ui::FrmVelko window(model, settings);
+    QObject::connect(&window, &tavrik::ui::FrmVelko::Closed, &app, &QApplication::quit);
     window.show();
     return QApplication::exec();
 }

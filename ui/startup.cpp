@@ -1,11 +1,11 @@
 #include "startup.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include "files/codepage.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
+#include "ui_services.h"
 
 namespace tavrik::ui {
 
@@ -14,9 +14,10 @@ QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 bool LoadTablesAndDefault(Model& m, const QString& folder) {
     TableLoadResult r = LoadTables(folder.toStdString(), m.Tables);
     if (!r.ok) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tavrik EC"),
-                              QString::fromStdString(r.message) +
-                                  QStringLiteral("\nTavrik EC cannot start without it."));
+        Services().Message(nullptr,
+                           QString::fromStdString(r.message) +
+                               QStringLiteral("\nTavrik EC cannot start without it."),
+                           MsgIcon::Critical);
         return false;
     }
     SetDefaultProject(m);

@@ -1,0 +1,69 @@
+#pragma once
+// Answers the program's message boxes and dialogs in the tests and keeps
+// what they were asked.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+#include "ui_services.h"
+
+namespace tavrik::ui::test {
+
+struct ShownMessage {
+    QString text;
+    MsgIcon icon;
+};
+
+class FakeServices : public UiServices {
+public:
+    FakeServices() { SetServices(this); }
+    ~FakeServices() override { SetServices(nullptr); }
+
+    void Message(QWidget*, const QString& text, MsgIcon icon) override {
+        messages.push_back({text, icon});
+    }
+    Answer AskYesNoCancel(QWidget*, const QString& text, MsgIcon icon) override {
+        questions.push_back({text, icon});
+        if (answers.empty()) return Answer::Cancel;
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString OpenFileName(QWidget*, const QString& folder, const QString& filter) override {
+        openFolder = folder;
+        openFilter = filter;
+        ++openDialogs;
+        return openChoice;
+    }
+    QString SaveFileName(QWidget*, const QString& initialPath, const QString& filter,
+                         const QString& suffix) override {
+        saveInitial = initialPath;
+        saveFilter = filter;
+        saveSuffix = suffix;
+        ++saveDialogs;
+        return saveChoice;
+    }
+    bool OpenUrl(const QUrl& url) override {
+        urls.push_back(url);
+        return urlOpens;
+    }
+    bool ChoosePrinter(QWidget*, QPrinter&) override {
+        ++printDialogs;
+        return printAccepted;
+    }
+
+    std::vector<ShownMessage> messages;
+    std::vector<ShownMessage> questions;
+    std::deque<Answer> answers;
+    QString openChoice, saveChoice;
+    QString openFolder, openFilter, saveInitial, saveFilter, saveSuffix;
+    int openDialogs = 0, saveDialogs = 0;
+    std::vector<QUrl> urls;
+    bool urlOpens = true;
+    int printDialogs = 0;
+    bool printAccepted = false;
+};
+
+}  // namespace tavrik::ui::test

@@ -1,0 +1,210 @@
+#pragma once
+// The main window: the project's tree, the input boxes of the project, the
+// beam sketch and the result diagrams, the result list, and the menus and
+// buttons that start every command of the program.
+#include <QMainWindow>
+#include <QPointer>
+#include <QSettings>
+#include <array>
+#include <functional>
+
+#include "model/model.h"
+#include "recent_files.h"
+#include "subsystems.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tavrik::ui {
+
+class FrmAbout;
+class FrmProgress;
+class HelpWindow;
+class InputBox;
+class NumericBox;
+class PictureBox;
+
+class FrmVelko : public QMainWindow {
+    Q_OBJECT
+public:
+    // Every command of the window, menu items and buttons alike.
+    enum class Command {
+        FileNew,
+        FileOpen,
+        FileSave,
+        FileSaveAs,
+        PrintULS,
+        PrintULSSLS,
+        PrintULSSLSFLS,
+        PrintCompressed,
+        FileExit,
+        Setup,
+        InputProfile,
+        InputBeam,
+        InputRail,
+        InputLateralTorsional,
+        InputLoad,
+        InputFatigue,
+        CalculateMenu,
+        HelpContents,
+        HelpSearch,
+        HelpTheory,
+        HelpAbout,
+        ButtonProfile,
+        ButtonBeam,
+        ButtonLoad,
+        ButtonTempResults,
+        ButtonCalculate,
+    };
+
+    // `model` must hold the tables and the default project. `settings` is the
+    // store of the recent files and the window placement.
+    FrmVelko(Model& model, QSettings& settings, Subsystems subsystems = {},
+             QWidget* parent = nullptr);
+    ~FrmVelko() override;
+
+    Model& model() { return m_; }
+
+    // Shows the project on the window.
+    void WritefrmInput();
+    // The tree with its input nodes only; the result nodes.
+    void ShowTreeView();
+    void ShowTreeViewResults();
+
+    // The Calculate button's state (the Calculate menu does not follow it).
+    void EnableCalculate(bool on = true);
+    bool CalculateEnabled() const { return calcEnabled_; }
+    // Results no longer match the input.
+    void Invalidate();
+    // Clears the diagram picture and the result list.
+    void ClearResults();
+    // Draws the beam sketch of the project's crane type on picBalk.
+    void DrawBeamSketch();
+
+    PictureBox& picBalk() { return *picBalk_; }
+    PictureBox& picRes() { return *picRes_; }
+    QTreeWidget& lstViewDetailed() { return *lstViewDetailed_; }
+    QTreeWidget& TreeView1() { return *tree_; }
+
+    // Runs a command as its menu item or button does; a command that is not
+    // available (disabled) does nothing.
+    void Execute(Command c);
+    bool Available(Command c) const;
+    QAction* ActionOf(Command c) const;
+    // A click on the tree node with this text.
+    void TreeNodeClicked(const QString& text);
+    // Opens the recent-file item k (1..4).
+    void OpenRecent(int k);
+    // The paths of the visible recent-file items.
+    QStringList RecentItems() const;
+
+    // True while a calculation runs: commands that change the project or
+    // start a run are disabled then.
+    bool Running() const { return running_; }
+
+    // The window size at start-up for a screen of this pixel density.
+    static QSize StartSize(double dpiX, double dpiY);
+    // A project file name without a folder refers to the user's documents
+    // folder; other names are used as they are.
+    static QString ResolveProjectPath(const QString& name);
+
+signals:
+    // The window was closed: the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void UpdateCommandStates();
+    void AddAction(QMenu* menu, Command c, const QString& caption, const char* name);
+
+    // Before a command: the box with the focus stores what it shows. False
+    // when it refused its value.
+    bool CommitEdits();
+
+    // Handlers of the input controls.
+    void SteelGradeClicked();
+    void CraneTypeClicked(int craneType);
+    void StartStopClicked();
+
+    // File commands.
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    bool SaveTo(const QString& shownName, const QString& path);
+    void OpenPath(const QString& path);
+    void LoadRecentFileMenu();
+    void ShowHelp(const QString& page);
+    void ShowAbout();
+    void OpenTheoryManual();
+    void Print(Integer scope);
+
+    // Input dialogs as the menus, buttons and tree open them.
+    void OpenLoadDialog();
+    void OpenFatigueDialog();
+    bool LoadDialogAvailable() const;
+    bool FatigueDialogAvailable() const;
+    // Diagram nodes: refused before a run.
+    bool RequireResults();
+    void DrawDiagram(Diagram d);
+    void WriteSummary(Summary s);
+
+    void RunCalculation();
+    void SetRunning(bool on);
+    void FocusProjectName();
+    QString Caption() const;
+
+    bool NodeAvailable(const QString& text) const;
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
+
+    Model& m_;
+    QSettings& settings_;
+    RecentFiles recent_;
+    Subsystems sub_;
+
+    QTreeWidget* tree_ = nullptr;
+    QTreeWidget* lstViewDetailed_ = nullptr;
+    PictureBox* picBalk_ = nullptr;
+    PictureBox* picRes_ = nullptr;
+    QPushButton* cmdProfile_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* cmdCalc_ = nullptr;
+    QCheckBox* chkStartStop_ = nullptr;
+    QRadioButton* optOverH_ = nullptr;
+    QRadioButton* optRunW_ = nullptr;
+    QComboBox* cbofyk_ = nullptr;
+    NumericBox* ifyk_ = nullptr;
+    InputBox* iproj_ = nullptr;
+    InputBox* iident_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+
+    std::vector<std::pair<Command, QAction*>> actions_;
+    QAction* mruSeparator_ = nullptr;
+    std::array<QAction*, kRecentFileCount> mru_{};
+    std::vector<QMenu*> projectMenus_;
+
+    QPointer<FrmProgress> progress_;
+    QPointer<HelpWindow> help_;
+    QPointer<FrmAbout> about_;
+    std::vector<QPointer<QWidget>> disabledDuringRun_;
+
+    bool calcEnabled_ = true;
+    bool running_ = false;
+    int shownCraneType_ = 0;  // option shown: 1 overhead crane, 2 monorail, 0 none
+};
+
+}  // namespace tavrik::ui

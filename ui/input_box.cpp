@@ -1,0 +1,129 @@
+#include "input_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <exception>
+
+#include "files/codepage.h"
+#include "files/number_format.h"
+#include "files/number_reader.h"
+#include "ui_services.h"
+
+namespace tavrik::ui {
+namespace {
+
+// Set while a refused box takes the focus back: the box that loses it then
+// was not left by the user and keeps its text for later.
+bool g_refocusing = false;
+
+}  // namespace
+
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { SetBackground(NormalColour()); }
+
+const QColor& InputBox::FocusColour() {
+    static const QColor c(0x00, 0xFF, 0x00);
+    return c;
+}
+
+const QColor& InputBox::NormalColour() {
+    static const QColor c(0xFF, 0xFF, 0xFF);
+    return c;
+}
+
+void InputBox::SetBackground(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Base, c);
+    p.setColor(QPalette::Inactive, QPalette::Base, c);
+    setPalette(p);
+}
+
+void InputBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    SetBackground(FocusColour());
+    if (selectAll_) {
+        // A mouse click places the cursor after this event; select afterwards.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) selectAll();
+        });
+        selectAll();
+    } else {
+        deselect();
+    }
+}
+
+void InputBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A menu, a popup or another application taking the focus is no leaving
+    // of the box: the focus comes back here.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    if (g_refocusing) {
+        SetBackground(NormalColour());
+        return;
+    }
+    Commit();
+    SetBackground(NormalColour());
+}
+
+bool InputBox::Commit() {
+    if (onLeave_) onLeave_();
+    setModified(false);
+    return true;
+}
+
+void InputBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (onEnter_ && !onEnter_()) return;
+        if (next_ && next_->isEnabled() && next_->isVisible()) next_->setFocus(Qt::TabFocusReason);
+        else focusNextChild();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void InputBox::RefuseLater(const QString& text) {
+    QPointer<InputBox> self(this);
+    QTimer::singleShot(0, this, [self, text] {
+        if (!self) return;
+        Services().Message(self->window(), text, MsgIcon::Exclamation);
+        if (self && self->isEnabled() && self->isVisible()) {
+            g_refocusing = true;
+            self->setFocus(Qt::OtherFocusReason);
+            g_refocusing = false;
+        }
+    });
+}
+
+NumericBox::NumericBox(QWidget* parent) : InputBox(parent) {}
+
+void NumericBox::SetRange(float lo, float hi, QString rule) {
+    hasRange_ = true;
+    lo_ = lo;
+    hi_ = hi;
+    rule_ = std::move(rule);
+}
+
+void NumericBox::ShowValue(float value) {
+    setText(QString::fromStdString(FormatNumber(value, pattern_)));
+}
+
+bool NumericBox::Commit() {
+    try {
+        std::string t = Utf8ToCp1252(text().toStdString());
+        const float v = TextToNumber(t);
+        if (store_) store_(v);
+        ShowValue(v);
+        // Written so that a value beyond the float range (or NaN) never passes.
+        const bool inRange = !hasRange_ || (v >= lo_ && v <= hi_);
+        if (!inRange) RefuseLater(rule_);
+        if (afterCheck_) afterCheck_(v, inRange);
+        if (inRange && accepted_) accepted_(v);
+        return inRange;
+    } catch (const std::exception&) {
+        RefuseLater(QStringLiteral("Input string mismatch "));
+        return false;
+    }
+}
+
+}  // namespace tavrik::ui
