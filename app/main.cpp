@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "frm_velko.h"
+#include "program_parts.h"
 #include "startup.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
     if (!tavrik::ui::LoadTablesAndDefault(model, tavrik::ui::ProgramFolder())) return 1;
 
     QSettings settings;  // the user's store of "Tavrik EC"
-    tavrik::ui::FrmVelko window(model, settings);
+    tavrik::ui::FrmVelko window(model, settings, tavrik::ui::ProgramParts());
     QObject::connect(&window, &tavrik::ui::FrmVelko::Closed, &app, &QApplication::quit);
     window.show();
     return QApplication::exec();
