@@ -183,6 +183,49 @@ TEST_P(OnBothPaths, TieKeepsTheFirstPosition) {
     EXPECT_EQ(m.Results.UlsMyMaxEnv(1, 11, 6), 2000.0f);
 }
 
+TEST_P(OnBothPaths, TieAmongCrane2StepsKeepsTheFirstPair) {
+    // Crane 1 carries nothing; crane 2 (two wheels 1000 apart) gives
+    // exactly 2500 P at mid-span for every step with one wheel on each side.
+    // The first pair in the walk's order is train step 0 with crane 2's
+    // wheel 5 at 2000 (gap 200 + 9 steps).
+    Model m = EqualSpans(1, 6000);
+    SetTrain(m, Train{{0, 0, 0, 0, 100, 100}, {}, {0, 0, 0, 1000}, 200});
+    m.Analysis.RunNumCranes = 2;
+    Uls(m);
+    const auto& e = m.Results.UlsMyMaxEnv;
+    EXPECT_EQ(e(1, 11, 1), 2.5e8f);
+    EXPECT_EQ(e(1, 11, 5), 1.0f);
+    EXPECT_EQ(e(1, 11, 6), 0.0f);  // wheel 1 at the start: step 0
+    EXPECT_EQ(e(1, 11, 7), 1.0f);
+    EXPECT_EQ(e(1, 11, 8), 2000.0f);
+    // Deflection: crane 2 alone decides it, so (0, k) and (1, k - 1) give
+    // the same number; the record keeps train step 0.
+    Sls(m);
+    EXPECT_LT(m.Results.SlsUzMaxEnv(1, 11, 1), 0.0f);
+    EXPECT_EQ(m.Results.SlsUzMaxEnv(1, 11, 2), 1.0f);
+    EXPECT_EQ(m.Results.SlsUzMaxEnv(1, 11, 3), 0.0f);
+}
+
+TEST_P(OnBothPaths, MirrorPositionsKeepTheFirst) {
+    // One wheel on two equal spans: the support moment at x and at its
+    // mirror image 12000 - x is the same number. The most hogging one is at
+    // x = 3400 (nearest step to L / sqrt(3)) and again at 8600; the first
+    // stays in the station records and in both buckling rows.
+    Model m = EqualSpans(2, 6000);
+    SetTrain(m, Train{{100}, {}, {}, 0});
+    Uls(m);
+    const ResultsRec& r = m.Results;
+    const double P = 100e3, L = 6000, a = 3400;
+    const double M = -P * a * (L * L - a * a) / (4 * L * L);  // -P a (L^2 - a^2) / (4 L^2)
+    ExpectNear(r.UlsMyMinEnv(1, 21, 1), M, "support moment");
+    for (int c : {5, 6}) {
+        EXPECT_EQ(r.UlsMyMinEnv(1, 21, c), c == 5 ? 1.0f : 3400.0f);
+        EXPECT_EQ(r.UlsMyMinEnv(2, 1, c), c == 5 ? 1.0f : 3400.0f);
+        EXPECT_EQ(r.UlsLtbSpan(1, c), c == 5 ? 1.0f : 3400.0f);
+        EXPECT_EQ(r.UlsLtbSpan(2, c), c == 5 ? 1.0f : 3400.0f);
+    }
+}
+
 TEST_P(OnBothPaths, PositionCountsAndLastPosition) {
     struct Case {
         const char* name;
