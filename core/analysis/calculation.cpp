@@ -1,18 +1,14 @@
 #include "analysis/calculation.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <ctime>
 #include <exception>
 #include <new>
 
 #include "analysis/analysis_error.h"
-#include "analysis/envelopes.h"
 #include "analysis/input_check.h"
 #include "analysis/span_properties.h"
-#include "loads/design_loads.h"
 
 namespace tavrik {
 namespace {
@@ -36,21 +32,6 @@ std::string DefaultTimeOfDay(int seconds) {
     return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
 }
 
-Single Sum(Single a, Single b) { return static_cast<Single>(static_cast<double>(a) + static_cast<double>(b)); }
-
-// Train and girder lengths, in 32-bit steps; returns the needed length.
-Single FormLengths(ProjectRecord& p) {
-    p.BeamLength = 0;
-    p.Wheelbase1 = Sum(Sum(p.WheelSpacing[1], p.WheelSpacing[2]), p.WheelSpacing[3]);
-    p.Wheelbase2 = Sum(Sum(p.WheelSpacing[4], p.WheelSpacing[5]), p.WheelSpacing[6]);
-    p.TrainLength = Sum(Sum(p.MinCraneDistance, p.Wheelbase1), p.Wheelbase2);
-    const Single needed = Sum(p.LoadPosition, p.TrainLength);
-    Single beam = 0;
-    for (int i = 1; i <= p.NumSpans; ++i) beam = Sum(beam, static_cast<Single>(p.SpanLength[i]));
-    p.BeamLength = beam;
-    return needed;
-}
-
 struct RunningFlag {
     explicit RunningFlag(bool& f) : flag(f) { flag = true; }
     ~RunningFlag() { flag = false; }
@@ -59,39 +40,9 @@ struct RunningFlag {
 
 }  // namespace
 
-std::string FormatGeneralSingle(Single value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-    std::string s(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = s.find('e');
-    if (e != std::string::npos) {  // 1.234568E+07
-        std::string exp = s.substr(e + 1);
-        const char sign = exp[0] == '-' ? '-' : '+';
-        std::string digits = exp.substr(exp[0] == '-' || exp[0] == '+' ? 1 : 0);
-        if (digits.size() < 2) digits.insert(0, "0");
-        s = s.substr(0, e) + "E" + sign + digits;
-    }
-    return s;
-}
-
 RunOptions& DefaultRunOptions() {
     static RunOptions options;
     return options;
-}
-
-void AnalyseULSAndSLS(Model& m, AnalysisContext& ctx) {
-    m.Analysis.RunNumCranes = m.Project.NumCranes;
-    CalcDeadLoadULS(m);
-    SetDesignWheelLoadsULS(m);
-    SetDesignWheelSpacing(m);
-    AnalyseMovingLoadsULS(m, ctx);
-    ConvertLastSupportReactionsULS(m);
-    CalcDeadLoadSLS(m);
-    SetDesignWheelLoadsSLS(m);
-    SetDesignWheelSpacing(m);
-    AnalyseMovingLoadsSLS(m, ctx);
 }
 
 void RunULSAndSLS(Model& m, AnalysisContext& ctx, const RunOptions& options) {
@@ -126,7 +77,7 @@ RunOutcome RunCalculation(Model& m, ProgressSink* progress, const RunOptions& op
         return out;
     }
 
-    const Single needed = FormLengths(p);
+    const Single needed = FormRunLengths(p);
     if (!(needed < p.BeamLength)) {
         out.status = RunStatus::TrainDoesNotFit;
         out.message = FormatGeneralSingle(needed) + " > " + FormatGeneralSingle(p.BeamLength) +

@@ -68,6 +68,11 @@ void RunULSAndSLS(Model& m, AnalysisContext& ctx, const RunOptions& options);
 // analysis; needs the span section properties in place.
 void AnalyseULSAndSLS(Model& m, AnalysisContext& ctx);
 
+// Wheelbase1, Wheelbase2, TrainLength and BeamLength as the run forms them
+// (32-bit sums in the specified order); returns the length the train needs
+// from the first support, LoadPosition + TrainLength.
+Single FormRunLengths(ProjectRecord& p);
+
 // A 32-bit value written as the general number format does: up to seven
 // significant digits, no leading blank, "." as the decimal separator.
 std::string FormatGeneralSingle(Single value);

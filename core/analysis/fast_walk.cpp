@@ -15,10 +15,13 @@
 // first, replace a stored record also on an equal value, so the earliest
 // row wins.
 //
-// The suffix rests on crane 2 standing at exactly the same 32-bit position
-// for every (i, j) with the same i + j. Whole-millimetre (and most other)
-// inputs give that; a row for which it does not hold exactly is walked
-// pair by pair from its own placements instead.
+// The suffix needs crane 2 at exactly the same 32-bit positions in every
+// row it serves. Crane 2's first wheel at (i, j) is fl(E(i) + 200 k) with
+// E(i) = MinCraneDistance + WheelX(4) - 200 i; with whole millimetres E is
+// the same for every row, with distances such as 1200.3 mm it changes where
+// a partial sum of the train crosses a power of two. Each run of rows with
+// equal E gets a suffix of its own. A row whose positions still do not
+// agree is walked pair by pair.
 //
 // The system of each bending direction is factored once per analysis and
 // solved in double precision for each crane and step; results are stored
@@ -701,25 +704,6 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
         for (int r = 0; r < lay.R; ++r) Reactions(vals + lay.rch[r] * S, n, out + r * (n + 1));
     };
 
-    // Crane 2's first wheel at (k, 0) for every train step, to tell the rows
-    // whose crane-2 positions coincide with those of a later step.
-    std::vector<Single> x4(N + 1), x5(N + 1);
-    {
-        std::array<Single, 9> wx{};
-        WheelSetRec c1, c2;
-        for (int k = 0; k <= N; ++k) {
-            PlaceTrain(pin, k, 0, wx, c1, c2);
-            x4[k] = wx[4];
-            x5[k] = wx[5];
-        }
-    }
-    auto regular = [&](int i, int last) {
-        if (i + last != N) return false;
-        for (int j = 1; j <= last; ++j)
-            if (Crane2FirstWheelX(pin.minCraneDistance, x4[i], j, pin.constantGap) != x5[i + j]) return false;
-        return true;
-    };
-
     Best suffix, row;
     suffix.Init(lay, n);
     row.Init(lay, n);
@@ -728,36 +712,82 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
 
     std::array<Single, 9> wx{};
     WheelSetRec crane1, crane2;
-    for (int i = N; i >= 0; --i) {
-        log.Yield();
+    auto crane2Effects = [&](const WheelSetRec& c2) {
+        std::fill(B.begin(), B.end(), 0.0);
+        ev.AddWheels(c2, B.data());
+        reactions(B.data(), RB.data());
+    };
+    auto rowEffects = [&](int i) {
         PlaceTrain(pin, i, 0, wx, crane1, crane2);
         std::copy(U.begin(), U.end(), A.begin());
         ev.AddWheels(crane1, A.data());
         reactions(A.data(), RA.data());
-
-        std::fill(B.begin(), B.end(), 0.0);
-        ev.AddWheels(crane2, B.data());
-        reactions(B.data(), RB.data());
-        const int last = LastCrane2Step(plan, i);
-        const Best* best = &row;
-        if (plan.stepping) {
-            suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true);
-            if (regular(i, last)) best = &suffix;
+    };
+    // Crane 2 stepped pair by pair from its own placements.
+    auto walkRowPairs = [&](int i, int last) {
+        row.Reset();
+        WheelSetRec c1j, c2j;
+        for (int j = 0; j <= last; ++j) {
+            PlaceTrain(pin, i, j, wx, c1j, c2j);
+            crane2Effects(c2j);
+            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false);
         }
-        if (best == &row) {
-            row.Reset();
-            row.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], false);
-            WheelSetRec c1j, c2j;
-            for (int j = 1; j <= last; ++j) {
-                PlaceTrain(pin, i, j, wx, c1j, c2j);
-                std::fill(B.begin(), B.end(), 0.0);
-                ev.AddWheels(c2j, B.data());
-                reactions(B.data(), RB.data());
-                row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false);
-            }
-        }
-        Commit(lay, ls, i, A.data(), RA.data(), *best, crane1, rec);
+    };
+    auto progress = [&](int i) {
+        log.Yield();
         log.Intermediate(N == 0 ? 100.0 : 100.0 * (N - i) / N);
+    };
+
+    if (!plan.stepping) {
+        for (int i = N; i >= 0; --i) {
+            progress(i);
+            rowEffects(i);
+            walkRowPairs(i, 0);
+            Commit(lay, ls, i, A.data(), RA.data(), row, crane1, rec);
+        }
+    } else {
+        // Crane 2's first wheel at (i, j) is fl(E(i) + 200 (i + j)) with
+        // E(i) = MinCraneDistance + WheelX(4) - 200 i, exact in double. E
+        // changes only where a partial sum of the train's distances crosses a
+        // power of two, so the rows fall into a few runs of equal E, and the
+        // rows of one run share crane 2's positions step for step.
+        std::vector<double> E(N + 1);
+        std::vector<Single> x4(N + 1);
+        for (int k = 0; k <= N; ++k) {
+            PlaceTrain(pin, k, 0, wx, crane1, crane2);
+            x4[k] = wx[4];
+            E[k] = static_cast<double>(pin.minCraneDistance) + static_cast<double>(wx[4]) - 200.0 * k;
+        }
+        auto firstWheel = [](double e, int k) { return static_cast<Single>(e + 200.0 * k); };
+        int hi = N;
+        while (hi >= 0) {
+            int lo = hi;
+            while (lo > 0 && E[lo - 1] == E[hi]) --lo;
+            const double e = E[hi];
+            // Crane-2 steps beyond the run's last row come first.
+            suffix.Reset();
+            for (int k = N; k > hi; --k) {
+                PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
+                crane2Effects(crane2);
+                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true);
+            }
+            for (int i = hi; i >= lo; --i) {
+                progress(i);
+                PlaceCrane2(pin, firstWheel(e, i), wx, crane2);
+                crane2Effects(crane2);
+                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true);
+                rowEffects(i);
+                const int last = LastCrane2Step(plan, i);
+                // The suffix holds crane 2 at exactly the row's positions
+                // when its steps run to the end and the placement agrees.
+                bool same = i + last == N;
+                for (int j = 0; same && j <= last; ++j)
+                    same = Crane2FirstWheelX(pin.minCraneDistance, x4[i], j, pin.constantGap) == firstWheel(e, i + j);
+                if (!same) walkRowPairs(i, last);
+                Commit(lay, ls, i, A.data(), RA.data(), same ? suffix : row, crane1, rec);
+            }
+            hi = lo - 1;
+        }
     }
 
     Publish(m, lay, ls, rec);

@@ -28,17 +28,6 @@ void BuildFlexibilityMatrix(Model& m, DynArray2D<Single>& f, bool vertical) {
 
 }  // namespace
 
-SectionCheck CalcSpanSectionProperties(Model& m) {
-    for (int i = 1; i <= m.Project.NumSpans; ++i) {
-        SectionCheck c = RecomputeProfile(m, m.Project.SpanProfile[i]);
-        if (!c.ok) {
-            c.message = "Span " + std::to_string(i) + ": " + c.message;
-            return c;
-        }
-    }
-    return {};
-}
-
 SectionCheck CheckSpanStiffness(const Model& m) {
     const ProjectRecord& p = m.Project;
     for (int i = 1; i <= p.NumSpans; ++i) {

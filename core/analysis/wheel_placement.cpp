@@ -57,15 +57,21 @@ void PlaceTrain(const PlacementInput& in, int i, int j, std::array<Single, 9>& w
     for (int m = 1; m <= 4; ++m) {
         crane1.V[m] = in.v[m];
         crane1.H[m] = in.h[m];
-        crane2.V[m] = in.v[m + 4];
-        crane2.H[m] = in.h[m + 4];
     }
     const std::int32_t step = 200 * static_cast<std::int32_t>(i);
     wheelX[1] = static_cast<Single>(static_cast<double>(in.loadPosition) + static_cast<double>(step));
     for (int w = 2; w <= 4; ++w) wheelX[w] = Add(wheelX[w - 1], in.spacing[w - 1]);
-    wheelX[5] = Crane2FirstWheelX(in.minCraneDistance, wheelX[4], j, in.constantGap);
-    for (int w = 6; w <= 8; ++w) wheelX[w] = Add(wheelX[w - 1], in.spacing[w - 2]);
     for (int m = 1; m <= 4; ++m) Locate(in, wheelX[m], crane1, m);
+    PlaceCrane2(in, Crane2FirstWheelX(in.minCraneDistance, wheelX[4], j, in.constantGap), wheelX, crane2);
+}
+
+void PlaceCrane2(const PlacementInput& in, Single x5, std::array<Single, 9>& wheelX, WheelSetRec& crane2) {
+    for (int m = 1; m <= 4; ++m) {
+        crane2.V[m] = in.v[m + 4];
+        crane2.H[m] = in.h[m + 4];
+    }
+    wheelX[5] = x5;
+    for (int w = 6; w <= 8; ++w) wheelX[w] = Add(wheelX[w - 1], in.spacing[w - 2]);
     for (int m = 1; m <= 4; ++m) Locate(in, wheelX[m + 4], crane2, m);
 }
 

@@ -30,6 +30,9 @@ inline Single Crane2FirstWheelX(Single minCraneDistance, Single x4, int j, bool 
                                static_cast<double>(step));
 }
 
+// Crane 2 alone with its first wheel at x5 (wheels 5..8 of wheelX).
+void PlaceCrane2(const PlacementInput& in, Single x5, std::array<Single, 9>& wheelX, WheelSetRec& crane2);
+
 // Places the train at train step i and crane-2 step j.
 void PlaceTrain(const PlacementInput& in, int i, int j, std::array<Single, 9>& wheelX, WheelSetRec& crane1,
                 WheelSetRec& crane2);
