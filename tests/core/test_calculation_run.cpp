@@ -183,14 +183,22 @@ TEST_F(CalculationRun, FailuresEndTheRunWithAMessage) {
         {"load factor not a number",
          [](Model& mm) { mm.Project.GammaULS = std::nanf(""); }, "ULS analysis gave a value that is not a finite"},
         {"fyk 0", [](Model& mm) { mm.Project.Fyk = 0; }, "fyk"},
+        {"section without stiffness",
+         [](Model& mm) {
+             for (int k = mm.Tables.ProfileTable.lbound(); k <= mm.Tables.ProfileTable.ubound(); ++k)
+                 if (mm.Tables.ProfileTable[k].Name == "HEA 300") mm.Tables.ProfileTable[k].Iy = 0;
+         },
+         "Span 1: the section HEA 300 has no positive second moment Iy"},
         {"too many load steps",
          [](Model& mm) {
              for (int i = 1; i <= 3; ++i) mm.Project.SpanLength[i] = 2500000;
          },
          "32767"},
     };
+    const TableSet tables = m.Tables;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        m.Tables = tables;
         SetDefaultProject(m);
         ASSERT_TRUE(RunCalculation(m, nullptr, RunOptions{}).ok);
         c.spoil(m);
