@@ -7,7 +7,7 @@
 
 namespace tavrik::testing {
 
-struct SpanSpec {
+struct SpanData {
     Long length;
     double Iy;
     double Iz;
@@ -15,14 +15,14 @@ struct SpanSpec {
 
 // Spans with their sections; one crane, moving load from 0, nothing outside,
 // no distributed load, no wheel loads yet.
-inline Model MakeGirder(const std::vector<SpanSpec>& spans) {
+inline Model MakeGirder(const std::vector<SpanData>& spans) {
     Model m;
     ProjectRecord& p = m.Project;
     p.SpanProfile.redim(1, 30);
     p.NumSpans = static_cast<Integer>(spans.size());
     float beam = 0;
     for (int i = 1; i <= p.NumSpans; ++i) {
-        const SpanSpec& s = spans[static_cast<std::size_t>(i - 1)];
+        const SpanData& s = spans[static_cast<std::size_t>(i - 1)];
         p.SpanLength[i] = s.length;
         ProfileRec& prof = p.SpanProfile[i];
         prof.DisplayName = "Test section";
@@ -43,7 +43,7 @@ inline Model MakeGirder(const std::vector<SpanSpec>& spans) {
 }
 
 inline Model EqualSpans(int n, Long length, double Iy = 1.0e8, double Iz = 1.0e7) {
-    return MakeGirder(std::vector<SpanSpec>(static_cast<std::size_t>(n), SpanSpec{length, Iy, Iz}));
+    return MakeGirder(std::vector<SpanData>(static_cast<std::size_t>(n), SpanData{length, Iy, Iz}));
 }
 
 // Design wheel loads and spacings straight into the analysis input, and the

@@ -163,7 +163,7 @@ TEST_F(CalculationRun, TwoCranesLogTheirTime) {
     ASSERT_GE(t.size(), tail.size());
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
 
-    // Across midnight the elapsed time stays the time the part took.
+    // Across midnight the line shows how long the ULS and SLS analyses took.
     clock = {86399.0, 2.0};
     tick = 0;
     ASSERT_TRUE(RunCalculation(m, nullptr, o).ok);

@@ -24,7 +24,7 @@
 using namespace tavrik;
 using tavrik::testing::MakeGirder;
 using tavrik::testing::SetTrain;
-using tavrik::testing::SpanSpec;
+using tavrik::testing::SpanData;
 using tavrik::testing::Train;
 
 namespace {
@@ -108,7 +108,7 @@ Scenario Generate(unsigned seed, const Features& f) {
     std::vector<double> w(static_cast<std::size_t>(n));
     double sum = 0;
     for (double& x : w) sum += (x = uni(0.5, 1.5));
-    std::vector<SpanSpec> spans;
+    std::vector<SpanData> spans;
     Long used = 0;
     for (int i = 0; i < n; ++i) {
         Long len = i == n - 1 ? static_cast<Long>(std::ceil(girder)) - used
