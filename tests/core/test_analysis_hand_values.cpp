@@ -444,6 +444,21 @@ TEST(FlexibilityMatrix, TwoAndThreeEqualSpans) {
     }
 }
 
+TEST(SpanStiffness, RefusesWhatTheAnalysisWouldDivideBy) {
+    Model m = EqualSpans(3, 5000);
+    EXPECT_TRUE(CheckSpanStiffness(m).ok);
+    m.Project.SpanProfile[2].IzLoadedFlange = 0;
+    SectionCheck c = CheckSpanStiffness(m);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.message, "Span 2: the section Test section has no positive second moment of the loaded flange.");
+    m = EqualSpans(3, 5000);
+    m.Project.SpanProfile[3].Iy = std::nanf("");
+    EXPECT_EQ(CheckSpanStiffness(m).message, "Span 3: the section Test section has no positive second moment Iy.");
+    m = EqualSpans(3, 5000);
+    m.Project.SpanLength[1] = -5000;
+    EXPECT_EQ(CheckSpanStiffness(m).message, "Span 1: the span length must be greater than 0.");
+}
+
 TEST(WheelPlacement, StationsSupportsAndEnds) {
     Model m = EqualSpans(1, 6000);
     SetTrain(m, Train{{10, 10, 10, 10}, {}, {1500, 1500, 1500}, 0});

@@ -188,7 +188,8 @@ TEST_F(CalculationRun, FailuresEndTheRunWithAMessage) {
              for (int k = mm.Tables.ProfileTable.lbound(); k <= mm.Tables.ProfileTable.ubound(); ++k)
                  if (mm.Tables.ProfileTable[k].Name == "HEA 300") mm.Tables.ProfileTable[k].Iy = 0;
          },
-         "Span 1: the section HEA 300 has no positive second moment Iy"},
+         // Refused by the section engine or by the analysis' own check.
+         "Span 1: "},
         {"too many load steps",
          [](Model& mm) {
              for (int i = 1; i <= 3; ++i) mm.Project.SpanLength[i] = 2500000;
