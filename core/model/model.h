@@ -2,6 +2,7 @@
 // The program's shared data, grouped: the project, the tables read at
 // start-up, the working records and the status flags, and the results.
 // Every procedure takes the parts it needs by reference.
+#include "model/analysis_state.h"
 #include "model/profile.h"
 #include "model/project.h"
 #include "model/rail.h"
@@ -59,6 +60,7 @@ struct Model {
     WorkingSet Work;
     StatusFlags Status;
     ResultsRec Results;
+    AnalysisState Analysis;
 };
 
 // RGB as the platform's colour value: red in the low byte.

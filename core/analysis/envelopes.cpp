@@ -1,0 +1,333 @@
+#include "analysis/envelopes.h"
+
+#include <cmath>
+
+#include "analysis/span_properties.h"
+
+namespace tavrik {
+namespace {
+
+constexpr int kStations = 21;
+
+struct EndMoments {
+    double yl = 0, yr = 0, zl = 0, zr = 0;
+};
+
+EndMoments EndMomentsOf(const Model& m, int i) {
+    const int n = m.Project.NumSpans;
+    const AnalysisState& a = m.Analysis;
+    EndMoments e;
+    if (n == 1) return e;
+    if (i > 1) {
+        e.yl = a.SupportMomentY[i - 1];
+        e.zl = a.SupportMomentZ[i - 1];
+    }
+    if (i < n) {
+        e.yr = a.SupportMomentY[i];
+        e.zr = a.SupportMomentZ[i];
+    }
+    return e;
+}
+
+// Wheels 1..8: crane 1's four, then crane 2's four.
+const WheelSetRec& SetOf(const AnalysisState& a, int w) { return w <= 4 ? a.Crane1Wheels : a.Crane2Wheels; }
+int IndexOf(int w) { return w <= 4 ? w : w - 4; }
+
+double StationXOf(int s, double L) { return (s - 1) * L / 20.0; }
+
+Single F(double v) { return static_cast<Single>(v); }
+
+// Reaction R of support j from the current shears.
+Single ReactionOf(const DynArray2D<Single>& v, int j, int n) {
+    if (j == 1) return v(1, 1);
+    if (j == n + 1) return v(n, kStations);
+    return F(static_cast<double>(v(j, 1)) - static_cast<double>(v(j - 1, kStations)));
+}
+
+void FoldReactions(const DynArray2D<Single>& v, DynArray<Single>& max, DynArray<Single>& min, int n) {
+    for (int j = 1; j <= n + 1; ++j) {
+        const Single R = ReactionOf(v, j, n);
+        if (R < min[j]) min[j] = R;
+        if (R > max[j]) max[j] = R;
+    }
+}
+
+}  // namespace
+
+void ConvertLastSupportReactions(DynArray<Single>& max, DynArray<Single>& min, int lastSupport) {
+    const Single oldMax = max[lastSupport], oldMin = min[lastSupport];
+    max[lastSupport] = -oldMin;
+    min[lastSupport] = -oldMax;
+}
+
+void ConvertLastSupportReactionsULS(Model& m) {
+    const int last = m.Project.NumSpans + 1;
+    ConvertLastSupportReactions(m.Results.UlsRzMax, m.Results.UlsRzMin, last);
+    ConvertLastSupportReactions(m.Results.UlsRyMax, m.Results.UlsRyMin, last);
+}
+
+void UpdateEnvelopesULS(Model& m) {
+    const ProjectRecord& p = m.Project;
+    const AnalysisState& a = m.Analysis;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+
+    // 1. Current values.
+    r.UlsMyCur.redim(1, n, 1, kStations);
+    r.UlsMzCur.redim(1, n, 1, kStations);
+    r.UlsVzCur.redim(1, n, 1, kStations);
+    r.UlsVyCur.redim(1, n, 1, kStations);
+    for (int i = 1; i <= n; ++i) {
+        const Single Lf = static_cast<Single>(p.SpanLength[i]);
+        const double L = Lf;
+        const double q = a.SpanUDL[i];
+        const EndMoments e = EndMomentsOf(m, i);
+        for (int s = 1; s <= kStations; ++s) {
+            const double x = StationXOf(s, L);
+            Single SVz = 0, SVy = 0, SMy = 0, SMz = 0;
+            for (int w = 1; w <= 8; ++w) {
+                const WheelSetRec& set = SetOf(a, w);
+                const int k = IndexOf(w);
+                if (set.Span[k] != i) continue;
+                const double A = set.A[k];
+                const double Pv = 1000.0 * set.V[k], Ph = 1000.0 * set.H[k];
+                if (x > A) {
+                    SVz = F(SVz - Pv * A / L);
+                    SVy = F(SVy - Ph * A / L);
+                    SMy = F(SMy + Pv * A * (L - x) / L);
+                    SMz = F(SMz + Ph * A * (L - x) / L);
+                } else {
+                    if (set.A[k] == Lf) {
+                        // Over the right support: in the shear just left of
+                        // it, so its load enters that support's reaction.
+                        if (s == kStations) {
+                            SVz = F(SVz - Pv);
+                            SVy = F(SVy - Ph);
+                        }
+                    } else {
+                        SVz = F(SVz + Pv * (L - A) / L);
+                        SVy = F(SVy + Ph * (L - A) / L);
+                    }
+                    SMy = F(SMy + Pv * (L - A) * x / L);
+                    SMz = F(SMz + Ph * (L - A) * x / L);
+                }
+            }
+            r.UlsVzCur(i, s) = F(q * L / 2 - q * x - e.yl / L + e.yr / L + SVz);
+            r.UlsVyCur(i, s) = F(-e.zl / L + e.zr / L + SVy);
+            r.UlsMyCur(i, s) = F(q * x * (L - x) / 2 + (1 - x / L) * e.yl + x * e.yr / L + SMy);
+            r.UlsMzCur(i, s) = F((1 - x / L) * e.zl + x * e.zr / L + SMz);
+        }
+    }
+
+    // 2. Reactions.
+    FoldReactions(r.UlsVzCur, r.UlsRzMax, r.UlsRzMin, n);
+    FoldReactions(r.UlsVyCur, r.UlsRyMax, r.UlsRyMin, n);
+
+    // 3. Station envelopes, in the order My max, My min, Mz max, Mz min, Vz
+    // max, Vz min, Vy max, Vy min.
+    struct Env {
+        DynArray3D<Single>* env;
+        DynArray2D<Single>* span;
+        int key;  // column of the key value
+        bool max;
+        int cols;  // record columns (8 or 6)
+    };
+    const Env envs[8] = {
+        {&r.UlsMyMaxEnv, &r.UlsMyMaxSpan, 1, true, 8},  {&r.UlsMyMinEnv, &r.UlsMyMinSpan, 1, false, 8},
+        {&r.UlsMzMaxEnv, &r.UlsMzMaxSpan, 3, true, 6},  {&r.UlsMzMinEnv, &r.UlsMzMinSpan, 3, false, 6},
+        {&r.UlsVzMaxEnv, &r.UlsVzMaxSpan, 2, true, 8},  {&r.UlsVzMinEnv, &r.UlsVzMinSpan, 2, false, 8},
+        {&r.UlsVyMaxEnv, &r.UlsVyMaxSpan, 4, true, 6},  {&r.UlsVyMinEnv, &r.UlsVyMinSpan, 4, false, 6},
+    };
+    const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
+    const Single span5 = a.Crane2Wheels.Span[1], a5 = a.Crane2Wheels.A[1];
+    for (int i = 1; i <= n; ++i)
+        for (int s = 1; s <= kStations; ++s) {
+            const Single cur[5] = {0, r.UlsMyCur(i, s), r.UlsVzCur(i, s), r.UlsMzCur(i, s), r.UlsVyCur(i, s)};
+            for (const Env& e : envs) {
+                auto& env = *e.env;
+                const Single v = cur[e.key];
+                const bool replace = e.max ? v > env(i, s, e.key) : v < env(i, s, e.key);
+                if (!replace) continue;
+                for (int c = 1; c <= 4; ++c) env(i, s, c) = cur[c];
+                env(i, s, 5) = span1;
+                env(i, s, 6) = a1;
+                if (e.cols == 8) {
+                    env(i, s, 7) = span5;
+                    env(i, s, 8) = a5;
+                }
+            }
+        }
+
+    // 4. Per-span extremes.
+    for (int i = 1; i <= n; ++i)
+        for (int s = 1; s <= kStations; ++s)
+            for (const Env& e : envs) {
+                auto& env = *e.env;
+                auto& row = *e.span;
+                const Single v = env(i, s, e.key);
+                const bool replace = e.max ? v > row(i, e.key) : v < row(i, e.key);
+                if (!replace) continue;
+                for (int c = 1; c <= e.cols; ++c) row(i, c) = env(i, s, c);
+                row(i, e.cols + 1) = StationX(s, p.SpanLength[i]);
+            }
+
+    // 5. Buckling record.
+    for (int i = 1; i <= n; ++i) {
+        const Single my1 = r.UlsMyCur(i, 1), my21 = r.UlsMyCur(i, kStations);
+        int g, o;
+        if (i == 1) {
+            if (!(my21 < 0)) continue;
+            g = kStations;
+            o = 1;
+        } else if (i == n) {
+            if (!(my1 < 0)) continue;
+            g = 1;
+            o = kStations;
+        } else {
+            if (my1 >= 0 && my21 >= 0) continue;
+            if (my1 < my21) {
+                g = 1;
+                o = kStations;
+            } else {
+                g = kStations;
+                o = 1;
+            }
+        }
+        const Single myG = r.UlsMyCur(i, g);
+        if (!(myG < r.UlsLtbSpan(i, 1))) continue;
+        r.UlsLtbSpan(i, 1) = myG;
+        r.UlsLtbSpan(i, 2) = r.UlsMyCur(i, 10);
+        r.UlsLtbSpan(i, 3) = r.UlsMyCur(i, o);
+        r.UlsLtbSpan(i, 4) = r.UlsMzCur(i, g);
+        r.UlsLtbSpan(i, 5) = span1;
+        r.UlsLtbSpan(i, 6) = a1;
+        r.UlsLtbSpan(i, 7) = span5;
+        r.UlsLtbSpan(i, 8) = a5;
+    }
+}
+
+void UpdateEnvelopesSLS(Model& m) {
+    const ProjectRecord& p = m.Project;
+    const AnalysisState& a = m.Analysis;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+
+    r.SlsUzCur.redim(1, n, 1, kStations);
+    r.SlsUyCur.redim(1, n, 1, kStations);
+    for (int i = 1; i <= n; ++i) {
+        const double L = static_cast<Single>(p.SpanLength[i]);
+        const double Iy = p.SpanProfile[i].Iy, Iz = p.SpanProfile[i].IzLoadedFlange;
+        const double q = a.SpanUDL[i];
+        const EndMoments e = EndMomentsOf(m, i);
+        for (int s = 1; s <= kStations; ++s) {
+            const double x = StationXOf(s, L);
+            Single Uz = 0, Uy = 0;
+            for (int w = 1; w <= 8; ++w) {
+                const WheelSetRec& set = SetOf(a, w);
+                const int k = IndexOf(w);
+                if (set.Span[k] != i) continue;
+                const double A = set.A[k];
+                const double alpha = A / L;
+                const double P = 1000.0 * set.V[k], Q = 1000.0 * set.H[k];
+                double f;
+                if (x <= A) f = L * L * alpha * (1 - alpha) * (2 - alpha) * x - (1 - alpha) * x * x * x;
+                else f = L * L * alpha * (1 - alpha) * (1 + alpha) * (L - x) - alpha * (L - x) * (L - x) * (L - x);
+                Uz = F(Uz - f * P / (kSixE * Iy));
+                Uy = F(Uy - f * Q / (kSixE * Iz));
+            }
+            Uz = F(Uz - q * x * L * L * L * (1 - 2 * x * x / (L * L) + x * x * x / (L * L * L)) / (kTwentyFourE * Iy));
+            const double xi = L - x;
+            Uz = F(Uz - (1 - xi * xi / (L * L)) * xi * e.yl * L / (kSixE * Iy) -
+                   (1 - x * x / (L * L)) * x * e.yr * L / (kSixE * Iy));
+            Uy = F(Uy - (1 - xi * xi / (L * L)) * xi * e.zl * L / (kSixE * Iz) -
+                   (1 - x * x / (L * L)) * x * e.zr * L / (kSixE * Iz));
+            r.SlsUzCur(i, s) = Uz;
+            r.SlsUyCur(i, s) = Uy;
+        }
+    }
+
+    const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
+    struct Env {
+        DynArray2D<Single>* cur;
+        DynArray3D<Single>* env;
+        DynArray2D<Single>* span;
+    };
+    const Env envs[2] = {{&r.SlsUzCur, &r.SlsUzMaxEnv, &r.SlsUzMaxSpan},
+                         {&r.SlsUyCur, &r.SlsUyMaxEnv, &r.SlsUyMaxSpan}};
+    for (const Env& e : envs)
+        for (int i = 1; i <= n; ++i)
+            for (int s = 1; s <= kStations; ++s) {
+                const Single v = (*e.cur)(i, s);
+                if (std::fabs(v) > std::fabs((*e.env)(i, s, 1))) {
+                    (*e.env)(i, s, 1) = v;
+                    (*e.env)(i, s, 2) = span1;
+                    (*e.env)(i, s, 3) = a1;
+                }
+            }
+    for (const Env& e : envs)
+        for (int i = 1; i <= n; ++i)
+            for (int s = 1; s <= kStations; ++s) {
+                const Single v = std::fabs((*e.env)(i, s, 1));
+                if (v > std::fabs((*e.span)(i, 1))) {
+                    (*e.span)(i, 1) = v;
+                    (*e.span)(i, 2) = (*e.env)(i, s, 2);
+                    (*e.span)(i, 3) = (*e.env)(i, s, 3);
+                }
+            }
+}
+
+void UpdateEnvelopesFLS(Model& m) {
+    const ProjectRecord& p = m.Project;
+    const AnalysisState& a = m.Analysis;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+
+    r.FlsMyCur.redim(1, n, 1, kStations);
+    r.FlsVzCur.redim(1, n, 1, kStations);
+    for (int i = 1; i <= n; ++i) {
+        const Single Lf = static_cast<Single>(p.SpanLength[i]);
+        const double L = Lf;
+        const double q = a.SpanUDL[i];
+        const EndMoments e = EndMomentsOf(m, i);
+        for (int s = 1; s <= kStations; ++s) {
+            const double x = StationXOf(s, L);
+            Single Vw = 0, Mw = 0;
+            for (int w = 1; w <= 8; ++w) {
+                const WheelSetRec& set = SetOf(a, w);
+                const int k = IndexOf(w);
+                if (set.Span[k] != i) continue;
+                const double A = set.A[k];
+                const double P = 1000.0 * set.V[k];
+                if (x > A || (x == A && set.A[k] == Lf)) {
+                    Vw = F(Vw - P * A / L);
+                    Mw = F(Mw + P * A * (L - x) / L);
+                } else {
+                    Vw = F(Vw + P * (L - A) / L);
+                    Mw = F(Mw + P * (L - A) * x / L);
+                }
+            }
+            r.FlsVzCur(i, s) = F(q * L / 2 - q * x - e.yl / L + e.yr / L + Vw);
+            r.FlsMyCur(i, s) = F(q * x * (L - x) / 2 + (1 - x / L) * e.yl + x * e.yr / L + Mw);
+        }
+    }
+
+    FoldReactions(r.FlsVzCur, r.FlsRzMax, r.FlsRzMin, n);
+
+    const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
+    for (int i = 1; i <= n; ++i)
+        for (int s = 1; s <= kStations; ++s) {
+            const Single My = r.FlsMyCur(i, s), Vz = r.FlsVzCur(i, s);
+            auto write = [&](DynArray3D<Single>& env) {
+                env(i, s, 1) = My;
+                env(i, s, 2) = Vz;
+                env(i, s, 5) = span1;
+                env(i, s, 6) = a1;
+            };
+            if (My > r.FlsMyMaxEnv(i, s, 1)) write(r.FlsMyMaxEnv);
+            if (My < r.FlsMyMinEnv(i, s, 1)) write(r.FlsMyMinEnv);
+            if (Vz > r.FlsVzMaxEnv(i, s, 2)) write(r.FlsVzMaxEnv);
+            if (Vz < r.FlsVzMinEnv(i, s, 2)) write(r.FlsVzMinEnv);
+        }
+}
+
+}  // namespace tavrik

@@ -1,0 +1,806 @@
+// The fast walk over the wheel-train positions.
+//
+// Every station value (and every reaction) is linear in the loads, so the
+// value at position (i, j) is A(i) + B(k) with k = i + j: A is the span loads
+// plus crane 1 at train step i, B is crane 2 with its first wheel at
+// X5(k) = MinCraneDistance + WheelX(4) at step k. For a row i the crane-2
+// steps j = 0..M(i) are the steps k = i..D, so the best crane-2 contribution
+// of the row is the best B over a suffix of k. Walking the rows from the
+// last to the first, each row adds one k to that suffix; the row's best
+// position is then read off without visiting its pairs.
+//
+// Order and ties: the reference keeps, of equal values, the first position
+// in the order (i ascending, j ascending). The suffix keeps, of equal B, the
+// smallest k (the earliest j of the row); the rows, met from the last to the
+// first, replace a stored record also on an equal value, so the earliest
+// row wins.
+//
+// The suffix needs crane 2 at exactly the same 32-bit positions in every
+// row it serves. Crane 2's first wheel at (i, j) is fl(E(i) + 200 k) with
+// E(i) = MinCraneDistance + WheelX(4) - 200 i; with whole millimetres E is
+// the same for every row, with distances such as 1200.3 mm it changes where
+// a partial sum of the train crosses a power of two. Each run of rows with
+// equal E gets a suffix of its own. A row whose positions still do not
+// agree is walked pair by pair.
+//
+// The system of each bending direction is factored once per analysis and
+// solved in double precision for each crane and step; results are stored
+// as 32-bit floats like everywhere else.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "analysis/driver_support.h"
+#include "analysis/envelopes.h"
+#include "analysis/span_properties.h"
+#include "analysis/wheel_placement.h"
+
+namespace tavrik {
+namespace {
+
+constexpr int kSt = 21;
+
+enum class Kind { Moment, Shear, Deflection };
+
+struct Channel {
+    Kind kind;
+    bool vertical;  // vertical wheel loads and the Iy system (and the span loads)
+};
+
+// Channel layout of a limit state. Station record order for ULS: My, Vz, Mz,
+// Vy; FLS: My, Vz; SLS: Uz, Uy.
+struct Layout {
+    int C = 0;
+    std::array<Channel, 4> ch{};
+    int R = 0;                   // reaction sets
+    std::array<int, 2> rch{};    // shear channel of each reaction set
+    // Envelope trackers: channel and direction.
+    int E = 0;
+    std::array<int, 8> eCh{};
+    std::array<bool, 8> eMax{};
+    bool ltb = false;
+};
+
+Layout MakeLayout(LimitState ls) {
+    Layout l;
+    switch (ls) {
+        case LimitState::ULS:
+            l.C = 4;
+            l.ch = {Channel{Kind::Moment, true}, Channel{Kind::Shear, true}, Channel{Kind::Moment, false},
+                    Channel{Kind::Shear, false}};
+            l.R = 2;
+            l.rch = {1, 3};
+            l.ltb = true;
+            break;
+        case LimitState::SLS:
+            l.C = 2;
+            l.ch[0] = Channel{Kind::Deflection, true};
+            l.ch[1] = Channel{Kind::Deflection, false};
+            break;
+        case LimitState::FLS:
+            l.C = 2;
+            l.ch[0] = Channel{Kind::Moment, true};
+            l.ch[1] = Channel{Kind::Shear, true};
+            l.R = 1;
+            l.rch = {1, 0};
+            break;
+    }
+    l.E = 2 * l.C;
+    for (int c = 0; c < l.C; ++c) {
+        l.eCh[2 * c] = c;
+        l.eMax[2 * c] = true;
+        l.eCh[2 * c + 1] = c;
+        l.eMax[2 * c + 1] = false;
+    }
+    return l;
+}
+
+// Tridiagonal three-moment system of one bending direction, factored.
+struct Tridiagonal {
+    int m = 0;  // unknowns 1..m (m = n - 1)
+    std::vector<double> diag, off, u, l;
+
+    void Factor(const std::vector<double>& flex) {  // flex[k] = L(k) / I(k), k = 1..n
+        diag.assign(m + 2, 0.0);
+        off.assign(m + 2, 0.0);
+        u.assign(m + 2, 0.0);
+        l.assign(m + 2, 0.0);
+        const double factor = 1.0 / kSixE;
+        // The entries as the matrix stores them (32-bit).
+        for (int r = 1; r <= m; ++r) {
+            diag[r] = static_cast<Single>((flex[r] + flex[r + 1]) * 2 * factor);
+            off[r] = static_cast<Single>(flex[r + 1] * factor);  // (r, r + 1) and (r + 1, r)
+        }
+        for (int r = 1; r <= m; ++r) {
+            if (r == 1) u[r] = diag[r];
+            else {
+                l[r] = off[r - 1] / u[r - 1];
+                u[r] = diag[r] - l[r] * off[r - 1];
+            }
+        }
+    }
+    // Solves in place: rhs[1..m] becomes the support moments.
+    void Solve(double* x) const {
+        for (int r = 2; r <= m; ++r) x[r] -= l[r] * x[r - 1];
+        x[m] /= u[m];
+        for (int r = m - 1; r >= 1; --r) x[r] = (x[r] - off[r] * x[r + 1]) / u[r];
+    }
+};
+
+// Station values of loads on the girder: out[c * S + (i - 1) * 21 + s - 1].
+class Evaluator {
+public:
+    Evaluator(const Model& m, const Layout& lay) : lay_(lay) {
+        const ProjectRecord& p = m.Project;
+        n_ = p.NumSpans;
+        S_ = kSt * n_;
+        L_.assign(n_ + 1, 0.0);
+        Lf_.assign(n_ + 1, 0.0f);
+        Iy_.assign(n_ + 1, 0.0);
+        Iz_.assign(n_ + 1, 0.0);
+        q_.assign(n_ + 1, 0.0);
+        std::vector<double> flexY(n_ + 1), flexZ(n_ + 1);
+        for (int i = 1; i <= n_; ++i) {
+            Lf_[i] = static_cast<Single>(p.SpanLength[i]);
+            L_[i] = Lf_[i];
+            Iy_[i] = p.SpanProfile[i].Iy;
+            Iz_[i] = p.SpanProfile[i].IzLoadedFlange;
+            q_[i] = m.Analysis.SpanUDL[i];
+            flexY[i] = static_cast<double>(p.SpanLength[i]) / Iy_[i];
+            flexZ[i] = static_cast<double>(p.SpanLength[i]) / Iz_[i];
+        }
+        sysY_.m = sysZ_.m = n_ - 1;
+        if (n_ > 1) {
+            sysY_.Factor(flexY);
+            sysZ_.Factor(flexZ);
+        }
+        x_.assign(S_, 0.0);
+        for (int i = 1; i <= n_; ++i)
+            for (int s = 1; s <= kSt; ++s) x_[(i - 1) * kSt + s - 1] = (s - 1) * L_[i] / 20.0;
+        // Coefficients of the left and right end moments in each channel.
+        cl_.assign(lay_.C * S_, 0.0);
+        cr_.assign(lay_.C * S_, 0.0);
+        for (int c = 0; c < lay_.C; ++c)
+            for (int i = 1; i <= n_; ++i) {
+                const double L = L_[i], I = lay_.ch[c].vertical ? Iy_[i] : Iz_[i];
+                for (int s = 1; s <= kSt; ++s) {
+                    const int st = (i - 1) * kSt + s - 1;
+                    const double x = x_[st], xi = L - x;
+                    double a = 0, b = 0;
+                    switch (lay_.ch[c].kind) {
+                        case Kind::Moment: a = 1 - x / L; b = x / L; break;
+                        case Kind::Shear: a = -1 / L; b = 1 / L; break;
+                        case Kind::Deflection:
+                            a = -(1 - xi * xi / (L * L)) * xi * L / (kSixE * I);
+                            b = -(1 - x * x / (L * L)) * x * L / (kSixE * I);
+                            break;
+                    }
+                    cl_[c * S_ + st] = a;
+                    cr_[c * S_ + st] = b;
+                }
+            }
+        mY_.assign(n_ + 1, 0.0);
+        mZ_.assign(n_ + 1, 0.0);
+    }
+
+    int S() const { return S_; }
+
+    // Distributed span loads (vertical channels only).
+    void AddSpanLoads(double* out) {
+        std::fill(mY_.begin(), mY_.end(), 0.0);
+        bool any = false;
+        for (int i = 1; i <= n_; ++i) any = any || q_[i] != 0;
+        if (!any) return;
+        if (n_ > 1) {
+            for (int r = 1; r <= n_ - 1; ++r) {
+                auto term = [&](int k) { return L_[k] * L_[k] * L_[k] * q_[k] / (kTwentyFourE * Iy_[k]); };
+                mY_[r] = -(term(r) + term(r + 1));
+            }
+            sysY_.Solve(mY_.data());
+        }
+        for (int c = 0; c < lay_.C; ++c) {
+            if (!lay_.ch[c].vertical) continue;
+            AddEndMoments(c, mY_, out);
+            for (int i = 1; i <= n_; ++i) {
+                const double q = q_[i], L = L_[i];
+                if (q == 0) continue;
+                for (int s = 1; s <= kSt; ++s) {
+                    const int st = (i - 1) * kSt + s - 1;
+                    const double x = x_[st];
+                    double v = 0;
+                    switch (lay_.ch[c].kind) {
+                        case Kind::Moment: v = q * x * (L - x) / 2; break;
+                        case Kind::Shear: v = q * L / 2 - q * x; break;
+                        case Kind::Deflection:
+                            v = -q * x * L * L * L * (1 - 2 * x * x / (L * L) + x * x * x / (L * L * L)) /
+                                (kTwentyFourE * Iy_[i]);
+                            break;
+                    }
+                    out[c * S_ + st] += v;
+                }
+            }
+        }
+    }
+
+    // The four wheels of one crane as placed.
+    void AddWheels(const WheelSetRec& set, double* out) {
+        bool anyV = false, anyH = false;
+        for (int w = 1; w <= 4; ++w) {
+            anyV = anyV || set.V[w] != 0;
+            anyH = anyH || set.H[w] != 0;
+        }
+        if (!anyV && !anyH) return;
+        if (n_ > 1) {
+            std::fill(mY_.begin(), mY_.end(), 0.0);
+            std::fill(mZ_.begin(), mZ_.end(), 0.0);
+            for (int w = 1; w <= 4; ++w) {
+                const int s = set.Span[w];
+                const double L = L_[s], A = set.A[w], B = set.B[w];
+                auto term = [&](double P, double d, double I) {
+                    return P * 1000.0 * d * L / (I * kSixE) * (1.0 - d * d / (L * L));
+                };
+                const double V = set.V[w], H = set.H[w];
+                if (s == 1) {
+                    mY_[1] -= term(V, A, Iy_[s]);
+                    mZ_[1] -= term(H, A, Iz_[s]);
+                } else if (s == n_) {
+                    mY_[n_ - 1] -= term(V, B, Iy_[s]);
+                    mZ_[n_ - 1] -= term(H, B, Iz_[s]);
+                } else {
+                    mY_[s - 1] -= term(V, B, Iy_[s]);
+                    mY_[s] -= term(V, A, Iy_[s]);
+                    mZ_[s - 1] -= term(H, B, Iz_[s]);
+                    mZ_[s] -= term(H, A, Iz_[s]);
+                }
+            }
+            if (anyV) sysY_.Solve(mY_.data());
+            if (anyH) sysZ_.Solve(mZ_.data());
+        }
+        for (int c = 0; c < lay_.C; ++c) {
+            const bool vertical = lay_.ch[c].vertical;
+            if (vertical ? !anyV : !anyH) continue;
+            if (n_ > 1) AddEndMoments(c, vertical ? mY_ : mZ_, out);
+            for (int w = 1; w <= 4; ++w) {
+                const double P = 1000.0 * (vertical ? set.V[w] : set.H[w]);
+                if (P == 0) continue;
+                AddLocal(c, set.Span[w], set.A[w], P, out);
+            }
+        }
+    }
+
+private:
+    void AddEndMoments(int c, const std::vector<double>& mom, double* out) const {
+        double* o = out + c * S_;
+        const double* a = cl_.data() + c * S_;
+        const double* b = cr_.data() + c * S_;
+        for (int i = 1; i <= n_; ++i) {
+            const double ml = i > 1 ? mom[i - 1] : 0.0, mr = i < n_ ? mom[i] : 0.0;
+            if (ml == 0 && mr == 0) continue;
+            const int base = (i - 1) * kSt;
+            for (int s = 0; s < kSt; ++s) o[base + s] += a[base + s] * ml + b[base + s] * mr;
+        }
+    }
+
+    // The wheel's effect within its own simply supported span.
+    void AddLocal(int c, int span, Single aF, double P, double* out) const {
+        const double L = L_[span], A = aF;
+        const int base = c * S_ + (span - 1) * kSt;
+        switch (lay_.ch[c].kind) {
+            case Kind::Moment:
+                for (int s = 1; s <= kSt; ++s) {
+                    const double x = x_[(span - 1) * kSt + s - 1];
+                    out[base + s - 1] += x > A ? P * A * (L - x) / L : P * (L - A) * x / L;
+                }
+                break;
+            case Kind::Shear:
+                if (aF == Lf_[span]) {
+                    // Over the right support: only the shear just left of it.
+                    out[base + kSt - 1] += -P;
+                    break;
+                }
+                for (int s = 1; s <= kSt; ++s) {
+                    const double x = x_[(span - 1) * kSt + s - 1];
+                    out[base + s - 1] += x > A ? -P * A / L : P * (L - A) / L;
+                }
+                break;
+            case Kind::Deflection: {
+                const double I = lay_.ch[c].vertical ? Iy_[span] : Iz_[span];
+                const double alpha = A / L;
+                for (int s = 1; s <= kSt; ++s) {
+                    const double x = x_[(span - 1) * kSt + s - 1];
+                    double f;
+                    if (x <= A) f = L * L * alpha * (1 - alpha) * (2 - alpha) * x - (1 - alpha) * x * x * x;
+                    else f = L * L * alpha * (1 - alpha) * (1 + alpha) * (L - x) - alpha * (L - x) * (L - x) * (L - x);
+                    out[base + s - 1] -= f * P / (kSixE * I);
+                }
+                break;
+            }
+        }
+    }
+
+    const Layout& lay_;
+    int n_ = 0, S_ = 0;
+    std::vector<double> L_, Iy_, Iz_, q_, x_, cl_, cr_, mY_, mZ_;
+    std::vector<Single> Lf_;
+    Tridiagonal sysY_, sysZ_;
+};
+
+// Reactions from the shears of one reaction set: R(1) = V(1, 1),
+// R(n + 1) = V(n, 21) (the end shear), R(j) = V(j, 1) - V(j - 1, 21).
+void Reactions(const double* shear, int n, double* out) {
+    out[0] = shear[0];
+    out[n] = shear[(n - 1) * kSt + kSt - 1];
+    for (int j = 2; j <= n; ++j) out[j - 1] = shear[(j - 1) * kSt] - shear[(j - 2) * kSt + kSt - 1];
+}
+
+// Best crane-2 contributions: per station and envelope, per reaction and
+// per span for the buckling record.
+struct Best {
+    int S = 0, C = 0, E = 0, NR = 0, n = 0;
+    std::vector<double> key, pay;  // E * S, E * S * C
+    std::vector<int> k;            // crane-2 step i + j of the best, -1 none
+    std::vector<Single> span5, a5;
+    std::vector<double> rkey;      // NR * 2 (max, min)
+    std::vector<char> rhas;
+    // Buckling: per span the most negative My at the left (0) and right (1)
+    // end with My at station 10, My at the other end and Mz at that end.
+    std::vector<double> lkey, lpay;  // n * 2, n * 2 * 3
+    std::vector<int> lk;
+    std::vector<Single> lspan5, la5;
+
+    void Init(const Layout& lay, int spans) {
+        n = spans;
+        S = kSt * n;
+        C = lay.C;
+        E = lay.E;
+        NR = lay.R * (n + 1);
+        key.assign(E * S, 0.0);
+        pay.assign(E * S * C, 0.0);
+        k.assign(E * S, -1);
+        span5.assign(E * S, 0.0f);
+        a5.assign(E * S, 0.0f);
+        rkey.assign(NR * 2, 0.0);
+        rhas.assign(NR * 2, 0);
+        lkey.assign(n * 2, 0.0);
+        lpay.assign(n * 2 * 3, 0.0);
+        lk.assign(n * 2, -1);
+        lspan5.assign(n * 2, 0.0f);
+        la5.assign(n * 2, 0.0f);
+    }
+    void Reset() {
+        std::fill(k.begin(), k.end(), -1);
+        std::fill(rhas.begin(), rhas.end(), 0);
+        std::fill(lk.begin(), lk.end(), -1);
+    }
+
+    // Offers crane 2 at step kk. `onEqual` replaces on an equal value (a
+    // smaller k offered later); otherwise the first offered stays.
+    void Offer(const Layout& lay, const double* B, const double* RB, int kk, Single s5, Single a5v, bool onEqual) {
+        for (int e = 0; e < E; ++e) {
+            const int c = lay.eCh[e];
+            const bool mx = lay.eMax[e];
+            const double* b = B + c * S;
+            double* kp = key.data() + e * S;
+            int* ki = k.data() + e * S;
+            for (int st = 0; st < S; ++st) {
+                const double v = b[st];
+                bool take;
+                if (ki[st] < 0) take = true;
+                else if (mx) take = v > kp[st] || (onEqual && v == kp[st]);
+                else take = v < kp[st] || (onEqual && v == kp[st]);
+                if (!take) continue;
+                kp[st] = v;
+                ki[st] = kk;
+                span5[e * S + st] = s5;
+                a5[e * S + st] = a5v;
+                double* p = pay.data() + (static_cast<std::size_t>(e) * S + st) * C;
+                for (int cc = 0; cc < C; ++cc) p[cc] = B[cc * S + st];
+            }
+        }
+        for (int r = 0; r < NR; ++r)
+            for (int d = 0; d < 2; ++d) {
+                const double v = RB[r];
+                double& kv = rkey[r * 2 + d];
+                const bool take = !rhas[r * 2 + d] || (d == 0 ? v > kv : v < kv);
+                if (take) {
+                    kv = v;
+                    rhas[r * 2 + d] = 1;
+                }
+            }
+        if (lay.ltb) {
+            const double* my = B;            // channel 0: My
+            const double* mz = B + 2 * S;    // channel 2: Mz
+            for (int i = 0; i < n; ++i)
+                for (int end = 0; end < 2; ++end) {
+                    const int g = i * kSt + (end == 0 ? 0 : kSt - 1);
+                    const int o = i * kSt + (end == 0 ? kSt - 1 : 0);
+                    const double v = my[g];
+                    const int slot = i * 2 + end;
+                    const bool take = lk[slot] < 0 || v < lkey[slot] || (onEqual && v == lkey[slot]);
+                    if (!take) continue;
+                    lkey[slot] = v;
+                    lk[slot] = kk;
+                    lspan5[slot] = s5;
+                    la5[slot] = a5v;
+                    lpay[slot * 3 + 0] = my[i * kSt + 9];
+                    lpay[slot * 3 + 1] = my[o];
+                    lpay[slot * 3 + 2] = mz[g];
+                }
+        }
+    }
+};
+
+// Final records, built row by row.
+struct Records {
+    int S = 0, C = 0, E = 0, NR = 0, n = 0;
+    std::vector<Single> key, vals;  // E * S, E * S * C
+    std::vector<int> ri, rj;        // position of the record; ri -1: never replaced
+    std::vector<Single> span1, a1, span5, a5;
+    std::vector<Single> rmax, rmin;  // NR
+    // Buckling rows: My(g), My(10), My(o), Mz(g), span1, a1, span5, a5.
+    std::vector<Single> ltb;  // n * 8
+    std::vector<int> lti, ltj;
+
+    void Init(const Layout& lay, int spans) {
+        n = spans;
+        S = kSt * n;
+        C = lay.C;
+        E = lay.E;
+        NR = lay.R * (n + 1);
+        key.assign(E * S, 0.0f);
+        vals.assign(E * S * C, 0.0f);
+        ri.assign(E * S, -1);
+        rj.assign(E * S, -1);
+        span1.assign(E * S, 0.0f);
+        a1.assign(E * S, 0.0f);
+        span5.assign(E * S, 0.0f);
+        a5.assign(E * S, 0.0f);
+        rmax.assign(NR, 0.0f);
+        rmin.assign(NR, 0.0f);
+        ltb.assign(n * 8, 0.0f);
+        lti.assign(n, -1);
+        ltj.assign(n, -1);
+    }
+};
+
+Single F(double v) { return static_cast<Single>(v); }
+
+// Folds row i (crane 1 and the span loads in A, the row's best crane-2
+// contributions in `best`) into the records. Rows come from the last to the
+// first, so an equal value replaces a stored record.
+void Commit(const Layout& lay, LimitState ls, int i, const double* A, const double* RA, const Best& best,
+            const WheelSetRec& crane1, Records& rec) {
+    const int S = rec.S, C = rec.C;
+    const Single s1 = crane1.Span[1], a1 = crane1.A[1];
+    auto write = [&](int e, int st, Single keyValue, int kk, Single s5, Single a5v, const double* pay) {
+        const std::size_t idx = static_cast<std::size_t>(e) * S + st;
+        rec.key[idx] = keyValue;
+        for (int c = 0; c < C; ++c) rec.vals[idx * C + c] = F(A[c * S + st] + pay[c]);
+        rec.ri[idx] = i;
+        rec.rj[idx] = kk - i;
+        rec.span1[idx] = s1;
+        rec.a1[idx] = a1;
+        rec.span5[idx] = s5;
+        rec.a5[idx] = a5v;
+    };
+    if (ls == LimitState::SLS) {
+        // Magnitude envelopes: tracker pairs (max, min) of each channel.
+        for (int c = 0; c < C; ++c) {
+            const int eMax = 2 * c, eMin = 2 * c + 1;
+            for (int st = 0; st < S; ++st) {
+                const std::size_t iMax = static_cast<std::size_t>(eMax) * S + st;
+                const std::size_t iMin = static_cast<std::size_t>(eMin) * S + st;
+                const Single cMax = F(A[c * S + st] + best.key[iMax]);
+                const Single cMin = F(A[c * S + st] + best.key[iMin]);
+                bool useMax;
+                if (std::fabs(cMax) != std::fabs(cMin)) useMax = std::fabs(cMax) > std::fabs(cMin);
+                else useMax = best.k[iMax] <= best.k[iMin];
+                const std::size_t from = useMax ? iMax : iMin;
+                const Single cand = useMax ? cMax : cMin;
+                // The record of channel c lives in slot eMax.
+                const std::size_t to = iMax;
+                const bool has = rec.ri[to] >= 0;
+                const Single stored = std::fabs(rec.key[to]);
+                const Single mag = std::fabs(cand);
+                if (!(mag > stored || (has && mag == stored))) continue;
+                write(eMax, st, cand, best.k[from], best.span5[from], best.a5[from], best.pay.data() + from * C);
+            }
+        }
+        return;
+    }
+    for (int e = 0; e < rec.E; ++e) {
+        const int c = lay.eCh[e];
+        const bool mx = lay.eMax[e];
+        for (int st = 0; st < S; ++st) {
+            const std::size_t idx = static_cast<std::size_t>(e) * S + st;
+            const Single cand = F(A[c * S + st] + best.key[idx]);
+            const Single stored = rec.key[idx];
+            const bool has = rec.ri[idx] >= 0;
+            const bool better = mx ? (cand > stored || (has && cand == stored))
+                                   : (cand < stored || (has && cand == stored));
+            if (!better) continue;
+            write(e, static_cast<int>(st), cand, best.k[idx], best.span5[idx], best.a5[idx],
+                  best.pay.data() + idx * C);
+        }
+    }
+    for (int r = 0; r < rec.NR; ++r) {
+        const Single hi = F(RA[r] + best.rkey[r * 2]);
+        const Single lo = F(RA[r] + best.rkey[r * 2 + 1]);
+        if (hi > rec.rmax[r]) rec.rmax[r] = hi;
+        if (lo < rec.rmin[r]) rec.rmin[r] = lo;
+    }
+    if (!lay.ltb) return;
+    const int n = rec.n;
+    const double* my = A;
+    const double* mz = A + 2 * S;
+    for (int sp = 0; sp < n; ++sp) {
+        // Span 1 (also the only span) counts its right end, the last of
+        // several spans its left end, an inner span the lower of the two
+        // (the right one when they are equal at the same position).
+        const bool rightOnly = sp == 0;
+        const bool leftOnly = sp == n - 1 && n > 1;
+        const int sL = sp * 2, sR = sp * 2 + 1;
+        const Single cL = rightOnly ? 0.0f : F(my[sp * kSt] + best.lkey[sL]);
+        const Single cR = leftOnly ? 0.0f : F(my[sp * kSt + kSt - 1] + best.lkey[sR]);
+        int end;  // 0 left, 1 right
+        if (rightOnly) end = 1;
+        else if (leftOnly) end = 0;
+        else if (cL < cR) end = 0;
+        else if (cR < cL) end = 1;
+        else end = best.lk[sL] < best.lk[sR] ? 0 : 1;
+        const Single cand = end == 0 ? cL : cR;
+        const bool has = rec.lti[sp] >= 0;
+        const Single stored = rec.ltb[sp * 8];
+        if (!(cand < stored || (has && cand == stored))) continue;
+        const int slot = end == 0 ? sL : sR;
+        const int g = sp * kSt + (end == 0 ? 0 : kSt - 1);
+        const int o = sp * kSt + (end == 0 ? kSt - 1 : 0);
+        Single* row = rec.ltb.data() + sp * 8;
+        row[0] = cand;
+        row[1] = F(my[sp * kSt + 9] + best.lpay[slot * 3 + 0]);
+        row[2] = F(my[o] + best.lpay[slot * 3 + 1]);
+        row[3] = F(mz[g] + best.lpay[slot * 3 + 2]);
+        row[4] = s1;
+        row[5] = a1;
+        row[6] = best.lspan5[slot];
+        row[7] = best.la5[slot];
+        rec.lti[sp] = i;
+        rec.ltj[sp] = best.lk[slot] - i;
+    }
+}
+
+// Position order of two records: earlier (i, j) first.
+bool Earlier(int i1, int j1, int i2, int j2) { return i1 < i2 || (i1 == i2 && j1 < j2); }
+
+// Index of the station whose record becomes the span's row, or -1: the most
+// extreme key, of equal keys the earliest reached, then the lower station.
+template <class KeyOf, class Better>
+int SpanWinner(const Records& rec, int e, int span, KeyOf keyOf, Better better) {
+    int win = -1;
+    for (int s = 0; s < kSt; ++s) {
+        const std::size_t idx = static_cast<std::size_t>(e) * rec.S + span * kSt + s;
+        if (rec.ri[idx] < 0) continue;
+        if (win < 0) {
+            win = s;
+            continue;
+        }
+        const std::size_t w = static_cast<std::size_t>(e) * rec.S + span * kSt + win;
+        const Single a = keyOf(idx), b = keyOf(w);
+        if (better(a, b) || (a == b && Earlier(rec.ri[idx], rec.rj[idx], rec.ri[w], rec.rj[w]))) win = s;
+    }
+    return win;
+}
+
+void Publish(Model& m, const Layout& lay, LimitState ls, const Records& rec) {
+    ResultsRec& r = m.Results;
+    const int n = rec.n, S = rec.S, C = rec.C;
+    auto station = [&](int e, int i, int s) { return static_cast<std::size_t>(e) * S + (i - 1) * kSt + s - 1; };
+
+    if (ls == LimitState::SLS) {
+        DynArray3D<Single>* envs[2] = {&r.SlsUzMaxEnv, &r.SlsUyMaxEnv};
+        DynArray2D<Single>* rows[2] = {&r.SlsUzMaxSpan, &r.SlsUyMaxSpan};
+        for (int c = 0; c < 2; ++c) {
+            const int e = 2 * c;
+            for (int i = 1; i <= n; ++i) {
+                for (int s = 1; s <= kSt; ++s) {
+                    const std::size_t idx = station(e, i, s);
+                    if (rec.ri[idx] < 0) continue;
+                    (*envs[c])(i, s, 1) = rec.key[idx];
+                    (*envs[c])(i, s, 2) = rec.span1[idx];
+                    (*envs[c])(i, s, 3) = rec.a1[idx];
+                }
+                const int w = SpanWinner(
+                    rec, e, i - 1, [&](std::size_t idx) { return std::fabs(rec.key[idx]); },
+                    [](Single a, Single b) { return a > b; });
+                if (w < 0) continue;
+                const std::size_t idx = station(e, i, w + 1);
+                (*rows[c])(i, 1) = std::fabs(rec.key[idx]);
+                (*rows[c])(i, 2) = rec.span1[idx];
+                (*rows[c])(i, 3) = rec.a1[idx];
+            }
+        }
+        return;
+    }
+
+    struct Target {
+        DynArray3D<Single>* env;
+        DynArray2D<Single>* row;
+        int cols;
+    };
+    std::array<Target, 8> targets{};
+    if (ls == LimitState::ULS) {
+        // Tracker e = 2c (max) and 2c + 1 (min) of channel c = My, Vz, Mz, Vy.
+        targets = {Target{&r.UlsMyMaxEnv, &r.UlsMyMaxSpan, 8}, Target{&r.UlsMyMinEnv, &r.UlsMyMinSpan, 8},
+                   Target{&r.UlsVzMaxEnv, &r.UlsVzMaxSpan, 8}, Target{&r.UlsVzMinEnv, &r.UlsVzMinSpan, 8},
+                   Target{&r.UlsMzMaxEnv, &r.UlsMzMaxSpan, 6}, Target{&r.UlsMzMinEnv, &r.UlsMzMinSpan, 6},
+                   Target{&r.UlsVyMaxEnv, &r.UlsVyMaxSpan, 6}, Target{&r.UlsVyMinEnv, &r.UlsVyMinSpan, 6}};
+    } else {
+        targets[0] = Target{&r.FlsMyMaxEnv, nullptr, 6};
+        targets[1] = Target{&r.FlsMyMinEnv, nullptr, 6};
+        targets[2] = Target{&r.FlsVzMaxEnv, nullptr, 6};
+        targets[3] = Target{&r.FlsVzMinEnv, nullptr, 6};
+    }
+    for (int e = 0; e < lay.E; ++e) {
+        const Target& t = targets[e];
+        const bool mx = lay.eMax[e];
+        for (int i = 1; i <= n; ++i) {
+            for (int s = 1; s <= kSt; ++s) {
+                const std::size_t idx = station(e, i, s);
+                if (rec.ri[idx] < 0) continue;
+                DynArray3D<Single>& env = *t.env;
+                for (int c = 0; c < C; ++c) env(i, s, c + 1) = rec.vals[idx * C + c];
+                env(i, s, 5) = rec.span1[idx];
+                env(i, s, 6) = rec.a1[idx];
+                if (t.cols == 8) {
+                    env(i, s, 7) = rec.span5[idx];
+                    env(i, s, 8) = rec.a5[idx];
+                }
+            }
+            if (!t.row) continue;
+            const int w = SpanWinner(
+                rec, e, i - 1, [&](std::size_t idx) { return rec.key[idx]; },
+                [mx](Single a, Single b) { return mx ? a > b : a < b; });
+            if (w < 0) continue;
+            for (int c = 1; c <= t.cols; ++c) (*t.row)(i, c) = (*t.env)(i, w + 1, c);
+            (*t.row)(i, t.cols + 1) = StationX(w + 1, m.Project.SpanLength[i]);
+        }
+    }
+    // Reactions.
+    if (ls == LimitState::ULS) {
+        for (int j = 1; j <= n + 1; ++j) {
+            r.UlsRzMax[j] = rec.rmax[j - 1];
+            r.UlsRzMin[j] = rec.rmin[j - 1];
+            r.UlsRyMax[j] = rec.rmax[(n + 1) + j - 1];
+            r.UlsRyMin[j] = rec.rmin[(n + 1) + j - 1];
+        }
+        for (int i = 1; i <= n; ++i) {
+            if (rec.lti[i - 1] < 0) continue;
+            for (int c = 1; c <= 8; ++c) r.UlsLtbSpan(i, c) = rec.ltb[(i - 1) * 8 + c - 1];
+        }
+    } else {
+        for (int j = 1; j <= n + 1; ++j) {
+            r.FlsRzMax[j] = rec.rmax[j - 1];
+            r.FlsRzMin[j] = rec.rmin[j - 1];
+        }
+    }
+}
+
+}  // namespace
+
+void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, ProgressLog& log) {
+    const int n = m.Project.NumSpans;
+    const Layout lay = MakeLayout(ls);
+    Evaluator ev(m, lay);
+    const int S = ev.S(), C = lay.C;
+    const int NR = lay.R * (n + 1);
+    const PlacementInput pin = MakePlacementInput(m);
+    const int N = plan.N;
+
+    std::vector<double> U(C * S, 0.0), A(C * S), B(C * S), RA(NR + 1), RB(NR + 1);
+    ev.AddSpanLoads(U.data());
+    auto reactions = [&](const double* vals, double* out) {
+        for (int r = 0; r < lay.R; ++r) Reactions(vals + lay.rch[r] * S, n, out + r * (n + 1));
+    };
+
+    Best suffix, row;
+    suffix.Init(lay, n);
+    row.Init(lay, n);
+    Records rec;
+    rec.Init(lay, n);
+
+    std::array<Single, 9> wx{};
+    WheelSetRec crane1, crane2;
+    auto crane2Effects = [&](const WheelSetRec& c2) {
+        std::fill(B.begin(), B.end(), 0.0);
+        ev.AddWheels(c2, B.data());
+        reactions(B.data(), RB.data());
+    };
+    auto rowEffects = [&](int i) {
+        PlaceTrain(pin, i, 0, wx, crane1, crane2);
+        std::copy(U.begin(), U.end(), A.begin());
+        ev.AddWheels(crane1, A.data());
+        reactions(A.data(), RA.data());
+    };
+    // Crane 2 stepped pair by pair from its own placements.
+    auto walkRowPairs = [&](int i, int last) {
+        row.Reset();
+        WheelSetRec c1j, c2j;
+        for (int j = 0; j <= last; ++j) {
+            PlaceTrain(pin, i, j, wx, c1j, c2j);
+            crane2Effects(c2j);
+            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false);
+        }
+    };
+    auto progress = [&](int i) {
+        log.Yield();
+        log.Intermediate(N == 0 ? 100.0 : 100.0 * (N - i) / N);
+    };
+
+    if (!plan.stepping) {
+        for (int i = N; i >= 0; --i) {
+            progress(i);
+            rowEffects(i);
+            walkRowPairs(i, 0);
+            Commit(lay, ls, i, A.data(), RA.data(), row, crane1, rec);
+        }
+    } else {
+        // Crane 2's first wheel at (i, j) is fl(E(i) + 200 (i + j)) with
+        // E(i) = MinCraneDistance + WheelX(4) - 200 i, exact in double. E
+        // changes only where a partial sum of the train's distances crosses a
+        // power of two, so the rows fall into a few runs of equal E, and the
+        // rows of one run share crane 2's positions step for step.
+        std::vector<double> E(N + 1);
+        std::vector<Single> x4(N + 1);
+        for (int k = 0; k <= N; ++k) {
+            PlaceTrain(pin, k, 0, wx, crane1, crane2);
+            x4[k] = wx[4];
+            E[k] = static_cast<double>(pin.minCraneDistance) + static_cast<double>(wx[4]) - 200.0 * k;
+        }
+        auto firstWheel = [](double e, int k) { return static_cast<Single>(e + 200.0 * k); };
+        int hi = N;
+        while (hi >= 0) {
+            int lo = hi;
+            while (lo > 0 && E[lo - 1] == E[hi]) --lo;
+            const double e = E[hi];
+            // Crane-2 steps beyond the run's last row come first.
+            suffix.Reset();
+            for (int k = N; k > hi; --k) {
+                PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
+                crane2Effects(crane2);
+                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true);
+            }
+            for (int i = hi; i >= lo; --i) {
+                progress(i);
+                PlaceCrane2(pin, firstWheel(e, i), wx, crane2);
+                crane2Effects(crane2);
+                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true);
+                rowEffects(i);
+                const int last = LastCrane2Step(plan, i);
+                // The suffix holds crane 2 at exactly the row's positions
+                // when its steps run to the end and the placement agrees.
+                bool same = i + last == N;
+                for (int j = 0; same && j <= last; ++j)
+                    same = Crane2FirstWheelX(pin.minCraneDistance, x4[i], j, pin.constantGap) == firstWheel(e, i + j);
+                if (!same) walkRowPairs(i, last);
+                Commit(lay, ls, i, A.data(), RA.data(), same ? suffix : row, crane1, rec);
+            }
+            hi = lo - 1;
+        }
+    }
+
+    Publish(m, lay, ls, rec);
+
+    // The trace and the wheels of the last position, as the walk position by
+    // position leaves them.
+    AnalysisState& a = m.Analysis;
+    for (int i = 0; i <= N; ++i) {
+        PlaceTrain(pin, i, LastCrane2Step(plan, i), wx, a.Crane1Wheels, a.Crane2Wheels);
+        if (ls != LimitState::SLS) WriteTraceEntry(m, i, a.Crane1Wheels, a.Crane2Wheels);
+    }
+    for (int w = 1; w <= 8; ++w) a.WheelX[w] = wx[w];
+    log.Position(N);
+}
+
+}  // namespace tavrik

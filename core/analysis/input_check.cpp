@@ -1,0 +1,100 @@
+#include "analysis/input_check.h"
+
+#include <cmath>
+
+namespace tavrik {
+namespace {
+
+bool HasProfile(const ProjectRecord& p, int i) {
+    return p.SpanProfile.inRange(i) && !p.SpanProfile[i].DisplayName.empty();
+}
+
+bool InProfileTable(const TableSet& t, const Text& name) {
+    for (int k = t.ProfileTable.lbound(); k <= t.ProfileTable.ubound(); ++k)
+        if (t.ProfileTable[k].Name == name) return true;
+    return false;
+}
+
+// Switches off the selected splices that lie beyond the girder. A span
+// number below 1 or not a number lies off the girder as well: there is no
+// span to hold it.
+void CleanSplices(ProjectRecord& p, FatigueBlockRec& b) {
+    if (b.Detail5Check != kTrue) return;
+    for (int k = 1; k <= 4; ++k) {
+        if (!IsTrue(b.SpliceOn[k])) continue;
+        const Single span = b.SpliceSpan[k];
+        if (!std::isfinite(span) || span > static_cast<Single>(p.NumSpans) || span < 1.0f) {
+            b.SpliceOn[k] = kFalse;
+            continue;
+        }
+        const int index = static_cast<int>(std::nearbyint(static_cast<double>(span)));  // half to even
+        if (static_cast<double>(b.SpliceDist[k]) > static_cast<double>(p.SpanLength[index]))
+            b.SpliceOn[k] = kFalse;
+    }
+}
+
+void ClearDetailWithoutSplices(FatigueBlockRec& b) {
+    bool any = false;
+    for (int k = 1; k <= 4; ++k) any = any || IsTrue(b.SpliceOn[k]);
+    if (!any) b.Detail5Check = kFalse;
+}
+
+}  // namespace
+
+InputCheckResult CheckInput(Model& m) {
+    ProjectRecord& p = m.Project;
+    InputCheckResult r;
+    auto refuse = [&r](const std::string& text) {
+        r.ok = false;
+        r.messages.push_back(text);
+    };
+
+    int count = 0;
+    while (count < 30 && p.SpanLength[count + 1] != 0) ++count;
+    p.NumSpans = static_cast<Integer>(count);
+    p.SpansChecked = kTrue;
+
+    if (p.SpanLength[1] == 0) refuse(" First Beam must have a length ");
+
+    bool stopped = false;
+    for (int i = 2; i <= 29 && !stopped; ++i)
+        if (p.SpanLength[i] == 0 && p.SpanLength[i + 1] != 0) {
+            refuse(" An inner beam can't have length = 0 ");
+            stopped = true;
+        }
+    for (int i = 2; i <= 29 && !stopped; ++i)
+        if (!HasProfile(p, i) && HasProfile(p, i + 1)) {
+            refuse(" An inner beam must have a profile  ");
+            stopped = true;
+        }
+    for (int i = 1; i <= 30 && !stopped; ++i)
+        if (!HasProfile(p, i) && p.SpanLength[i] != 0) {
+            refuse(" Missing profile  ");
+            stopped = true;
+        }
+    for (int i = 1; i <= 30 && !stopped; ++i)
+        if (HasProfile(p, i) && p.SpanLength[i] == 0) {
+            refuse(" Missing beam length  ");
+            stopped = true;
+        }
+    // A rolled section is refreshed from the profile table by its designation
+    // at every run; one the table no longer holds cannot be computed.
+    for (int i = 1; i <= p.NumSpans && !stopped; ++i) {
+        const ProfileRec& s = p.SpanProfile[i];
+        if (!IsWeldedSeries(s.Series) && !InProfileTable(m.Tables, s.Name)) {
+            refuse("Span " + std::to_string(i) + ": the profile \"" + s.Name +
+                   "\" is not in the profile table. Choose the span's profile again.");
+            stopped = true;
+        }
+    }
+
+    if (!stopped) {
+        CleanSplices(p, p.FatigueBlockMonorail);
+        CleanSplices(p, p.FatigueBlockOverhead);
+        ClearDetailWithoutSplices(p.FatigueBlockOverhead);
+        ClearDetailWithoutSplices(p.FatigueBlockMonorail);
+    }
+    return r;
+}
+
+}  // namespace tavrik

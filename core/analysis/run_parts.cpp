@@ -1,0 +1,60 @@
+// Parts of the calculation run that need no section engine: the lengths,
+// the ULS and SLS analyses and the length format of the fit test.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "analysis/calculation.h"
+#include "analysis/envelopes.h"
+#include "loads/design_loads.h"
+
+namespace tavrik {
+namespace {
+
+Single Sum(Single a, Single b) { return static_cast<Single>(static_cast<double>(a) + static_cast<double>(b)); }
+
+}  // namespace
+
+Single FormRunLengths(ProjectRecord& p) {
+    p.BeamLength = 0;
+    p.Wheelbase1 = Sum(Sum(p.WheelSpacing[1], p.WheelSpacing[2]), p.WheelSpacing[3]);
+    p.Wheelbase2 = Sum(Sum(p.WheelSpacing[4], p.WheelSpacing[5]), p.WheelSpacing[6]);
+    p.TrainLength = Sum(Sum(p.MinCraneDistance, p.Wheelbase1), p.Wheelbase2);
+    const Single needed = Sum(p.LoadPosition, p.TrainLength);
+    Single beam = 0;
+    for (int i = 1; i <= p.NumSpans; ++i) beam = Sum(beam, static_cast<Single>(p.SpanLength[i]));
+    p.BeamLength = beam;
+    return needed;
+}
+
+std::string FormatGeneralSingle(Single value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    std::string s(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t e = s.find('e');
+    if (e != std::string::npos) {  // 1.234568E+07
+        std::string exp = s.substr(e + 1);
+        const char sign = exp[0] == '-' ? '-' : '+';
+        std::string digits = exp.substr(exp[0] == '-' || exp[0] == '+' ? 1 : 0);
+        if (digits.size() < 2) digits.insert(0, "0");
+        s = s.substr(0, e) + "E" + sign + digits;
+    }
+    return s;
+}
+
+void AnalyseULSAndSLS(Model& m, AnalysisContext& ctx) {
+    m.Analysis.RunNumCranes = m.Project.NumCranes;
+    CalcDeadLoadULS(m);
+    SetDesignWheelLoadsULS(m);
+    SetDesignWheelSpacing(m);
+    AnalyseMovingLoadsULS(m, ctx);
+    ConvertLastSupportReactionsULS(m);
+    CalcDeadLoadSLS(m);
+    SetDesignWheelLoadsSLS(m);
+    SetDesignWheelSpacing(m);
+    AnalyseMovingLoadsSLS(m, ctx);
+}
+
+}  // namespace tavrik

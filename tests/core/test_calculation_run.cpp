@@ -1,0 +1,255 @@
+// The calculation run as the Calculate command uses it. Links the section
+// engine (for now through the test stand-in in geometry_test_stub.cpp).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_error.h"
+#include "analysis/calculation.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+
+using namespace tavrik;
+
+namespace {
+
+struct RecordingSink : ProgressSink {
+    void Report(const std::string& text, int percent) override {
+        last = text;
+        lastPercent = percent;
+        ++reports;
+    }
+    void Yield() override { ++yields; }
+    std::string last;
+    int lastPercent = -1;
+    int reports = 0;
+    int yields = 0;
+};
+
+class CalculationRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+        SetDefaultProject(m);
+    }
+    // Spans 6000 + 6000, one crane of two wheels 3000 apart.
+    void TwoSpansOneCrane() {
+        ProjectRecord& p = m.Project;
+        p.SpanLength.fill(0);
+        p.SpanLength[1] = p.SpanLength[2] = 6000;
+        p.SpanProfile[3] = ProfileRec{};
+        p.WheelSpacing.fill(0);
+        p.WheelSpacing[1] = 3000;
+    }
+    Model m;
+};
+
+TEST_F(CalculationRun, DefaultProjectCompletes) {
+    std::vector<std::string> calls;
+    RunOptions o;
+    o.analysisStarting = [&](Model&) { calls.push_back("start"); };
+    o.designChecks = [&](Model& mm) {
+        calls.push_back("checks");
+        // The checks see reactions already converted at the last support.
+        EXPECT_GE(mm.Results.UlsRzMax[4], mm.Results.UlsRzMin[4]);
+        EXPECT_GT(mm.Results.UlsRzMax[4], 0.0f);
+    };
+    o.fatigueOverheadCrane = [&](Model&, AnalysisContext&) { calls.push_back("fatigue overhead"); };
+    o.fatigueMonorail = [&](Model&, AnalysisContext&) { calls.push_back("fatigue monorail"); };
+    m.Work.Epsilon = 0;
+    m.Status.ResultsValid = kFalse;
+    RecordingSink sink;
+    const RunOutcome r = RunCalculation(m, &sink, o);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.status, RunStatus::Completed);
+    EXPECT_TRUE(r.inputMessages.empty());
+    EXPECT_FALSE(r.twoCranes);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "checks", "fatigue overhead"}));
+    EXPECT_EQ(m.Status.ResultsValid, kTrue);
+    EXPECT_EQ(m.Status.InputOK, kTrue);
+    EXPECT_FLOAT_EQ(m.Work.Epsilon, static_cast<float>(std::sqrt(235.0 / 355.0)));
+    // Lengths: 4000 + 5000 + 6000, train 1900.
+    EXPECT_EQ(m.Project.BeamLength, 15000.0f);
+    EXPECT_EQ(m.Project.Wheelbase1, 1900.0f);
+    EXPECT_EQ(m.Project.TrainLength, 1900.0f);
+    // The window's earlier text is replaced at the first ULS position.
+    EXPECT_EQ(m.Analysis.ProgressText,
+              "Calculating ULS ...100%\r\nCalculating ULS finnished\r\nCalculating SLS ...100%\r\n"
+              "Calculating SLS finnished");
+    EXPECT_EQ(sink.last, m.Analysis.ProgressText);
+    EXPECT_EQ(sink.lastPercent, 100);
+    EXPECT_GT(sink.yields, 0);
+    // The section engine refreshed the spans (HEA 300 of the table).
+    EXPECT_GT(m.Project.SpanProfile[1].IzLoadedFlange, 0.0f);
+
+    m.Project.CraneType = 2;
+    calls.clear();
+    EXPECT_TRUE(RunCalculation(m, nullptr, o).ok);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "checks", "fatigue monorail"}));
+}
+
+TEST_F(CalculationRun, FitTest) {
+    TwoSpansOneCrane();
+    m.Project.LoadPosition = 0;
+    EXPECT_TRUE(RunCalculation(m, nullptr, RunOptions{}).ok);
+    EXPECT_EQ(m.Project.TrainLength, 3000.0f);
+
+    // 9000 + 3000 is not shorter than 12000: refused, nothing analysed.
+    m.Project.LoadPosition = 9000;
+    m.Project.LoadFixed = kTrue;
+    const auto before = m.Results.UlsMyMaxEnv;
+    bool started = false;
+    RunOptions o;
+    o.analysisStarting = [&](Model&) { started = true; };
+    const RunOutcome r = RunCalculation(m, nullptr, o);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, RunStatus::TrainDoesNotFit);
+    EXPECT_EQ(r.message, "12000 > 12000 ; Traversen ryms ej p\xe5 traversbalken!!");
+    EXPECT_FALSE(started);
+    EXPECT_EQ(m.Status.ResultsValid, kTrue);  // as it was
+    EXPECT_EQ(m.Results.UlsMyMaxEnv, before);
+
+    m.Project.LoadPosition = 8999.5f;
+    EXPECT_TRUE(RunCalculation(m, nullptr, o).ok);
+    m.Project.LoadPosition = 12345678.0f;
+    EXPECT_EQ(RunCalculation(m, nullptr, o).message, "1.234868E+07 > 12000 ; Traversen ryms ej p\xe5 traversbalken!!");
+}
+
+TEST_F(CalculationRun, InputRefused) {
+    m.Project.SpanLength[2] = 0;  // spans 4000, 0, 6000
+    m.Status.ResultsValid = kTrue;
+    bool started = false;
+    RunOptions o;
+    o.analysisStarting = [&](Model&) { started = true; };
+    const RunOutcome r = RunCalculation(m, nullptr, o);
+    EXPECT_EQ(r.status, RunStatus::InputRefused);
+    EXPECT_EQ(r.inputMessages, std::vector<std::string>{" An inner beam can't have length = 0 "});
+    EXPECT_EQ(m.Status.InputOK, kFalse);
+    EXPECT_EQ(m.Status.ResultsValid, kTrue);
+    EXPECT_FALSE(started);
+
+    SetDefaultProject(m);
+    m.Project.SpanProfile[3].Name = "HEB 9999";
+    const RunOutcome r2 = RunCalculation(m, nullptr, o);
+    EXPECT_EQ(r2.status, RunStatus::InputRefused);
+    ASSERT_EQ(r2.inputMessages.size(), 1u);
+    EXPECT_NE(r2.inputMessages[0].find("Span 3"), std::string::npos);
+}
+
+TEST_F(CalculationRun, TwoCranesLogTheirTime) {
+    ProjectRecord& p = m.Project;
+    p.NumCranes = 2;
+    p.WheelVk[5] = 20;
+    p.WheelVk[6] = 20;
+    p.WheelSpacing[4] = 1500;
+    p.MinCraneDistance = 1000;
+    RunOptions o;
+    std::vector<double> clock = {100.4, 107.5};  // rounded half to even: 100 and 108
+    std::size_t tick = 0;
+    o.secondsSinceMidnight = [&] { return clock[tick++]; };
+    o.analysisStarting = [](Model& mm) { mm.Analysis.ProgressText = "Text1"; };
+    o.fatigueOverheadCrane = [](Model& mm, AnalysisContext& ctx) {
+        mm.Analysis.RunNumCranes = 1;
+        AnalyseMovingLoadsFLS(mm, ctx);
+    };
+    const RunOutcome r = RunCalculation(m, nullptr, o);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.twoCranes);
+    const std::string& t = m.Analysis.ProgressText;
+    const std::string tail = "Calculating FLS ...100%\r\nCalculating FLS finnished\r\nCalculation FLS finnished  - 00:00:08\r";
+    ASSERT_GE(t.size(), tail.size());
+    EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+
+    // Across midnight the line shows how long the ULS and SLS analyses took.
+    clock = {86399.0, 2.0};
+    tick = 0;
+    ASSERT_TRUE(RunCalculation(m, nullptr, o).ok);
+    EXPECT_NE(m.Analysis.ProgressText.find("Calculation FLS finnished  - 00:00:03\r"), std::string::npos);
+}
+
+TEST_F(CalculationRun, FailuresEndTheRunWithAMessage) {
+    ASSERT_TRUE(RunCalculation(m, nullptr, RunOptions{}).ok);
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+
+    struct Case {
+        const char* name;
+        void (*spoil)(Model&);
+        const char* expected;  // part of the message
+    };
+    const Case cases[] = {
+        {"load factor not a number",
+         [](Model& mm) { mm.Project.GammaULS = std::nanf(""); }, "ULS analysis gave a value that is not a finite"},
+        {"fyk 0", [](Model& mm) { mm.Project.Fyk = 0; }, "fyk"},
+        {"section without stiffness",
+         [](Model& mm) {
+             for (int k = mm.Tables.ProfileTable.lbound(); k <= mm.Tables.ProfileTable.ubound(); ++k)
+                 if (mm.Tables.ProfileTable[k].Name == "HEA 300") mm.Tables.ProfileTable[k].Iy = 0;
+         },
+         // Refused by the section engine or by the analysis' own check.
+         "Span 1: "},
+        {"too many load steps",
+         [](Model& mm) {
+             for (int i = 1; i <= 3; ++i) mm.Project.SpanLength[i] = 2500000;
+         },
+         "32767"},
+    };
+    const TableSet tables = m.Tables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.Tables = tables;
+        SetDefaultProject(m);
+        ASSERT_TRUE(RunCalculation(m, nullptr, RunOptions{}).ok);
+        c.spoil(m);
+        const RunOutcome r = RunCalculation(m, nullptr, RunOptions{});
+        EXPECT_EQ(r.status, RunStatus::Failed);
+        EXPECT_NE(r.message.find(c.expected), std::string::npos) << r.message;
+        EXPECT_EQ(m.Status.ResultsValid, kFalse);
+        EXPECT_FALSE(m.Analysis.Running);
+    }
+
+    // A part supplied by another subsystem that fails.
+    SetDefaultProject(m);
+    RunOptions o;
+    o.designChecks = [](Model&) { throw std::out_of_range("Subscript out of range"); };
+    const RunOutcome r = RunCalculation(m, nullptr, o);
+    EXPECT_EQ(r.status, RunStatus::Failed);
+    EXPECT_EQ(r.message, "The calculation was stopped: Subscript out of range");
+    EXPECT_EQ(m.Status.ResultsValid, kFalse);
+}
+
+TEST_F(CalculationRun, NoSecondRunInsideARun) {
+    RunOutcome inner;
+    RunOptions o;
+    o.designChecks = [&](Model& mm) { inner = RunCalculation(mm, nullptr, RunOptions{}); };
+    EXPECT_TRUE(RunCalculation(m, nullptr, o).ok);
+    EXPECT_EQ(inner.status, RunStatus::AlreadyRunning);
+    EXPECT_FALSE(m.Analysis.Running);
+}
+
+TEST_F(CalculationRun, ReferenceAndFastRunsAgreeOnTheDefaultProject) {
+    Model ref = m;
+    RunOptions o;
+    ASSERT_TRUE(RunCalculation(m, nullptr, o).ok);
+    o.path = AnalysisPath::Reference;
+    ASSERT_TRUE(RunCalculation(ref, nullptr, o).ok);
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_NEAR(m.Results.UlsRzMax[j], ref.Results.UlsRzMax[j], 1e-5 * std::fabs(ref.Results.UlsRzMax[j]) + 1e-3);
+        EXPECT_NEAR(m.Results.UlsRzMin[j], ref.Results.UlsRzMin[j], 1e-5 * std::fabs(ref.Results.UlsRzMax[j]) + 1e-3);
+    }
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(m.Results.SlsUzMaxSpan(i, 1), ref.Results.SlsUzMaxSpan(i, 1), 1e-5 * ref.Results.SlsUzMaxSpan(i, 1));
+    EXPECT_EQ(m.Analysis.TraceA1, ref.Analysis.TraceA1);
+}
+
+TEST(FormatGeneral, SevenSignificantDigits) {
+    EXPECT_EQ(FormatGeneralSingle(12000.0f), "12000");
+    EXPECT_EQ(FormatGeneralSingle(1234.5f), "1234.5");
+    EXPECT_EQ(FormatGeneralSingle(0.1f), "0.1");
+    EXPECT_EQ(FormatGeneralSingle(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(FormatGeneralSingle(-3000.25f), "-3000.25");
+}
+
+}  // namespace

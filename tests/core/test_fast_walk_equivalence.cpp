@@ -1,0 +1,517 @@
+// The fast walk against the reference walk on random girders: 1 to 30
+// spans with mixed sections, one and two cranes, constant and free gap,
+// independent and simultaneous cranes, start and stop outside, fixed load,
+// whole and fractional distances.
+//
+// Extremes must agree within float rounding. Where an extreme is distinct
+// beyond rounding (no other position comes within rounding of it), the
+// simultaneous values and the position columns must agree too; where it is
+// not, the fast record must be the record of one of the positions that
+// reach it. The reference's per-position values are captured to decide
+// this. The trace and the progress text must be identical.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/moving_load.h"
+#include "analysis_fixtures.h"
+
+using namespace tavrik;
+using tavrik::testing::MakeGirder;
+using tavrik::testing::SetTrain;
+using tavrik::testing::SpanData;
+using tavrik::testing::Train;
+
+namespace {
+
+constexpr int kSt = 21;
+// Rounding allowance relative to the largest magnitude of a quantity over
+// the whole walk: the two walks sum the same terms in different order and
+// precision; the largest difference seen over many random girders is
+// below 1e-6 of that magnitude.
+constexpr double kRel = 4e-6;
+
+enum class Ls { ULS, SLS, FLS };
+
+struct Scenario {
+    std::string name;
+    Model model;
+};
+
+float Frac(std::mt19937& rng, bool fractional) {
+    if (!fractional) return 0.0f;
+    const float parts[] = {0.3f, 0.1f, 0.7f, 0.25f, 0.05f};
+    return parts[std::uniform_int_distribution<int>(0, 4)(rng)];
+}
+
+enum Cranes { kOne, kSimultaneous, kIndependent, kConstantGap };
+
+struct Features {
+    int n;
+    Cranes cranes;
+    bool outside, fixed, fractional;
+};
+
+// The features are chosen by the case table; spans, sections, loads and
+// distances at random from the seed.
+Scenario Generate(unsigned seed, const Features& f) {
+    std::mt19937 rng(seed);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto irand = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    auto chance = [&](double p) { return uni(0, 1) < p; };
+
+    const int n = f.n;
+    const bool twoCranes = f.cranes != kOne;
+    const bool independent = f.cranes == kIndependent || f.cranes == kConstantGap;  // crane 2 analysed on its own
+    const bool constantGap = f.cranes == kConstantGap;
+    const bool outside = f.outside, fixed = f.fixed, fractional = f.fractional;
+    const bool stepping = independent && !constantGap && !fixed;
+
+    // Wheels: spacings short when crane 2 steps (the pairs grow with the
+    // square of the steps).
+    Train t;
+    const int wheels1 = irand(1, 4), wheels2 = twoCranes ? irand(1, 4) : 0;
+    const int maxSpacing = stepping ? 900 : 2500;
+    t.V.assign(8, 0.0f);
+    t.H.assign(8, 0.0f);
+    t.spacing.assign(6, 0.0f);
+    const bool horizontal = chance(0.7);
+    for (int w = 0; w < wheels1; ++w) {
+        t.V[static_cast<std::size_t>(w)] = static_cast<float>(irand(5, 150));
+        if (horizontal && chance(0.8)) t.H[static_cast<std::size_t>(w)] = static_cast<float>(uni(0.5, 15));
+    }
+    for (int w = 0; w < wheels2; ++w) {
+        t.V[static_cast<std::size_t>(4 + w)] = static_cast<float>(irand(5, 150));
+        if (horizontal && chance(0.8)) t.H[static_cast<std::size_t>(4 + w)] = static_cast<float>(uni(0.5, 15));
+    }
+    for (int k = 0; k < wheels1 - 1; ++k)
+        t.spacing[static_cast<std::size_t>(k)] = static_cast<float>(irand(200, maxSpacing)) + Frac(rng, fractional);
+    for (int k = 0; k < wheels2 - 1; ++k)
+        t.spacing[static_cast<std::size_t>(3 + k)] =
+            static_cast<float>(irand(200, maxSpacing)) + Frac(rng, fractional);
+    t.minCraneDistance = twoCranes ? static_cast<float>(irand(100, stepping ? 1500 : 3000)) + Frac(rng, fractional)
+                                   : 0.0f;
+    const double T = t.minCraneDistance + t.spacing[0] + t.spacing[1] + t.spacing[2] + t.spacing[3] + t.spacing[4] +
+                     t.spacing[5];
+
+    // Girder length from the number of 200 mm steps wanted.
+    const int steps = stepping ? irand(6, 34) : irand(8, n > 10 ? 90 : 160);
+    double girder = outside ? std::max(T + 200 * irand(0, 3), 200.0 * steps - T) : T + 200.0 * steps;
+    girder += irand(1, 199);
+    girder = std::max(girder, 60.0 * n);
+    // Mixed spans around the mean.
+    std::vector<double> w(static_cast<std::size_t>(n));
+    double sum = 0;
+    for (double& x : w) sum += (x = uni(0.5, 1.5));
+    std::vector<SpanData> spans;
+    Long used = 0;
+    for (int i = 0; i < n; ++i) {
+        Long len = i == n - 1 ? static_cast<Long>(std::ceil(girder)) - used
+                              : std::max<Long>(40, static_cast<Long>(girder * w[static_cast<std::size_t>(i)] / sum));
+        len = std::max<Long>(len, 40);
+        used += len;
+        spans.push_back({len, std::exp(uni(std::log(1e7), std::log(1e9))), std::exp(uni(std::log(1e6), std::log(1e8)))});
+    }
+    Model m = MakeGirder(spans);
+    const bool udl = chance(0.6);
+    for (int i = 1; i <= n; ++i) m.Analysis.SpanUDL[i] = udl ? static_cast<float>(uni(0, 20)) : 0.0f;
+    SetTrain(m, t);
+    ProjectRecord& p = m.Project;
+    m.Analysis.RunNumCranes = independent ? 2 : 1;
+    p.NumCranes = twoCranes ? 2 : 1;
+    p.ConstantCraneDistance = constantGap ? 1.0f : 0.0f;
+    p.LoadStartStopOutside = outside ? 1 : 0;
+    p.LoadFixed = ToBoolean(fixed);
+    if (fixed) p.LoadPosition = static_cast<float>(uni(0, std::max(0.0, p.BeamLength - T - 1)));
+    else if (fractional && chance(0.5)) p.LoadPosition = 0.1f;
+
+    Scenario s;
+    s.name = "seed " + std::to_string(seed) + ", " + std::to_string(n) + " spans" + (twoCranes ? ", two cranes" : "") +
+             (stepping ? " stepped" : "") + (constantGap ? ", constant gap" : "") + (outside ? ", outside" : "") +
+             (fixed ? ", fixed" : "") + (fractional ? ", fractional" : "") + (udl ? ", udl" : "");
+    s.model = std::move(m);
+    return s;
+}
+
+// ---- Capture of the reference walk ----
+
+struct Position {
+    Single span1, a1, span5, a5;
+    std::vector<Single> v;  // channel c, station st at c * S + st
+    std::vector<Single> r;  // reaction set r, support j at r * (n + 1) + j - 1
+};
+
+struct Capture {
+    int n = 0, S = 0, C = 0, R = 0;
+    std::vector<Position> pos;
+    std::vector<double> scale;   // per channel
+    std::vector<double> rscale;  // per reaction set
+    double tol(int c) const { return kRel * scale[static_cast<std::size_t>(c)] + 1e-9; }
+    double rtol(int r) const { return kRel * rscale[static_cast<std::size_t>(r)] + 1e-9; }
+    Single v(std::size_t p, int c, int i, int s) const {
+        return pos[p].v[static_cast<std::size_t>(c * S + (i - 1) * kSt + s - 1)];
+    }
+};
+
+std::vector<const DynArray2D<Single>*> Channels(const ResultsRec& r, Ls ls) {
+    switch (ls) {
+        case Ls::ULS: return {&r.UlsMyCur, &r.UlsVzCur, &r.UlsMzCur, &r.UlsVyCur};
+        case Ls::SLS: return {&r.SlsUzCur, &r.SlsUyCur};
+        default: return {&r.FlsMyCur, &r.FlsVzCur};
+    }
+}
+
+void Record(const Model& m, Ls ls, Capture& cap) {
+    const auto ch = Channels(m.Results, ls);
+    Position p;
+    const AnalysisState& a = m.Analysis;
+    p.span1 = a.Crane1Wheels.Span[1];
+    p.a1 = a.Crane1Wheels.A[1];
+    p.span5 = a.Crane2Wheels.Span[1];
+    p.a5 = a.Crane2Wheels.A[1];
+    p.v.resize(static_cast<std::size_t>(cap.C * cap.S));
+    for (int c = 0; c < cap.C; ++c)
+        for (int i = 1; i <= cap.n; ++i)
+            for (int s = 1; s <= kSt; ++s) p.v[static_cast<std::size_t>(c * cap.S + (i - 1) * kSt + s - 1)] = (*ch[static_cast<std::size_t>(c)])(i, s);
+    const int shear[2] = {1, 3};
+    for (int r = 0; r < cap.R; ++r) {
+        const auto& V = *ch[static_cast<std::size_t>(shear[r])];
+        for (int j = 1; j <= cap.n + 1; ++j) {
+            Single R;
+            if (j == 1) R = V(1, 1);
+            else if (j == cap.n + 1) R = V(cap.n, kSt);
+            else R = static_cast<Single>(static_cast<double>(V(j, 1)) - V(j - 1, kSt));
+            p.r.push_back(R);
+        }
+    }
+    cap.pos.push_back(std::move(p));
+}
+
+void Run(Model& m, Ls ls, AnalysisContext& ctx) {
+    switch (ls) {
+        case Ls::ULS: AnalyseMovingLoadsULS(m, ctx); break;
+        case Ls::SLS: AnalyseMovingLoadsSLS(m, ctx); break;
+        case Ls::FLS: AnalyseMovingLoadsFLS(m, ctx); break;
+    }
+}
+
+// ---- Comparison ----
+
+struct Checker {
+    const Capture& cap;
+    const Model& ref;
+    const Model& fast;
+    Ls ls;
+
+    // Positions whose key value (channel c, magnitude for SLS) lies within
+    // rounding of the extreme E.
+    std::vector<std::size_t> Near(int c, int i, int s, double E, bool magnitude) const {
+        std::vector<std::size_t> near;
+        for (std::size_t p = 0; p < cap.pos.size(); ++p) {
+            const double v = cap.v(p, c, i, s);
+            const double d = magnitude ? std::fabs(std::fabs(v) - std::fabs(E)) : std::fabs(v - E);
+            if (d <= 2 * cap.tol(c)) near.push_back(p);
+        }
+        return near;
+    }
+
+    // Station record of a force envelope: `cols` 8 or 6, key channel `key`
+    // (0-based), record channel count C (4 ULS, 2 FLS).
+    void ForceRecord(const DynArray3D<Single>& R, const DynArray3D<Single>& F, int key, int cols, int i, int s,
+                     const char* what) const {
+        SCOPED_TRACE(std::string(what) + " span " + std::to_string(i) + " station " + std::to_string(s));
+        const double E = R(i, s, key + 1);
+        ASSERT_NEAR(F(i, s, key + 1), E, cap.tol(key));
+        if (ls == Ls::FLS) {
+            EXPECT_EQ(F(i, s, 3), 0.0f);
+            EXPECT_EQ(F(i, s, 4), 0.0f);
+        }
+        if (std::fabs(E) <= 2 * cap.tol(key)) return;  // indistinct from the zero start
+        const std::vector<std::size_t> near = Near(key, i, s, E, false);
+        auto matches = [&](const DynArray3D<Single>& A, std::size_t p) {
+            for (int c = 0; c < cap.C; ++c)
+                if (std::fabs(A(i, s, c + 1) - cap.v(p, c, i, s)) > cap.tol(c)) return false;
+            const Position& q = cap.pos[p];
+            if (A(i, s, 5) != q.span1 || A(i, s, 6) != q.a1) return false;
+            if (cols == 8 && (A(i, s, 7) != q.span5 || A(i, s, 8) != q.a5)) return false;
+            return true;
+        };
+        ASSERT_FALSE(near.empty());
+        if (near.size() == 1) {
+            EXPECT_TRUE(matches(R, near[0])) << "reference record is not its own extreme position";
+            for (int c = 1; c <= cols; ++c) {
+                if (c <= 4) EXPECT_NEAR(F(i, s, c), R(i, s, c), cap.tol(std::min(c - 1, cap.C - 1))) << "col " << c;
+                else EXPECT_EQ(F(i, s, c), R(i, s, c)) << "col " << c;
+            }
+        } else {
+            bool any = false;
+            for (std::size_t p : near) any = any || matches(F, p);
+            EXPECT_TRUE(any) << "fast record matches none of the " << near.size() << " extreme positions";
+        }
+    }
+
+    // Per-span row: the key agrees; the row is the fast walk's own record of
+    // the station it names; the station agrees where only one station reaches
+    // the extreme.
+    void SpanRow(const DynArray2D<Single>& R, const DynArray2D<Single>& F, const DynArray3D<Single>& FE,
+                 const DynArray3D<Single>& RE, int key, int cols, int i, const char* what) const {
+        SCOPED_TRACE(std::string(what) + " row of span " + std::to_string(i));
+        const double E = R(i, key + 1);
+        ASSERT_NEAR(F(i, key + 1), E, cap.tol(key));
+        if (F(i, key + 1) == 0.0f) return;
+        const double L = ref.Project.SpanLength[i];
+        const int sF = static_cast<int>(std::lround(F(i, cols + 1) / L * 20)) + 1;
+        ASSERT_GE(sF, 1);
+        ASSERT_LE(sF, kSt);
+        for (int c = 1; c <= cols; ++c) EXPECT_EQ(F(i, c), FE(i, sF, c)) << "col " << c;
+        if (std::fabs(E) <= 2 * cap.tol(key)) return;
+        int near = 0;
+        for (int s = 1; s <= kSt; ++s)
+            if (std::fabs(RE(i, s, key + 1) - E) <= 2 * cap.tol(key)) ++near;
+        if (near == 1) EXPECT_EQ(F(i, cols + 1), R(i, cols + 1));
+    }
+
+    void Uls() const {
+        const ResultsRec& r = ref.Results;
+        const ResultsRec& f = fast.Results;
+        struct E {
+            const DynArray3D<Single> ResultsRec::*env;
+            const DynArray2D<Single> ResultsRec::*row;
+            int key, cols;
+            const char* name;
+        };
+        const E envs[] = {
+            {&ResultsRec::UlsMyMaxEnv, &ResultsRec::UlsMyMaxSpan, 0, 8, "My max"},
+            {&ResultsRec::UlsMyMinEnv, &ResultsRec::UlsMyMinSpan, 0, 8, "My min"},
+            {&ResultsRec::UlsVzMaxEnv, &ResultsRec::UlsVzMaxSpan, 1, 8, "Vz max"},
+            {&ResultsRec::UlsVzMinEnv, &ResultsRec::UlsVzMinSpan, 1, 8, "Vz min"},
+            {&ResultsRec::UlsMzMaxEnv, &ResultsRec::UlsMzMaxSpan, 2, 6, "Mz max"},
+            {&ResultsRec::UlsMzMinEnv, &ResultsRec::UlsMzMinSpan, 2, 6, "Mz min"},
+            {&ResultsRec::UlsVyMaxEnv, &ResultsRec::UlsVyMaxSpan, 3, 6, "Vy max"},
+            {&ResultsRec::UlsVyMinEnv, &ResultsRec::UlsVyMinSpan, 3, 6, "Vy min"},
+        };
+        for (const E& e : envs)
+            for (int i = 1; i <= cap.n; ++i) {
+                for (int s = 1; s <= kSt; ++s) ForceRecord(r.*e.env, f.*e.env, e.key, e.cols, i, s, e.name);
+                SpanRow(r.*e.row, f.*e.row, f.*e.env, r.*e.env, e.key, e.cols, i, e.name);
+            }
+        const DynArray<Single>* rr[4] = {&r.UlsRzMax, &r.UlsRzMin, &r.UlsRyMax, &r.UlsRyMin};
+        const DynArray<Single>* ff[4] = {&f.UlsRzMax, &f.UlsRzMin, &f.UlsRyMax, &f.UlsRyMin};
+        for (int k = 0; k < 4; ++k)
+            for (int j = 1; j <= cap.n + 1; ++j) EXPECT_NEAR((*ff[k])[j], (*rr[k])[j], cap.rtol(k / 2)) << k << " " << j;
+        for (int i = 1; i <= cap.n; ++i) Ltb(i);
+    }
+
+    // The buckling record: the governing end moment of each position as the
+    // reference rule takes it.
+    void Ltb(int i) const {
+        SCOPED_TRACE("buckling record of span " + std::to_string(i));
+        const auto& R = ref.Results.UlsLtbSpan;
+        const auto& F = fast.Results.UlsLtbSpan;
+        const double E = R(i, 1);
+        ASSERT_NEAR(F(i, 1), E, cap.tol(0));
+        if (std::fabs(E) <= 2 * cap.tol(0)) return;
+        std::vector<std::size_t> near;
+        for (std::size_t p = 0; p < cap.pos.size(); ++p) {
+            const Single m1 = cap.v(p, 0, i, 1), m21 = cap.v(p, 0, i, kSt);
+            Single g;
+            if (i == 1) g = m21;
+            else if (i == cap.n) g = m1;
+            else g = m1 < m21 ? m1 : m21;
+            if (g < 0 && std::fabs(g - E) <= 2 * cap.tol(0)) near.push_back(p);
+        }
+        ASSERT_FALSE(near.empty());
+        if (near.size() == 1) {
+            for (int c = 2; c <= 4; ++c) EXPECT_NEAR(F(i, c), R(i, c), cap.tol(c == 4 ? 2 : 0)) << "col " << c;
+            for (int c = 5; c <= 8; ++c) EXPECT_EQ(F(i, c), R(i, c)) << "col " << c;
+        } else {
+            bool any = false;
+            for (std::size_t p : near) {
+                const Position& q = cap.pos[p];
+                any = any || (F(i, 5) == q.span1 && F(i, 6) == q.a1 && F(i, 7) == q.span5 && F(i, 8) == q.a5);
+            }
+            EXPECT_TRUE(any);
+        }
+    }
+
+    void Fls() const {
+        const ResultsRec& r = ref.Results;
+        const ResultsRec& f = fast.Results;
+        for (int i = 1; i <= cap.n; ++i)
+            for (int s = 1; s <= kSt; ++s) {
+                ForceRecord(r.FlsMyMaxEnv, f.FlsMyMaxEnv, 0, 6, i, s, "FLS My max");
+                ForceRecord(r.FlsMyMinEnv, f.FlsMyMinEnv, 0, 6, i, s, "FLS My min");
+                ForceRecord(r.FlsVzMaxEnv, f.FlsVzMaxEnv, 1, 6, i, s, "FLS Vz max");
+                ForceRecord(r.FlsVzMinEnv, f.FlsVzMinEnv, 1, 6, i, s, "FLS Vz min");
+            }
+        for (int j = 1; j <= cap.n + 1; ++j) {
+            EXPECT_NEAR(f.FlsRzMax[j], r.FlsRzMax[j], cap.rtol(0)) << j;
+            EXPECT_NEAR(f.FlsRzMin[j], r.FlsRzMin[j], cap.rtol(0)) << j;
+        }
+    }
+
+    void Sls() const {
+        const ResultsRec& r = ref.Results;
+        const ResultsRec& f = fast.Results;
+        const DynArray3D<Single>* re[2] = {&r.SlsUzMaxEnv, &r.SlsUyMaxEnv};
+        const DynArray3D<Single>* fe[2] = {&f.SlsUzMaxEnv, &f.SlsUyMaxEnv};
+        const DynArray2D<Single>* rs[2] = {&r.SlsUzMaxSpan, &r.SlsUyMaxSpan};
+        const DynArray2D<Single>* fs[2] = {&f.SlsUzMaxSpan, &f.SlsUyMaxSpan};
+        for (int c = 0; c < 2; ++c)
+            for (int i = 1; i <= cap.n; ++i) {
+                for (int s = 1; s <= kSt; ++s) {
+                    SCOPED_TRACE("SLS channel " + std::to_string(c) + " span " + std::to_string(i) + " station " +
+                                 std::to_string(s));
+                    const auto& R = *re[c];
+                    const auto& F = *fe[c];
+                    const double E = R(i, s, 1);
+                    ASSERT_NEAR(F(i, s, 1), E, cap.tol(c));
+                    if (std::fabs(E) <= 2 * cap.tol(c)) continue;
+                    const auto near = Near(c, i, s, E, true);
+                    ASSERT_FALSE(near.empty());
+                    if (near.size() == 1) {
+                        EXPECT_EQ(F(i, s, 2), R(i, s, 2));
+                        EXPECT_EQ(F(i, s, 3), R(i, s, 3));
+                    } else {
+                        bool any = false;
+                        for (std::size_t p : near)
+                            any = any || (std::fabs(F(i, s, 1) - cap.v(p, c, i, s)) <= cap.tol(c) &&
+                                          F(i, s, 2) == cap.pos[p].span1 && F(i, s, 3) == cap.pos[p].a1);
+                        EXPECT_TRUE(any);
+                    }
+                }
+                SCOPED_TRACE("SLS row, channel " + std::to_string(c) + " span " + std::to_string(i));
+                const auto& R = *rs[c];
+                const auto& F = *fs[c];
+                ASSERT_NEAR(F(i, 1), R(i, 1), cap.tol(c));
+                EXPECT_GE(F(i, 1), 0.0f);
+                if (R(i, 1) <= 2 * cap.tol(c)) continue;
+                // The row is the fast walk's own record of one station.
+                bool own = false;
+                for (int s = 1; s <= kSt; ++s)
+                    own = own || (F(i, 1) == std::fabs((*fe[c])(i, s, 1)) && F(i, 2) == (*fe[c])(i, s, 2) &&
+                                  F(i, 3) == (*fe[c])(i, s, 3));
+                EXPECT_TRUE(own);
+                // One station, reached by one position: the same row.
+                std::vector<int> stations;
+                for (int s = 1; s <= kSt; ++s)
+                    if (std::fabs(std::fabs((*re[c])(i, s, 1)) - R(i, 1)) <= 2 * cap.tol(c)) stations.push_back(s);
+                if (stations.size() == 1 && Near(c, i, stations[0], (*re[c])(i, stations[0], 1), true).size() == 1) {
+                    EXPECT_EQ(F(i, 2), R(i, 2));
+                    EXPECT_EQ(F(i, 3), R(i, 3));
+                }
+            }
+    }
+
+    void Common() const {
+        const AnalysisState& a = ref.Analysis;
+        const AnalysisState& b = fast.Analysis;
+        if (ls != Ls::SLS) {
+            EXPECT_EQ(a.TraceStep, b.TraceStep);
+            EXPECT_EQ(a.TraceSpan1, b.TraceSpan1);
+            EXPECT_EQ(a.TraceV1, b.TraceV1);
+            EXPECT_EQ(a.TraceA1, b.TraceA1);
+            EXPECT_EQ(a.TraceB1, b.TraceB1);
+            EXPECT_EQ(a.TraceSpan2, b.TraceSpan2);
+            EXPECT_EQ(a.TraceV5, b.TraceV5);
+            EXPECT_EQ(a.TraceA5, b.TraceA5);
+            EXPECT_EQ(a.TraceB5, b.TraceB5);
+        }
+        EXPECT_EQ(a.ProgressText, b.ProgressText);
+        EXPECT_EQ(a.ProgressValue, b.ProgressValue);
+        EXPECT_EQ(a.Crane1Wheels, b.Crane1Wheels);
+        EXPECT_EQ(a.Crane2Wheels, b.Crane2Wheels);
+        EXPECT_EQ(a.WheelX, b.WheelX);
+    }
+};
+
+void Compare(const Scenario& sc, Ls ls) {
+    SCOPED_TRACE(sc.name + (ls == Ls::ULS ? " ULS" : ls == Ls::SLS ? " SLS" : " FLS"));
+    Model ref = sc.model;
+    Model fast = sc.model;
+    Capture cap;
+    cap.n = ref.Project.NumSpans;
+    cap.S = kSt * cap.n;
+    cap.C = ls == Ls::ULS ? 4 : 2;
+    cap.R = ls == Ls::ULS ? 2 : ls == Ls::FLS ? 1 : 0;
+    AnalysisContext rc;
+    rc.path = AnalysisPath::Reference;
+    rc.positionObserver = [&](const Model& m, int, int) { Record(m, ls, cap); };
+    Run(ref, ls, rc);
+    AnalysisContext fc;
+    fc.path = AnalysisPath::Fast;
+    Run(fast, ls, fc);
+
+    ASSERT_EQ(static_cast<long long>(cap.pos.size()), CountPositions(PlanSteps(ref)));
+    cap.scale.assign(static_cast<std::size_t>(cap.C), 0.0);
+    cap.rscale.assign(2, 0.0);
+    for (const Position& p : cap.pos) {
+        for (int c = 0; c < cap.C; ++c)
+            for (int st = 0; st < cap.S; ++st)
+                cap.scale[static_cast<std::size_t>(c)] =
+                    std::max(cap.scale[static_cast<std::size_t>(c)],
+                             static_cast<double>(std::fabs(p.v[static_cast<std::size_t>(c * cap.S + st)])));
+        for (int r = 0; r < cap.R; ++r)
+            for (int j = 0; j <= cap.n; ++j)
+                cap.rscale[static_cast<std::size_t>(r)] =
+                    std::max(cap.rscale[static_cast<std::size_t>(r)],
+                             static_cast<double>(std::fabs(p.r[static_cast<std::size_t>(r * (cap.n + 1) + j)])));
+    }
+    Checker ck{cap, ref, fast, ls};
+    ck.Common();
+    switch (ls) {
+        case Ls::ULS: ck.Uls(); break;
+        case Ls::SLS: ck.Sls(); break;
+        case Ls::FLS: ck.Fls(); break;
+    }
+}
+
+TEST(FastWalkEquivalence, RandomGirders) {
+    const Features cases[] = {
+        {1, kOne, false, false, false},           {2, kIndependent, false, false, false},
+        {3, kIndependent, true, false, false},    {30, kOne, false, false, true},
+        {30, kIndependent, false, false, false},  {30, kSimultaneous, true, false, false},
+        {1, kIndependent, true, false, true},     {2, kConstantGap, false, false, false},
+        {5, kIndependent, false, true, false},    {17, kIndependent, false, false, true},
+        {8, kOne, true, false, false},            {12, kSimultaneous, false, false, false},
+        {25, kIndependent, true, false, false},   {4, kOne, false, true, true},
+        {9, kConstantGap, true, false, true},     {21, kIndependent, false, false, false},
+        {6, kOne, false, false, false},           {14, kSimultaneous, false, false, true},
+        {28, kIndependent, true, false, true},    {2, kOne, true, false, true},
+        {1, kSimultaneous, false, true, false},   {11, kIndependent, false, false, false},
+        {19, kOne, false, false, false},          {30, kIndependent, true, false, true},
+        {3, kSimultaneous, true, false, true},    {7, kIndependent, false, false, true},
+        {1, kConstantGap, false, false, false},   {16, kIndependent, true, false, false},
+    };
+    unsigned seed = 20240611;
+    for (const Features& f : cases) {
+        const Scenario sc = Generate(seed++, f);
+        for (Ls ls : {Ls::ULS, Ls::SLS, Ls::FLS}) {
+            Compare(sc, ls);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+// Many more random girders; run on demand (TAVRIK_LONG_TESTS=1), not in the
+// regular suite.
+TEST(FastWalkEquivalence, ManyRandomGirders) {
+    if (!std::getenv("TAVRIK_LONG_TESTS")) GTEST_SKIP() << "set TAVRIK_LONG_TESTS=1 to run";
+    for (unsigned k = 1; k < 600; ++k) {
+        std::mt19937 pick(k);
+        const Features f{1 + static_cast<int>(k % 30), static_cast<Cranes>(pick() % 4), pick() % 3 == 0,
+                         pick() % 8 == 0, pick() % 3 == 0};
+        const Scenario sc = Generate(k * 7919u, f);
+        for (Ls ls : {Ls::ULS, Ls::SLS, Ls::FLS}) {
+            Compare(sc, ls);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+}  // namespace
