@@ -70,6 +70,7 @@ RunOutcome RunCalculation(Model& m, ProgressSink* progress, const RunOptions& op
     m.Work.Epsilon = static_cast<Single>(std::sqrt(235.0 / p.Fyk));
 
     InputCheckResult input = CheckInput(m);
+    if (input.ok) input = CheckStoredRanges(m);
     m.Status.InputOK = ToBoolean(input.ok);
     out.inputMessages = std::move(input.messages);
     if (!input.ok) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "loads/load_validation.h"
+
 namespace tavrik {
 namespace {
 
@@ -93,6 +95,22 @@ InputCheckResult CheckInput(Model& m) {
         CleanSplices(p, p.FatigueBlockOverhead);
         ClearDetailWithoutSplices(p.FatigueBlockOverhead);
         ClearDetailWithoutSplices(p.FatigueBlockMonorail);
+    }
+    return r;
+}
+
+InputCheckResult CheckStoredRanges(const Model& m) {
+    const ProjectRecord& p = m.Project;
+    InputCheckResult r;
+    if (!(std::isfinite(p.Fyk) && p.Fyk >= 50.0f && p.Fyk <= 2000.0f)) {
+        r.ok = false;
+        r.messages.push_back(" 50 <= fyk <= 2000 ");
+        return r;
+    }
+    LoadCheck loads = p.CraneType == 1 ? CheckOverheadCraneLoadRanges(p) : CheckMonorailLoadRanges(p);
+    if (!loads.ok) {
+        r.ok = false;
+        r.messages.push_back(loads.message);
     }
     return r;
 }

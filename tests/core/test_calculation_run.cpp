@@ -1,5 +1,5 @@
 // The calculation run as the Calculate command uses it. Links the section
-// engine (for now through the test stand-in in geometry_test_stub.cpp).
+// engine.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,6 +139,33 @@ TEST_F(CalculationRun, InputRefused) {
     EXPECT_NE(r2.inputMessages[0].find("Span 3"), std::string::npos);
 }
 
+// Values a box refused stay stored in the project; a run must not use them.
+TEST_F(CalculationRun, StoredValuesOutOfRangeAreRefused) {
+    struct Case {
+        const char* name;
+        void (*edit)(ProjectRecord&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fyk 0", [](ProjectRecord& p) { p.Fyk = 0; }, " 50 <= fyk <= 2000 "},
+        {"fyk too small", [](ProjectRecord& p) { p.Fyk = 45; }, " 50 <= fyk <= 2000 "},
+        {"fyk too large", [](ProjectRecord& p) { p.Fyk = 2500; }, " 50 <= fyk <= 2000 "},
+        {"refused Psi1H", [](ProjectRecord& p) { p.Psi1H = 0.9f; }, "Psi1H must be >= 1.00 (stored value 0.9)"},
+        {"negative wheel load", [](ProjectRecord& p) { p.WheelVk[2] = -5; }, "Vk2 must be >= 0 (stored value -5)"},
+        {"monorail n below 5",
+         [](ProjectRecord& p) { p.CraneType = 2; p.MonorailWheelN = 4; },
+         "The distance n must be >= 5 mm (stored value 4)"},
+    };
+    for (const Case& c : cases) {
+        SetDefaultProject(m);
+        c.edit(m.Project);
+        const RunOutcome r = RunCalculation(m, nullptr);
+        EXPECT_EQ(r.status, RunStatus::InputRefused) << c.name;
+        EXPECT_EQ(r.inputMessages, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(m.Status.ResultsValid, kFalse) << c.name;
+    }
+}
+
 TEST_F(CalculationRun, TwoCranesLogTheirTime) {
     ProjectRecord& p = m.Project;
     p.NumCranes = 2;
@@ -182,7 +209,6 @@ TEST_F(CalculationRun, FailuresEndTheRunWithAMessage) {
     const Case cases[] = {
         {"load factor not a number",
          [](Model& mm) { mm.Project.GammaULS = std::nanf(""); }, "ULS analysis gave a value that is not a finite"},
-        {"fyk 0", [](Model& mm) { mm.Project.Fyk = 0; }, "fyk"},
         {"section without stiffness",
          [](Model& mm) {
              for (int k = mm.Tables.ProfileTable.lbound(); k <= mm.Tables.ProfileTable.ubound(); ++k)
