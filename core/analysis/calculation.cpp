@@ -1,5 +1,7 @@
 #include "analysis/calculation.h"
 
+#include "files/number_format.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -81,7 +83,7 @@ RunOutcome RunCalculation(Model& m, ProgressSink* progress, const RunOptions& op
     const Single needed = FormRunLengths(p);
     if (!(needed < p.BeamLength)) {
         out.status = RunStatus::TrainDoesNotFit;
-        out.message = FormatGeneralSingle(needed) + " > " + FormatGeneralSingle(p.BeamLength) +
+        out.message = FormatGeneral(needed) + " > " + FormatGeneral(p.BeamLength) +
                       " ; Traversen ryms ej p\xe5 traversbalken!!";
         return out;
     }

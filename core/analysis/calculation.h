@@ -73,8 +73,5 @@ void AnalyseULSAndSLS(Model& m, AnalysisContext& ctx);
 // from the first support, LoadPosition + TrainLength.
 Single FormRunLengths(ProjectRecord& p);
 
-// A 32-bit value written as the general number format does: up to seven
-// significant digits, no leading blank, "." as the decimal separator.
-std::string FormatGeneralSingle(Single value);
 
 }  // namespace tavrik

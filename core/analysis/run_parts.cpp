@@ -27,23 +27,6 @@ Single FormRunLengths(ProjectRecord& p) {
     return needed;
 }
 
-std::string FormatGeneralSingle(Single value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-    std::string s(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = s.find('e');
-    if (e != std::string::npos) {  // 1.234568E+07
-        std::string exp = s.substr(e + 1);
-        const char sign = exp[0] == '-' ? '-' : '+';
-        std::string digits = exp.substr(exp[0] == '-' || exp[0] == '+' ? 1 : 0);
-        if (digits.size() < 2) digits.insert(0, "0");
-        s = s.substr(0, e) + "E" + sign + digits;
-    }
-    return s;
-}
-
 void AnalyseULSAndSLS(Model& m, AnalysisContext& ctx) {
     m.Analysis.RunNumCranes = m.Project.NumCranes;
     CalcDeadLoadULS(m);

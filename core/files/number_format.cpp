@@ -145,4 +145,21 @@ std::string FormatAny(F value, std::string_view pattern) {
 std::string FormatNumber(double value, std::string_view pattern) { return FormatAny(value, pattern); }
 std::string FormatNumber(float value, std::string_view pattern) { return FormatAny(value, pattern); }
 
+std::string FormatGeneral(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    std::string s(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t e = s.find('e');
+    if (e != std::string::npos) {
+        const std::string exp = s.substr(e + 1);
+        const char sign = exp[0] == '-' ? '-' : '+';
+        std::string digits = exp.substr(exp[0] == '-' || exp[0] == '+' ? 1 : 0);
+        if (digits.size() < 2) digits.insert(0, "0");
+        s = s.substr(0, e) + "E" + sign + digits;
+    }
+    return s;
+}
+
 }  // namespace tavrik

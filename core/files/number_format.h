@@ -16,6 +16,11 @@ std::string FormatNumber(double value, std::string_view pattern);
 // with "0.00"), which is the number the user typed or the program stored.
 std::string FormatNumber(float value, std::string_view pattern);
 
+// A 32-bit value as the general number format writes it: at most seven
+// significant digits, no leading blank, "." as the decimal point, and an
+// exponent ("1.234568E+07") only where the digits do not suffice.
+std::string FormatGeneral(float value);
+
 template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
 std::string FormatNumber(T value, std::string_view pattern) {
     return FormatNumber(static_cast<double>(value), pattern);

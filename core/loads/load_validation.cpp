@@ -1,6 +1,5 @@
 #include "loads/load_validation.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "files/number_format.h"
@@ -16,7 +15,7 @@ bool AtLeast(Single v, Single bound) { return std::isfinite(v) && v >= bound; }
 bool Above(Single v, Single bound) { return std::isfinite(v) && v > bound; }
 
 LoadCheck RangeFail(const std::string& field, const char* rule, Single stored) {
-    return Fail(field + " must be " + rule + " (stored value " + FormatPlainLength(stored) + ")");
+    return Fail(field + " must be " + rule + " (stored value " + FormatGeneral(stored) + ")");
 }
 
 // Rules shared by crane 1 / the hoist: wheel 1 loaded, loads and spacings not negative.
@@ -56,7 +55,7 @@ LoadCheck FitTest(const ProjectRecord& p, const char* text) {
     crane += p.MinCraneDistance;
     Single girder = GirderLengthSingle(p);
     if (crane < girder) return {};
-    return Fail(FormatPlainLength(crane) + " > " + FormatPlainLength(girder) + text);
+    return Fail(FormatGeneral(crane) + " > " + FormatGeneral(girder) + text);
 }
 
 void DropHorizontalWithoutSpacing(ProjectRecord& p, int firstWheel, int firstSpacing) {
@@ -80,22 +79,6 @@ void SetLoadsInY(ProjectRecord& p, int lastWheel) {
 }
 
 }  // namespace
-
-std::string FormatPlainLength(float value) {
-    if (!std::isfinite(value)) return FormatNumber(value, "0");
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-    std::string s(buf, static_cast<std::size_t>(r.ptr - buf));
-    std::size_t e = s.find('e');
-    if (e != std::string::npos) {  // 1.234568E+07
-        std::string exp = s.substr(e + 1);
-        char sign = exp[0] == '-' ? '-' : '+';
-        std::string digits = exp.substr(exp[0] == '-' || exp[0] == '+' ? 1 : 0);
-        if (digits.size() < 2) digits.insert(0, "0");
-        s = s.substr(0, e) + "E" + sign + digits;
-    }
-    return s;
-}
 
 float GirderLengthSingle(const ProjectRecord& p) {
     Single girder = 0;

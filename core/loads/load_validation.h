@@ -12,10 +12,6 @@ struct LoadCheck {
     std::string message;  // the first failing rule's message
 };
 
-// A length written as the fit test's messages show it: plain decimal, at
-// most seven significant digits, no leading blank.
-std::string FormatPlainLength(float value);
-
 // Girder length: SpanLength(1..NumSpans) accumulated in a 32-bit float.
 float GirderLengthSingle(const ProjectRecord& p);
 

@@ -9,6 +9,7 @@
 
 #include "analysis/analysis_error.h"
 #include "analysis/calculation.h"
+#include "files/number_format.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 
@@ -271,11 +272,11 @@ TEST_F(CalculationRun, ReferenceAndFastRunsAgreeOnTheDefaultProject) {
 }
 
 TEST(FormatGeneral, SevenSignificantDigits) {
-    EXPECT_EQ(FormatGeneralSingle(12000.0f), "12000");
-    EXPECT_EQ(FormatGeneralSingle(1234.5f), "1234.5");
-    EXPECT_EQ(FormatGeneralSingle(0.1f), "0.1");
-    EXPECT_EQ(FormatGeneralSingle(12345678.0f), "1.234568E+07");
-    EXPECT_EQ(FormatGeneralSingle(-3000.25f), "-3000.25");
+    EXPECT_EQ(FormatGeneral(12000.0f), "12000");
+    EXPECT_EQ(FormatGeneral(1234.5f), "1234.5");
+    EXPECT_EQ(FormatGeneral(0.1f), "0.1");
+    EXPECT_EQ(FormatGeneral(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(FormatGeneral(-3000.25f), "-3000.25");
 }
 
 }  // namespace

@@ -151,9 +151,3 @@ TEST(LoadCheckNormalising, MonorailHorizontalOnUnloadedWheelIsDropped) {
     EXPECT_EQ(p.WheelHk[2], 0);
     EXPECT_FALSE(IsTrue(p.LoadsInY));
 }
-
-TEST(LoadCheckFormat, PlainLengths) {
-    EXPECT_EQ(FormatPlainLength(12500.0f), "12500");
-    EXPECT_EQ(FormatPlainLength(1234.5f), "1234.5");
-    EXPECT_EQ(FormatPlainLength(12345678.0f), "1.234568E+07");
-}
