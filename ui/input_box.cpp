@@ -71,7 +71,29 @@ bool InputBox::Commit() {
     return true;
 }
 
+void InputBox::SetArrowMoves(QWidget* up, QWidget* down, QWidget* left, QWidget* right) {
+    up_ = up;
+    down_ = down;
+    left_ = left;
+    right_ = right;
+}
+
 void InputBox::keyPressEvent(QKeyEvent* e) {
+    QWidget* arrow = nullptr;
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        switch (e->key()) {
+            case Qt::Key_Up: arrow = up_; break;
+            case Qt::Key_Down: arrow = down_; break;
+            case Qt::Key_Left: arrow = left_; break;
+            case Qt::Key_Right: arrow = right_; break;
+            default: break;
+        }
+    }
+    if (arrow) {
+        e->accept();
+        if (arrow->isEnabled() && arrow->isVisible()) arrow->setFocus(Qt::TabFocusReason);
+        return;
+    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         if (onEnter_ && !onEnter_()) return;
@@ -82,14 +104,15 @@ void InputBox::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
-void InputBox::RefuseLater(const QString& text) {
+void InputBox::RefuseLater(const QString& text, bool valueRefused) {
     QPointer<InputBox> self(this);
-    QTimer::singleShot(0, this, [self, text] {
+    QPointer<QWidget> target = valueRefused && refusalFocus_ ? refusalFocus_ : QPointer<QWidget>(this);
+    QTimer::singleShot(0, this, [self, target, text] {
         if (!self) return;
         Services().Message(self->window(), text, MsgIcon::Exclamation);
-        if (self && self->isEnabled() && self->isVisible()) {
+        if (target && target->isEnabled() && target->isVisible()) {
             g_refocusing = true;
-            self->setFocus(Qt::OtherFocusReason);
+            target->setFocus(Qt::OtherFocusReason);
             g_refocusing = false;
         }
     });
@@ -116,7 +139,7 @@ bool NumericBox::Commit() {
         ShowValue(v);
         // Written so that a value beyond the float range (or NaN) never passes.
         const bool inRange = !hasRange_ || (v >= lo_ && v <= hi_);
-        if (!inRange) RefuseLater(rule_);
+        if (!inRange) RefuseLater(rule_, true);
         if (afterCheck_) afterCheck_(v, inRange);
         if (inRange && accepted_) accepted_(v);
         return inRange;

@@ -18,6 +18,11 @@ public:
     void SetSelectAllOnFocus(bool on) { selectAll_ = on; }
     // Where Enter sends the focus; none: the next control of the tab order.
     void SetNextBox(QWidget* next) { next_ = next; }
+    // Where the arrow keys send the focus in grid-like dialogs; an arrow
+    // without a target keeps its ordinary meaning in the text.
+    void SetArrowMoves(QWidget* up, QWidget* down, QWidget* left = nullptr, QWidget* right = nullptr);
+    // Where the focus goes after a refused value; none: back into this box.
+    void SetRefusalFocus(QWidget* target) { refusalFocus_ = target; }
     // Runs on Enter before the focus moves; returning false keeps the focus.
     void SetEnterHandler(std::function<bool()> f) { onEnter_ = std::move(f); }
     // Runs when the box loses the focus to another control of the program.
@@ -36,13 +41,15 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void SetBackground(const QColor& c);
-    // Shows `text` and puts the focus back into this box once the current
-    // event has ended.
-    void RefuseLater(const QString& text);
+    // Shows `text` and puts the focus back into this box (or, for a refused
+    // value, into the box SetRefusalFocus named) once the current event has ended.
+    void RefuseLater(const QString& text, bool valueRefused = false);
 
 private:
     bool selectAll_ = true;
     QPointer<QWidget> next_;
+    QPointer<QWidget> up_, down_, left_, right_;
+    QPointer<QWidget> refusalFocus_;
     std::function<bool()> onEnter_;
     std::function<void()> onLeave_;
 };

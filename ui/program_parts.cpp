@@ -4,6 +4,8 @@
 
 #include "analysis/calculation.h"
 #include "files/codepage.h"
+#include "frm_load.h"
+#include "frm_load_runway.h"
 #include "frm_velko.h"
 #include "ui_services.h"
 
@@ -44,6 +46,8 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 Subsystems ProgramParts() {
     Subsystems parts;
     parts.runCalculation = Calculate;
+    parts.loadOverhead = FrmLoad::Run;
+    parts.loadMonorail = FrmLoadRunway::Run;
     return parts;
 }
 

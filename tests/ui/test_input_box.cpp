@@ -223,3 +223,35 @@ TEST_F(NumericBoxes, TwoRefusedBoxesDoNotSendTheFocusToAndFro) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused value can send the focus to another box (a grid's next field);
+// a conversion problem still returns it to the box itself. Arrow keys move
+// only where a target is set, and never into a disabled box.
+TEST_F(NumericBoxes, RefusalFocusAndArrowMoves) {
+    a->SetRefusalFocus(c);
+    Enter(a, QStringLiteral("0"), b);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(c->hasFocus());
+    EXPECT_EQ(length, 0.0f);
+
+    a->SetArrowMoves(c, b);
+    a->setText(QStringLiteral("5000"));
+    a->setFocus(Qt::TabFocusReason);
+    Settle();
+    QTest::keyClick(a, Qt::Key_Down);
+    Settle();
+    EXPECT_TRUE(b->hasFocus());
+    b->SetArrowMoves(nullptr, nullptr, nullptr, c);
+    c->setEnabled(false);
+    QTest::keyClick(b, Qt::Key_Right);
+    Settle();
+    EXPECT_TRUE(b->hasFocus());
+    b->setCursorPosition(1);
+    QTest::keyClick(b, Qt::Key_Left);  // no target: the cursor moves
+    EXPECT_EQ(b->cursorPosition(), 0);
+    EXPECT_TRUE(b->hasFocus());
+}
+
+}  // namespace

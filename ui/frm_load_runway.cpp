@@ -1,0 +1,202 @@
+#include "frm_load_runway.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "frm_velko.h"
+#include "input_box.h"
+#include "load_pictures.h"
+
+namespace tavrik::ui {
+namespace {
+
+const LoadDialog::Move kMoves[] = {
+    {"txtV1", "txtV2", "txtV4", "txtV2", nullptr, "txtH1"},
+    {"txtV2", "txtV3", "txtV1", "txtV3", nullptr, "txtH2"},
+    {"txtV3", "txtV4", "txtV2", "txtV4", nullptr, "txtH3"},
+    {"txtV4", "txtH1", "txtV3", "txtV1", nullptr, "txtH4"},
+    {"txtH1", "txtH2", "txtH4", "txtH2", "txtV1", "txtAvst1"},
+    {"txtH2", "txtH3", "txtH1", "txtH3", "txtV2", "txtAvst2"},
+    {"txtH3", "txtH4", "txtH2", "txtH4", "txtV3", "txtAvst3"},
+    {"txtH4", "txtAvst1", "txtH3", "txtH1", "txtV4", "txtAvst3"},
+    {"txtAvst1", "txtAvst2", "txtAvst3", "txtAvst2", "txtH1", nullptr},
+    {"txtAvst2", "txtAvst3", "txtAvst1", "txtAvst3", "txtH2", nullptr},
+    {"txtAvst3", "txtV1", "txtAvst2", "txtAvst1", "txtH3", nullptr},
+    {"txtPsiV1", "txtPsiH1", "txtV4", "txtPsiH1", nullptr, nullptr},
+    {"txtPsiH1", "txtV1", "txtPsiV1", "txtV1", nullptr, nullptr},
+    {"txtPosition", "txtV1", nullptr, nullptr, nullptr, nullptr},
+    {"inn", "inn", nullptr, nullptr, nullptr, nullptr},
+};
+
+const char* const kPsiRule = " Psi factor >= 0.8 ! ";
+
+}  // namespace
+
+void FrmLoadRunway::Run(FrmVelko& main) {
+    FrmLoadRunway dialog(main);
+    dialog.exec();
+}
+
+FrmLoadRunway::FrmLoadRunway(FrmVelko& main)
+    : LoadDialog(main, "frmLoadRunway", QStringLiteral("Monorail beam - Loads")) {
+    ProjectRecord& p = m_.Project;
+    auto* frame = Frame(this, "frLoads", "Loads");
+
+    // Hoist: factors, class and the wheel grid.
+    auto* hoist = Frame(frame, "frHoist", "Hoist Load");
+    txtPsiV1_ = Box(hoist, "txtPsiV1", "0.00", &p.Psi1V, Effect::Refill);
+    txtPsiH1_ = Box(hoist, "txtPsiH1", "0.00", &p.Psi1H, Effect::Refill);
+    cboCraneClass1_ = ClassList(hoist, "cboCraneClass1", &p.MonorailClass);
+
+    static const char* const kV[] = {"txtV1", "txtV2", "txtV3", "txtV4"};
+    static const char* const kH[] = {"txtH1", "txtH2", "txtH3", "txtH4"};
+    static const char* const kS[] = {"txtAvst1", "txtAvst2", "txtAvst3"};
+    auto* loads = Frame(hoist, nullptr, "Charcteristic loads");
+    for (int i = 0; i < 4; ++i) {
+        v_[i] = Box(loads, kV[i], "0.0", &p.WheelVk[i + 1], Effect::Sketch);
+        h_[i] = Box(loads, kH[i], "0.0", &p.WheelHk[i + 1], Effect::Sketch);
+        if (i == 0) Rule(v_[i], 0, true, "First wheel for Crane  1 must have a vertical force!");
+        else Rule(v_[i], 0, false, i == 3 ? "Only positiv value" : "Only positiv value!");
+    }
+    for (int i = 0; i < 3; ++i) {
+        avst_[i] = Box(loads, kS[i], "#0", &p.WheelSpacing[i + 1], Effect::Sketch);
+        Rule(avst_[i], 0, false, " Distance must be postitiv !");
+    }
+    Rule(txtPsiV1_, 0.8f, false, kPsiRule, v_[0]);
+    Rule(txtPsiH1_, 1.0f, false, kPsiRule, h_[0]);
+
+    auto* g = new QGridLayout(loads);
+    g->addWidget(Label(loads, "Vk (kN)"), 0, 1);
+    g->addWidget(Label(loads, "Hk (kN)"), 0, 2);
+    g->addWidget(Label(loads, "Distance (mm):"), 0, 3);
+    for (int i = 0; i < 4; ++i) {
+        auto* n = new QLabel(QString::number(i + 1), loads);
+        n->setAlignment(Qt::AlignCenter);
+        g->addWidget(n, 1 + 2 * i, 0, 2, 1);
+        g->addWidget(v_[i], 1 + 2 * i, 1, 2, 1);
+        g->addWidget(h_[i], 1 + 2 * i, 2, 2, 1);
+    }
+    for (int i = 0; i < 3; ++i) g->addWidget(avst_[i], 2 + 2 * i, 3, 2, 1, Qt::AlignLeft);
+    g->setVerticalSpacing(2);
+
+    auto* lh = new QGridLayout(hoist);
+    lh->addWidget(Label(hoist, "Dynamik factor:"), 0, 0);
+    lh->addWidget(Label(hoist, "Psi1V ="), 1, 0, Qt::AlignRight);
+    lh->addWidget(txtPsiV1_, 1, 1);
+    lh->addWidget(Label(hoist, "Vertical "), 1, 2);
+    lh->addWidget(Label(hoist, "Psi1H ="), 2, 0, Qt::AlignRight);
+    lh->addWidget(txtPsiH1_, 2, 1);
+    lh->addWidget(Label(hoist, "Horisontal "), 2, 2);
+    lh->addWidget(Label(hoist, "Crane Class:"), 3, 0);
+    lh->addWidget(cboCraneClass1_, 3, 1);
+    lh->addWidget(loads, 4, 0, 1, 4);
+    lh->setColumnStretch(3, 1);
+
+    // The distance n of the wheel loads from the flange edge.
+    auto* nFrame = Frame(frame, "frLoadPos", "Monorail beam - load position");
+    inn_ = Box(nFrame, "inn", "#0", &p.MonorailWheelN, Effect::None);
+    Rule(inn_, 5, false, " n >= 5 ");
+    inn_->setToolTip(QStringLiteral(" Recommended 15 mm "));
+    auto* flange = new DrawingBox(QSize(70, 45), DrawMonorailFlangeN, nFrame);
+    flange->setObjectName(QStringLiteral("Picture2"));
+    auto* ln = new QHBoxLayout(nFrame);
+    ln->addWidget(Label(nFrame, "n ="));
+    ln->addWidget(inn_);
+    ln->addWidget(Label(nFrame, "mm"));
+    ln->addStretch(1);
+    ln->addWidget(flange);
+
+    // Load position.
+    auto* pos = Frame(frame, "frLoadposition", "Loadposition");
+    optFixerad_ = new QRadioButton(QStringLiteral("Fixed"), pos);
+    optFixerad_->setObjectName(QStringLiteral("optFixerad"));
+    optRorlig_ = new QRadioButton(QStringLiteral("Moveable"), pos);
+    optRorlig_->setObjectName(QStringLiteral("optRorlig"));
+    txtPosition_ = Box(pos, "txtPosition", "#0", &p.LoadPosition, Effect::Sketch);
+    Rule(txtPosition_, 0, false, "Positiv value");
+    auto* lp = new QGridLayout(pos);
+    lp->addWidget(optRorlig_, 0, 0, 1, 3);
+    lp->addWidget(optFixerad_, 1, 0);
+    lp->addWidget(txtPosition_, 1, 1);
+    lp->addWidget(Label(pos, "mm"), 1, 2);
+    lp->setColumnStretch(3, 1);
+
+    auto* section = new DrawingBox(QSize(200, 200), DrawMonorailSectionLoads, frame);
+    section->setObjectName(QStringLiteral("Picture1"));
+
+    auto* cmdOK = CloseButton("cmdOK");
+    lstCombination_->setParent(frame);
+    lstCombination_->setFixedHeight(64);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(section, 0, Qt::AlignHCenter);
+    right->addWidget(nFrame);
+    right->addWidget(pos);
+    right->addStretch(1);
+    auto* lf = new QGridLayout(frame);
+    lf->addWidget(lstCombination_, 0, 0, 1, 2);
+    lf->addWidget(hoist, 1, 0, Qt::AlignTop);
+    lf->addLayout(right, 1, 1);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(frame);
+    top->addWidget(cmdOK, 0, Qt::AlignRight);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    ApplyMoves(kMoves, std::size(kMoves));
+
+    connect(optFixerad_, &QRadioButton::clicked, this, [this] { OptFixeradClicked(); });
+    connect(optRorlig_, &QRadioButton::clicked, this, [this] { OptRorligClicked(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { CloseClicked(); });
+
+    // The form before it is filled.
+    optRorlig_->setChecked(true);
+    txtPosition_->setEnabled(false);
+
+    WriteSetup();
+}
+
+QWidget* FrmLoadRunway::FirstBox() { return v_[0]; }
+
+void FrmLoadRunway::WriteSetup() {
+    ProjectRecord& p = m_.Project;
+    txtPosition_->setText(Fmt(p.LoadPosition, "0"));
+    for (int i = 0; i < 4; ++i) {
+        v_[i]->setText(Fmt(p.WheelVk[i + 1], "0.0"));
+        h_[i]->setText(Fmt(p.WheelHk[i + 1], "0.0"));
+    }
+    for (int i = 0; i < 3; ++i) avst_[i]->setText(Fmt(p.WheelSpacing[i + 1], "0"));
+    inn_->setText(Fmt(p.MonorailWheelN, "0"));
+
+    if (!optFixerad_->isChecked()) Select(optRorlig_, [this] { OptRorligClicked(); });
+    if (IsTrue(p.LoadFixed)) {
+        txtPosition_->setText(SignedPlain(p.LoadPosition));
+        txtPosition_->setEnabled(true);
+        Select(optFixerad_, [this] { OptFixeradClicked(); });
+    }
+
+    FillClassList(cboCraneClass1_, p.MonorailClass);
+    txtPsiV1_->setText(Fmt(p.Psi1V, "0.00"));
+    txtPsiH1_->setText(Fmt(p.Psi1H, "0.00"));
+    FillCombination();
+}
+
+void FrmLoadRunway::OptFixeradClicked() {
+    m_.Project.LoadFixed = kTrue;
+    txtPosition_->setEnabled(true);
+}
+
+void FrmLoadRunway::OptRorligClicked() {
+    m_.Project.LoadPosition = 0;
+    m_.Project.LoadFixed = kFalse;
+    txtPosition_->setEnabled(false);
+    txtPosition_->setText(QStringLiteral("0"));
+}
+
+}  // namespace tavrik::ui

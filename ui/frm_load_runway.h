@@ -1,0 +1,42 @@
+#pragma once
+// The monorail load dialog: the hoist's wheel loads and distances, its class
+// and dynamic factors, the distance n of the wheel loads from the flange edge
+// and the load position.
+#include <array>
+
+#include "load_dialog.h"
+
+namespace tavrik::ui {
+
+class FrmLoadRunway : public LoadDialog {
+    Q_OBJECT
+public:
+    explicit FrmLoadRunway(FrmVelko& main);
+
+    // Fills every control from the project and lists the combination texts.
+    void WriteSetup();
+
+    // Opens the dialog modally over the main window.
+    static void Run(FrmVelko& main);
+
+protected:
+    LoadCheck Check(ProjectRecord& p) override { return ValidateMonorailLoads(p); }
+    void Refill() override { WriteSetup(); }
+    QWidget* FirstBox() override;
+
+private:
+    void OptFixeradClicked();
+    void OptRorligClicked();
+
+    std::array<NumericBox*, 4> v_{}, h_{};
+    std::array<NumericBox*, 3> avst_{};
+    NumericBox* txtPsiV1_ = nullptr;
+    NumericBox* txtPsiH1_ = nullptr;
+    NumericBox* txtPosition_ = nullptr;
+    NumericBox* inn_ = nullptr;
+    QComboBox* cboCraneClass1_ = nullptr;
+    QRadioButton* optFixerad_ = nullptr;
+    QRadioButton* optRorlig_ = nullptr;
+};
+
+}  // namespace tavrik::ui

@@ -1,0 +1,202 @@
+#include "load_dialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cfloat>
+#include <cmath>
+
+#include "files/codepage.h"
+#include "files/number_format.h"
+#include "frm_info_load_comb.h"
+#include "frm_velko.h"
+#include "input_box.h"
+#include "loads/comb_text.h"
+#include "ui_services.h"
+
+namespace tavrik::ui {
+namespace {
+
+QString FromText(const Text& t) { return QString::fromStdString(Cp1252ToUtf8(t)); }
+
+}  // namespace
+
+LoadDialog::LoadDialog(FrmVelko& main, const char* objectName, const QString& title)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main), m_(main.model()) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(title);
+    setModal(true);
+
+    lstCombination_ = new QListWidget(this);
+    lstCombination_->setObjectName(QStringLiteral("lstCombination"));
+    lstCombination_->setToolTip(QStringLiteral("Double-click: the load combinations explained"));
+    connect(lstCombination_, &QListWidget::itemDoubleClicked, this, [this] {
+        FrmInfoLoadComb info(m_.Work, this);
+        info.exec();
+    });
+}
+
+NumericBox* LoadDialog::Box(QWidget* parent, const char* name, const char* pattern, Single* field,
+                            Effect effect) {
+    auto* box = new NumericBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->SetPattern(pattern);
+    box->SetStore([field](float v) { *field = v; });
+    box->setFixedWidth(64);
+    box->setAlignment(Qt::AlignRight);
+    // A factor refills the whole dialog, refused or not: the combination
+    // texts show the factor as it is stored.
+    if (effect == Effect::Refill) box->SetAfterCheck([this](float, bool) { Refill(); });
+    if (effect == Effect::Sketch) box->SetAccepted([this](float) { main_.DrawBeamSketch(); });
+    return box;
+}
+
+void LoadDialog::Rule(NumericBox* box, float lo, bool strict, const char* rule, QWidget* refusalFocus) {
+    // On 32-bit values "v > lo" is "v >= the next value above lo".
+    const float bound = strict ? std::nextafter(lo, FLT_MAX) : lo;
+    box->SetRange(bound, FLT_MAX, QString::fromLatin1(rule));
+    if (refusalFocus) box->SetRefusalFocus(refusalFocus);
+}
+
+void LoadDialog::ApplyMoves(const Move* moves, std::size_t count) {
+    auto find = [this](const char* name) -> QWidget* {
+        return name ? findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Move& mv = moves[i];
+        auto* box = findChild<InputBox*>(QString::fromLatin1(mv.box));
+        if (!box) continue;
+        if (mv.enter) box->SetNextBox(find(mv.enter));
+        box->SetArrowMoves(find(mv.up), find(mv.down), find(mv.left), find(mv.right));
+    }
+}
+
+void LoadDialog::Select(QRadioButton* option, const std::function<void()>& click) {
+    if (option->isChecked()) return;
+    option->setChecked(true);
+    click();
+}
+
+QComboBox* LoadDialog::ClassList(QWidget* parent, const char* name, Integer* field) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    connect(list, &QComboBox::currentIndexChanged, this, [this, field](int i) {
+        if (!filling_ && i >= 0) *field = static_cast<Integer>(i);
+    });
+    return list;
+}
+
+void LoadDialog::FillClassList(QComboBox* list, Integer index) {
+    filling_ = true;
+    list->clear();
+    for (int k = 0; k <= 9; ++k) list->addItem(FromText(m_.Work.CraneClassNames[k]));
+    list->setCurrentIndex(index >= 0 && index <= 9 ? index : -1);
+    filling_ = false;
+}
+
+void LoadDialog::FillCombination() {
+    BuildCombTexts(m_.Project, m_.Work, CombTextForm::Dialog);
+    lstCombination_->clear();
+    for (const Text* t : {&m_.Work.CombTextULS, &m_.Work.CombTextSLS, &m_.Work.CombTextFLS})
+        lstCombination_->addItem(FromText(*t));
+}
+
+QLabel* LoadDialog::Label(QWidget* parent, const char* text) {
+    return new QLabel(QString::fromLatin1(text), parent);
+}
+
+QGroupBox* LoadDialog::Frame(QWidget* parent, const char* name, const char* caption) {
+    auto* f = new QGroupBox(QString::fromLatin1(caption), parent);
+    if (name) f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+QPushButton* LoadDialog::CloseButton(const char* name) {
+    auto* b = new QPushButton(QStringLiteral("&Close"), this);
+    b->setObjectName(QString::fromLatin1(name));
+    // Enter belongs to the boxes; no button is the dialog's default.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QString LoadDialog::SignedPlain(float value) {
+    const QString s = QString::fromStdString(FormatGeneral(value));
+    return s.startsWith(QLatin1Char('-')) ? s : QStringLiteral(" ") + s;
+}
+
+QString LoadDialog::Fmt(float value, const char* pattern) {
+    return QString::fromStdString(FormatNumber(value, pattern));
+}
+
+void LoadDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    keepOpen_ = false;
+    if (QWidget* first = FirstBox()) first->setFocus(Qt::OtherFocusReason);
+}
+
+bool LoadDialog::CommitFocusedBox() {
+    auto* box = qobject_cast<InputBox*>(focusWidget());
+    if (!box || box->window() != this || !box->isModified()) return true;
+    return box->Commit();
+}
+
+void LoadDialog::ValidateLoadInput() {
+    const LoadCheck c = Check(m_.Project);
+    if (c.ok) return;
+    Services().Message(this, FromText(c.message), MsgIcon::Exclamation);
+    keepOpen_ = true;
+}
+
+void LoadDialog::CloseClicked() {
+    // A box left by a shortcut still holds what was typed.
+    if (!CommitFocusedBox()) return;
+    ValidateLoadInput();
+    if (keepOpen_) keepOpen_ = false;
+    else close();
+    main_.DrawBeamSketch();
+}
+
+// Every way of closing the dialog (its buttons, the close box) comes here,
+// so the load set that stays behind has passed the check.
+void LoadDialog::closeEvent(QCloseEvent* e) {
+    if (!CommitFocusedBox()) {
+        e->ignore();
+        return;
+    }
+    ValidateLoadInput();
+    const bool stay = keepOpen_;
+    keepOpen_ = false;
+    if (!stay) main_.Invalidate();
+    main_.EnableCalculate();
+    main_.ClearResults();
+    main_.ShowTreeView();
+    if (stay) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    done(QDialog::Accepted);
+}
+
+void LoadDialog::keyPressEvent(QKeyEvent* e) {
+    // There is no Cancel: Escape does not close the dialog.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void LoadDialog::reject() { close(); }
+
+}  // namespace tavrik::ui
