@@ -46,6 +46,19 @@ LoadCheck FirstFailing(std::initializer_list<WheelRule> rules) {
     return {};
 }
 
+// The rules both dialogs test first, in the same order and with the same texts.
+LoadCheck LeadingRules(const ProjectRecord& p) {
+    const auto& V = p.WheelVk;
+    const auto& S = p.WheelSpacing;
+    return FirstFailing({
+        {IsTrue(p.LoadFixed) && p.LoadPosition == 0, " Fixed position > 0 "},
+        {S[1] != 0 && V[2] == 0, "Vertical force for wheel 2 is missing!"},
+        {S[2] != 0 && V[3] == 0, "Vertical force for wheel 3 is missing!"},
+        {S[3] != 0 && V[4] == 0, "Vertical force for wheel 4 is missing!"},
+        {V[2] != 0 && S[1] == 0, " Distance between point 1/2 missing "},
+    });
+}
+
 // Fit test: the wheel train (spacings, position, gap, summed in this order as
 // a 32-bit float) must be shorter than the girder.
 LoadCheck FitTest(const ProjectRecord& p, const char* text) {
@@ -117,12 +130,8 @@ LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p) {
     const auto& V = p.WheelVk;
     const auto& S = p.WheelSpacing;
     const bool two = p.NumCranes == 2;
+    if (LoadCheck c = LeadingRules(p); !c.ok) return c;
     LoadCheck c = FirstFailing({
-        {IsTrue(p.LoadFixed) && p.LoadPosition == 0, " Fixed position > 0 "},
-        {S[1] != 0 && V[2] == 0, "Vertical force for wheel 2 is missing!"},
-        {S[2] != 0 && V[3] == 0, "Vertical force for wheel 3 is missing!"},
-        {S[3] != 0 && V[4] == 0, "Vertical force for wheel 4 is missing!"},
-        {V[2] != 0 && S[1] == 0, " Distance between point 1/2 missing "},
         {V[3] != 0 && S[1] == 0, " Distance between point 1/2 missing"},
         {V[3] != 0 && S[2] == 0, " Distance between point 2/3 missing"},
         {V[4] != 0 && S[3] == 0, "Distance between point 3/4 missing"},
@@ -153,12 +162,8 @@ LoadCheck ValidateMonorailLoads(ProjectRecord& p) {
     if (LoadCheck c = FitTest(p, " ; Traversen ryms ej p\xe5 traversbalken!!"); !c.ok) return c;
     const auto& V = p.WheelVk;
     const auto& S = p.WheelSpacing;
+    if (LoadCheck c = LeadingRules(p); !c.ok) return c;
     LoadCheck c = FirstFailing({
-        {IsTrue(p.LoadFixed) && p.LoadPosition == 0, " Fixed position > 0 "},
-        {S[1] != 0 && V[2] == 0, "Vertical force for wheel 2 is missing!"},
-        {S[2] != 0 && V[3] == 0, "Vertical force for wheel 3 is missing!"},
-        {S[3] != 0 && V[4] == 0, "Vertical force for wheel 4 is missing!"},
-        {V[2] != 0 && S[1] == 0, " Distance between point 1/2 missing "},
         {V[3] != 0 && S[1] == 0, " Distance between point 1/2  missing"},
         {V[3] != 0 && S[2] == 0, " Distance between point 2/3 missing"},
         {V[4] != 0 && S[1] == 0, "Distance between point 1/2 missing"},
