@@ -119,7 +119,7 @@ FrmBeam::FrmBeam(FrmVelko& main, InputCheck check)
     auto* lay = new QHBoxLayout(this);
     lay->addWidget(grid_);
     lay->addLayout(right);
-    lay->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
 
     // The length box: read, kept as typed text, shown whole, range-checked.
     txtBeamLength_->SetPattern("##0");

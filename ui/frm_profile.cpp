@@ -246,7 +246,7 @@ void FrmProfile::BuildControls() {
     grid->addWidget(frResult, 0, 2, 2, 1);
     grid->addWidget(frSupport, 1, 0, 2, 2);
     grid->addWidget(command1, 2, 2, Qt::AlignRight | Qt::AlignBottom);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
 
     // --- welded dimension boxes ---------------------------------------------------
     struct BoxRule {
@@ -301,6 +301,10 @@ void FrmProfile::BuildControls() {
     // --- events -------------------------------------------------------------------
     connect(cboEuprofile_, &QComboBox::currentIndexChanged, this, [this](int i) { RolledChosen(i); });
     connect(lstDatabase_, &QListWidget::currentRowChanged, this, [this](int row) {
+        // A line that only became current (the list taking the focus) is
+        // not chosen.
+        const QListWidgetItem* item = lstDatabase_->item(row);
+        if (!item || !item->isSelected()) return;
         lineChanged_ = true;
         LibraryChosen(row);
     });

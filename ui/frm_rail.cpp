@@ -76,7 +76,7 @@ FrmRail::FrmRail(FrmVelko& main) : QDialog(&main), main_(main), m_(main.model())
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left);
     lay->addWidget(fr3, 0, Qt::AlignTop);
-    lay->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
 
     connect(cboRail_, &QComboBox::currentIndexChanged, this, [this](int i) { RailChosen(i); });
     connect(chkRail_, &QCheckBox::toggled, this,
