@@ -259,6 +259,25 @@ TEST_F(BeamDialog, IncompleteSpansKeepTheDialogOpenButInvalidateTheResults) {
     EXPECT_FALSE(IsTrue(m.Project.ProfileLibrary[1].UsedInProject));
 }
 
+// The marks are made over the spans as they now stand: a span added in this
+// dialog keeps its section marked as used.
+TEST_F(BeamDialog, CloseMarksTheSectionOfASpanAddedHere) {
+    m.Project.ProfileLibrary[1].UsedInProject = kFalse;
+    ASSERT_EQ(m.Project.NumSpans, 3);
+    OpenDialog();
+    SelectOnly(4);
+    Length(QStringLiteral("4500"));
+    Click("Command1");  // rows 1 to 4, length and profile (entry 0)
+    ChooseLibraryLine(1);
+    Click("Command6");  // span 4 alone takes entry 1
+    Click("cmdOK");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(m.Project.NumSpans, 4);
+    EXPECT_TRUE(IsTrue(m.Project.ProfileLibrary[0].UsedInProject));
+    EXPECT_TRUE(IsTrue(m.Project.ProfileLibrary[1].UsedInProject));
+    EXPECT_FALSE(IsTrue(m.Project.ProfileLibrary[2].UsedInProject));
+}
+
 TEST_F(BeamDialog, TheClosingCheckIsTheOneGiven) {
     int calls = 0;
     bool pass = false;

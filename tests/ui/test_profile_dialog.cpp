@@ -346,6 +346,21 @@ TEST_F(ProfileDialog, MovesBeepAtTheEndsAndTheMovedEntryBecomesTheWorkingSection
     EXPECT_TRUE(w->CalculateEnabled());
 }
 
+// An entry made with an older table keeps its designation; the row number
+// stored with it may point elsewhere now.
+TEST_F(ProfileDialog, ALibraryEntryIsFoundInTheTableByItsDesignation) {
+    const auto& table = m.Tables.ProfileTable;
+    for (int i = table.lbound(); i <= table.ubound(); ++i)
+        if (table[i].Name == "HEB 300") lib()[2] = table[i];
+    lib()[2].TableIndex = 3;
+    OpenDialog();
+    SelectLine(2);
+    EXPECT_EQ(In<QComboBox>(*d, "cboEuprofile")->currentText(), QStringLiteral("HEB 300"));
+    EXPECT_EQ(cur().DisplayName, "HEB 300");
+    EXPECT_FLOAT_EQ(cur().H, 300.0f);
+    EXPECT_EQ(ShownName(), QStringLiteral("HEB 300"));
+}
+
 TEST_F(ProfileDialog, TabsBringBackTheLastSectionOfTheirKind) {
     OpenDialog();
     ChooseTab(1);
