@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "dialog_support.h"
 #include "files/number_format.h"

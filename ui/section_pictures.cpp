@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace tavrik::ui {
 namespace {
@@ -37,7 +37,7 @@ void ArrowHead(QPainter& p, QPointF from, QPointF tip, double size = 6) {
     head << tip << tip + u * size + n * size * 0.35 << tip + u * size - n * size * 0.35;
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(p.pen().color().isValid() ? kDimension : kDimension);
+    p.setBrush(kDimension);
     p.drawPolygon(head);
     p.restore();
 }
