@@ -39,8 +39,9 @@ Integer LeadingSpans(const ProjectRecord& p) {
 
 }  // namespace
 
-FrmBeam::FrmBeam(FrmVelko& main, InputCheck check)
-    : QDialog(&main), main_(main), m_(main.model()), check_(std::move(check)) {
+FrmBeam::FrmBeam(FrmVelko& main, InputCheck check, OwnedDialog buckling)
+    : QDialog(&main), main_(main), m_(main.model()), check_(std::move(check)),
+      buckling_(std::move(buckling)) {
     setObjectName(QStringLiteral("frmBeam"));
     setWindowTitle(QStringLiteral("Beam"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
@@ -314,7 +315,7 @@ void FrmBeam::AddNewProfile() {
     m_.Project.NumSpans = LeadingSpans(m_.Project);
     MarkUsedProfiles(m_);
     {
-        FrmProfile dlg(main_, this, this);
+        FrmProfile dlg(main_, this, this, buckling_);
         dlg.exec();
     }
     Activate();
@@ -336,8 +337,8 @@ void FrmBeam::done(int r) {
     if (ok) QDialog::done(r);
 }
 
-void ShowBeamDialog(FrmVelko& main, FrmBeam::InputCheck check) {
-    FrmBeam dlg(main, std::move(check));
+void ShowBeamDialog(FrmVelko& main, FrmBeam::InputCheck check, FrmBeam::OwnedDialog buckling) {
+    FrmBeam dlg(main, std::move(check), std::move(buckling));
     dlg.exec();
 }
 

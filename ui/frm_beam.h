@@ -25,8 +25,11 @@ public:
     // The check run when the dialog closes: counts the spans, and returns
     // false with the messages to show (Windows-1252) when they are incomplete.
     using InputCheck = std::function<bool(Model&, std::vector<std::string>& messages)>;
+    // Opens a dialog modally over its owner (the buckling dialog of the
+    // profile dialog that "Add New Profile" opens); may be empty.
+    using OwnedDialog = std::function<void(QWidget* owner)>;
 
-    FrmBeam(FrmVelko& main, InputCheck check);
+    FrmBeam(FrmVelko& main, InputCheck check, OwnedDialog buckling = {});
 
     // Fills the grid and the length box from the project and redraws the
     // main window's beam sketch.
@@ -59,6 +62,7 @@ private:
     FrmVelko& main_;
     Model& m_;
     InputCheck check_;
+    OwnedDialog buckling_;
     MessageQueue* messages_ = nullptr;
     QTreeWidget* grid_ = nullptr;
     NumericBox* txtBeamLength_ = nullptr;
@@ -70,6 +74,6 @@ private:
 };
 
 // Opens the span dialog modally over the main window.
-void ShowBeamDialog(FrmVelko& main, FrmBeam::InputCheck check);
+void ShowBeamDialog(FrmVelko& main, FrmBeam::InputCheck check, FrmBeam::OwnedDialog buckling = {});
 
 }  // namespace tavrik::ui

@@ -663,8 +663,8 @@ void FrmProfile::done(int r) {
     QDialog::done(r);
 }
 
-void ShowProfileDialog(FrmVelko& main) {
-    FrmProfile dlg(main, &main);
+void ShowProfileDialog(FrmVelko& main, FrmProfile::OwnedDialog buckling) {
+    FrmProfile dlg(main, &main, nullptr, std::move(buckling));
     dlg.exec();
 }
 

@@ -115,6 +115,6 @@ private:
 };
 
 // Opens the profile dialog modally over the main window.
-void ShowProfileDialog(FrmVelko& main);
+void ShowProfileDialog(FrmVelko& main, FrmProfile::OwnedDialog buckling = {});
 
 }  // namespace tavrik::ui

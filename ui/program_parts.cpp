@@ -9,7 +9,7 @@ namespace tavrik::ui {
 
 Subsystems ProgramParts() {
     Subsystems parts;
-    parts.profile = ShowProfileDialog;
+    parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
     parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
     parts.rail = ShowRailDialog;
     return parts;

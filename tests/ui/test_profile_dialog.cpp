@@ -346,6 +346,22 @@ TEST_F(ProfileDialog, MovesBeepAtTheEndsAndTheMovedEntryBecomesTheWorkingSection
     EXPECT_TRUE(w->CalculateEnabled());
 }
 
+TEST_F(ProfileDialog, BucklingButtonOpensTheGivenDialogOverThisOne) {
+    OpenDialog();
+    EXPECT_FALSE(In<QPushButton>(*d, "Command5")->isEnabled());  // none given
+    d.reset();
+    QWidget* owner = nullptr;
+    d = std::make_unique<FrmProfile>(*w, w.get(), nullptr, [&](QWidget* o) {
+        owner = o;
+        m.Project.LoadLevel = 2;  // as the buckling dialog may leave it
+    });
+    Show(*d);
+    Click("Command5");
+    EXPECT_EQ(owner, d.get());
+    // Active again, the dialog shows the project as the other dialog left it.
+    EXPECT_TRUE(In<QRadioButton>(*d, "OptLoadL2")->isChecked());
+}
+
 // An entry made with an older table keeps its designation; the row number
 // stored with it may point elsewhere now.
 TEST_F(ProfileDialog, ALibraryEntryIsFoundInTheTableByItsDesignation) {
