@@ -3,9 +3,13 @@
 #include <QString>
 
 #include "analysis/calculation.h"
+#include "analysis/span_check.h"
 #include "files/codepage.h"
+#include "frm_beam.h"
 #include "frm_load.h"
 #include "frm_load_runway.h"
+#include "frm_profile.h"
+#include "frm_rail.h"
 #include "frm_velko.h"
 #include "ui_services.h"
 
@@ -48,6 +52,9 @@ Subsystems ProgramParts() {
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;
     parts.loadMonorail = FrmLoadRunway::Run;
+    parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
+    parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
+    parts.rail = ShowRailDialog;
     return parts;
 }
 

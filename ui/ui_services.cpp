@@ -1,5 +1,6 @@
 #include "ui_services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -65,6 +66,8 @@ bool QtUiServices::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dlg(&printer, parent);
     return dlg.exec() == QDialog::Accepted;
 }
+
+void UiServices::Beep() { QApplication::beep(); }
 
 UiServices& Services() {
     static QtUiServices real;

@@ -32,6 +32,8 @@ public:
     virtual bool OpenUrl(const QUrl& url) = 0;
     // The print dialog for `printer`; false when cancelled.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The system's warning sound for a command that has nothing to do.
+    virtual void Beep();
 };
 
 // The real dialogs.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/span_check.h"
 #include "loads/load_validation.h"
 
 namespace tavrik {
@@ -105,6 +106,12 @@ InputCheckResult CheckStoredRanges(const Model& m) {
     if (!(std::isfinite(p.Fyk) && p.Fyk >= 50.0f && p.Fyk <= 2000.0f)) {
         r.ok = false;
         r.messages.push_back(" 50 <= fyk <= 2000 ");
+        return r;
+    }
+    std::string rule;
+    if (!CheckStoredSpanValues(m, rule)) {
+        r.ok = false;
+        r.messages.push_back(rule);
         return r;
     }
     LoadCheck loads = p.CraneType == 1 ? CheckOverheadCraneLoadRanges(p) : CheckMonorailLoadRanges(p);

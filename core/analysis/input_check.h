@@ -20,8 +20,9 @@ struct InputCheckResult {
 // it refuses the input (those changes stay in the project).
 InputCheckResult CheckInput(Model& m);
 
-// Values a box refused stay stored; a run refuses them. Checks fyk and the
-// crane loads of the project's crane type; the message names the field and
+// Values a box refused stay stored; a run refuses them. Checks fyk, the
+// span lengths and section dimensions, and the crane loads of the project's
+// crane type; the message names the field and
 // its rule. ok when everything is in range.
 InputCheckResult CheckStoredRanges(const Model& m);
 

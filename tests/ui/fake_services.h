@@ -53,6 +53,7 @@ public:
         ++printDialogs;
         return printAccepted;
     }
+    void Beep() override { ++beeps; }
 
     std::vector<ShownMessage> messages;
     std::vector<ShownMessage> questions;
@@ -64,6 +65,7 @@ public:
     bool urlOpens = true;
     int printDialogs = 0;
     bool printAccepted = false;
+    int beeps = 0;
 };
 
 }  // namespace tavrik::ui::test
