@@ -111,19 +111,7 @@ FrmLoad::FrmLoad(FrmVelko& main) : LoadDialog(main, "frmLoad", QStringLiteral("O
     lc->setColumnStretch(2, 1);
 
     // Load position.
-    auto* pos = Frame(this, "frLoadPositioning", "Loadpositioning");
-    optRorlig_ = new QRadioButton(QStringLiteral("Moveable"), pos);
-    optRorlig_->setObjectName(QStringLiteral("optRorlig"));
-    optFixerad_ = new QRadioButton(QStringLiteral("Fixed"), pos);
-    optFixerad_->setObjectName(QStringLiteral("optFixerad"));
-    txtPosition_ = Box(pos, "txtPosition", "#0", &p.LoadPosition, Effect::Sketch);
-    Rule(txtPosition_, 0, false, "Positiv value");
-    auto* lp = new QGridLayout(pos);
-    lp->addWidget(optRorlig_, 0, 0, 1, 3);
-    lp->addWidget(optFixerad_, 1, 0);
-    lp->addWidget(txtPosition_, 1, 1);
-    lp->addWidget(Label(pos, "mm"), 1, 2);
-    lp->setColumnStretch(3, 1);
+    auto* pos = PositionFrame(this, "frLoadPositioning", "Loadpositioning", false);
 
     auto* picture = new DrawingBox(QSize(200, 200), DrawCraneGirderLoads, this);
     picture->setObjectName(QStringLiteral("Picture1"));
@@ -158,15 +146,11 @@ FrmLoad::FrmLoad(FrmVelko& main) : LoadDialog(main, "frmLoad", QStringLiteral("O
     connect(optTwo_, &QRadioButton::clicked, this, [this] { OptTwoClicked(); });
     connect(optIndepend_, &QRadioButton::clicked, this, [this] { OptIndependClicked(); });
     connect(optSimultan_, &QRadioButton::clicked, this, [this] { OptSimultanClicked(); });
-    connect(optFixerad_, &QRadioButton::clicked, this, [this] { OptFixeradClicked(); });
-    connect(optRorlig_, &QRadioButton::clicked, this, [this] { OptRorligClicked(); });
     connect(command1, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { CloseClicked(); });
 
     // The form before it is filled.
     optEn_->setChecked(true);
-    optRorlig_->setChecked(true);
-    txtPosition_->setEnabled(false);
     txtMinAvst_->setEnabled(false);
 
     ShowLoadInput();
@@ -277,12 +261,7 @@ void FrmLoad::ShowLoadInput() {
         else Select(optSimultan_, [this] { OptSimultanClicked(); });
     }
 
-    if (!optFixerad_->isChecked()) Select(optRorlig_, [this] { OptRorligClicked(); });
-    if (IsTrue(p.LoadFixed)) {
-        txtPosition_->setText(SignedPlain(p.LoadPosition));
-        txtPosition_->setEnabled(true);
-        Select(optFixerad_, [this] { OptFixeradClicked(); });
-    }
+    FillPosition();
 
     c1_.avst[2]->SetNextBox(p.NumCranes == 2 ? c2_.psiV : c1_.psiV);
     FillCombination();
@@ -317,18 +296,6 @@ void FrmLoad::OptIndependClicked() {
 void FrmLoad::OptSimultanClicked() {
     m_.Project.CraneOperation = 2;
     lblUF_->setText(QStringLiteral("IR = D(Cr1)^3 + D(Cr2)^3 + D(Cr1+Cr2)^3"));
-}
-
-void FrmLoad::OptFixeradClicked() {
-    m_.Project.LoadFixed = kTrue;
-    txtPosition_->setEnabled(true);
-}
-
-void FrmLoad::OptRorligClicked() {
-    m_.Project.LoadPosition = 0;
-    m_.Project.LoadFixed = kFalse;
-    txtPosition_->setEnabled(false);
-    txtPosition_->setText(Fmt(m_.Project.LoadPosition, "0"));
 }
 
 }  // namespace tavrik::ui

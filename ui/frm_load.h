@@ -42,19 +42,14 @@ private:
     void OptTwoClicked();
     void OptIndependClicked();
     void OptSimultanClicked();
-    void OptFixeradClicked();
-    void OptRorligClicked();
 
     Crane c1_, c2_;
     NumericBox* txtGangway_ = nullptr;
     NumericBox* txtMinAvst_ = nullptr;
-    NumericBox* txtPosition_ = nullptr;
     QRadioButton* optEn_ = nullptr;
     QRadioButton* optTwo_ = nullptr;
     QRadioButton* optSimultan_ = nullptr;
     QRadioButton* optIndepend_ = nullptr;
-    QRadioButton* optRorlig_ = nullptr;
-    QRadioButton* optFixerad_ = nullptr;
     QCheckBox* chkMinDistConst_ = nullptr;
     QGroupBox* frIndepend_ = nullptr;
     QLabel* lblUF_ = nullptr;

@@ -114,19 +114,7 @@ FrmLoadRunway::FrmLoadRunway(FrmVelko& main)
     ln->addWidget(flange);
 
     // Load position.
-    auto* pos = Frame(frame, "frLoadposition", "Loadposition");
-    optFixerad_ = new QRadioButton(QStringLiteral("Fixed"), pos);
-    optFixerad_->setObjectName(QStringLiteral("optFixerad"));
-    optRorlig_ = new QRadioButton(QStringLiteral("Moveable"), pos);
-    optRorlig_->setObjectName(QStringLiteral("optRorlig"));
-    txtPosition_ = Box(pos, "txtPosition", "#0", &p.LoadPosition, Effect::Sketch);
-    Rule(txtPosition_, 0, false, "Positiv value");
-    auto* lp = new QGridLayout(pos);
-    lp->addWidget(optRorlig_, 0, 0, 1, 3);
-    lp->addWidget(optFixerad_, 1, 0);
-    lp->addWidget(txtPosition_, 1, 1);
-    lp->addWidget(Label(pos, "mm"), 1, 2);
-    lp->setColumnStretch(3, 1);
+    auto* pos = PositionFrame(frame, "frLoadposition", "Loadposition", true);
 
     auto* section = new DrawingBox(QSize(200, 200), DrawMonorailSectionLoads, frame);
     section->setObjectName(QStringLiteral("Picture1"));
@@ -151,13 +139,7 @@ FrmLoadRunway::FrmLoadRunway(FrmVelko& main)
 
     ApplyMoves(kMoves, std::size(kMoves));
 
-    connect(optFixerad_, &QRadioButton::clicked, this, [this] { OptFixeradClicked(); });
-    connect(optRorlig_, &QRadioButton::clicked, this, [this] { OptRorligClicked(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { CloseClicked(); });
-
-    // The form before it is filled.
-    optRorlig_->setChecked(true);
-    txtPosition_->setEnabled(false);
 
     WriteSetup();
 }
@@ -174,29 +156,12 @@ void FrmLoadRunway::WriteSetup() {
     for (int i = 0; i < 3; ++i) avst_[i]->setText(Fmt(p.WheelSpacing[i + 1], "0"));
     inn_->setText(Fmt(p.MonorailWheelN, "0"));
 
-    if (!optFixerad_->isChecked()) Select(optRorlig_, [this] { OptRorligClicked(); });
-    if (IsTrue(p.LoadFixed)) {
-        txtPosition_->setText(SignedPlain(p.LoadPosition));
-        txtPosition_->setEnabled(true);
-        Select(optFixerad_, [this] { OptFixeradClicked(); });
-    }
+    FillPosition();
 
     FillClassList(cboCraneClass1_, p.MonorailClass);
     txtPsiV1_->setText(Fmt(p.Psi1V, "0.00"));
     txtPsiH1_->setText(Fmt(p.Psi1H, "0.00"));
     FillCombination();
-}
-
-void FrmLoadRunway::OptFixeradClicked() {
-    m_.Project.LoadFixed = kTrue;
-    txtPosition_->setEnabled(true);
-}
-
-void FrmLoadRunway::OptRorligClicked() {
-    m_.Project.LoadPosition = 0;
-    m_.Project.LoadFixed = kFalse;
-    txtPosition_->setEnabled(false);
-    txtPosition_->setText(QStringLiteral("0"));
 }
 
 }  // namespace tavrik::ui

@@ -25,18 +25,13 @@ protected:
     QWidget* FirstBox() override;
 
 private:
-    void OptFixeradClicked();
-    void OptRorligClicked();
 
     std::array<NumericBox*, 4> v_{}, h_{};
     std::array<NumericBox*, 3> avst_{};
     NumericBox* txtPsiV1_ = nullptr;
     NumericBox* txtPsiH1_ = nullptr;
-    NumericBox* txtPosition_ = nullptr;
     NumericBox* inn_ = nullptr;
     QComboBox* cboCraneClass1_ = nullptr;
-    QRadioButton* optFixerad_ = nullptr;
-    QRadioButton* optRorlig_ = nullptr;
 };
 
 }  // namespace tavrik::ui

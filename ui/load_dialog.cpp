@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -198,5 +199,53 @@ void LoadDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void LoadDialog::reject() { close(); }
+
+QGroupBox* LoadDialog::PositionFrame(QWidget* parent, const char* name, const char* caption, bool fixedFirst) {
+    auto* pos = Frame(parent, name, caption);
+    auto option = [pos](const char* objectName, const char* text) {
+        auto* o = new QRadioButton(QString::fromLatin1(text), pos);
+        o->setObjectName(QString::fromLatin1(objectName));
+        return o;
+    };
+    if (fixedFirst) optFixerad_ = option("optFixerad", "Fixed");
+    optRorlig_ = option("optRorlig", "Moveable");
+    if (!fixedFirst) optFixerad_ = option("optFixerad", "Fixed");
+    txtPosition_ = Box(pos, "txtPosition", "#0", &m_.Project.LoadPosition, Effect::Sketch);
+    Rule(txtPosition_, 0, false, "Positiv value");
+    auto* lp = new QGridLayout(pos);
+    lp->addWidget(optRorlig_, 0, 0, 1, 3);
+    lp->addWidget(optFixerad_, 1, 0);
+    lp->addWidget(txtPosition_, 1, 1);
+    lp->addWidget(Label(pos, "mm"), 1, 2);
+    lp->setColumnStretch(3, 1);
+
+    connect(optFixerad_, &QRadioButton::clicked, this, [this] { OptFixeradClicked(); });
+    connect(optRorlig_, &QRadioButton::clicked, this, [this] { OptRorligClicked(); });
+    optRorlig_->setChecked(true);
+    txtPosition_->setEnabled(false);
+    return pos;
+}
+
+void LoadDialog::FillPosition() {
+    const ProjectRecord& p = m_.Project;
+    if (!optFixerad_->isChecked()) Select(optRorlig_, [this] { OptRorligClicked(); });
+    if (IsTrue(p.LoadFixed)) {
+        txtPosition_->setText(SignedPlain(p.LoadPosition));
+        txtPosition_->setEnabled(true);
+        Select(optFixerad_, [this] { OptFixeradClicked(); });
+    }
+}
+
+void LoadDialog::OptFixeradClicked() {
+    m_.Project.LoadFixed = kTrue;
+    txtPosition_->setEnabled(true);
+}
+
+void LoadDialog::OptRorligClicked() {
+    m_.Project.LoadPosition = 0;
+    m_.Project.LoadFixed = kFalse;
+    txtPosition_->setEnabled(false);
+    txtPosition_->setText(Fmt(m_.Project.LoadPosition, "0"));
+}
 
 }  // namespace tavrik::ui

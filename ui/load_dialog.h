@@ -68,6 +68,16 @@ protected:
 
     // The combination texts of the load dialogs, rebuilt and listed.
     void FillCombination();
+
+    // The load-position frame: the options "Moveable" and "Fixed" (created in
+    // this order, or "Fixed" first) and the position box, in their initial
+    // state ("Moveable" selected, the box disabled).
+    QGroupBox* PositionFrame(QWidget* parent, const char* name, const char* caption, bool fixedFirst);
+    // The positioning step of filling the dialog from the project.
+    void FillPosition();
+    NumericBox* txtPosition_ = nullptr;
+    QRadioButton* optRorlig_ = nullptr;
+    QRadioButton* optFixerad_ = nullptr;
     QLabel* Label(QWidget* parent, const char* text);
     QGroupBox* Frame(QWidget* parent, const char* name, const char* caption);
     QPushButton* CloseButton(const char* name);
@@ -87,6 +97,8 @@ protected:
     bool filling_ = false;
 
 private:
+    void OptFixeradClicked();
+    void OptRorligClicked();
     // The box with the focus stores what it shows; false when it refused it.
     bool CommitFocusedBox();
     void ValidateLoadInput();
