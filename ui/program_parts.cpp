@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "analysis/calculation.h"
+#include "checks/design_checks.h"
 #include "files/codepage.h"
 #include "frm_velko.h"
 #include "ui_services.h"
@@ -42,6 +43,7 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 }  // namespace
 
 Subsystems ProgramParts() {
+    RegisterDesignChecks(DefaultRunOptions());
     Subsystems parts;
     parts.runCalculation = Calculate;
     return parts;
