@@ -106,7 +106,7 @@ LoadCheck CheckCFactorRanges(const ProjectRecord& p) {
     const std::size_t used = p.NumSpans <= 1 ? 3 : std::size(factors);
     for (std::size_t k = 0; k < used; ++k) {
         const auto& f = factors[k];
-        // A huge factor is as unusable as a small one.
+        // Infinity passes a lower bound but is no factor.
         if (!(f.value >= f.lo && std::isfinite(f.value))) return OutOfRange(f.field, f.rule, f.value);
     }
     return {};
