@@ -4,6 +4,7 @@
 
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
+#include "checks/design_checks.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
 #include "frm_load.h"
@@ -48,6 +49,7 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 }  // namespace
 
 Subsystems ProgramParts() {
+    RegisterDesignChecks(DefaultRunOptions());
     Subsystems parts;
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;

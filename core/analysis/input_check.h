@@ -21,9 +21,10 @@ struct InputCheckResult {
 InputCheckResult CheckInput(Model& m);
 
 // Values a box refused stay stored; a run refuses them. Checks fyk, the
-// span lengths and section dimensions, and the crane loads of the project's
-// crane type; the message names the field and
-// its rule. ok when everything is in range.
+// span lengths and section dimensions, the crane loads of the project's
+// crane type, the design factors and deflection limits, and the typed C
+// factors; the first failing value's message names the field and its rule.
+// ok when everything is in range.
 InputCheckResult CheckStoredRanges(const Model& m);
 
 }  // namespace tavrik

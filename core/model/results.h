@@ -57,6 +57,25 @@ struct ResultsRec {
     DynArray2D<Single> FlsMyCur, FlsVzCur;
     DynArray2D<Single> SlsUzCur, SlsUyCur;
 
+    // ---- Check result rows ----
+    // Text cells (row, column) from 1, one row per span; a governing row is a
+    // copy of the detail row with the greatest ratio. Columns: 1 label,
+    // 2 equation with numbers, 3 ratio "0.000", 4 criterion and reference;
+    // section and buckling rows add 5 span of wheel 1, 6 its a, 7 span of
+    // wheel 5, 8 its a. Each check re-dimensions its own tables.
+    DynArray2D<Text> Sec1Rows, Sec2Rows;          // shear, bending (1 To n, 1 To 8)
+    DynArray<Text> Sec1Gov, Sec2Gov;              // 1 To 8
+    DynArray2D<Text> Sec1RowsMax, Sec1RowsMin;    // largest / smallest Vz (1 To n, 1 To 8)
+    DynArray2D<Text> Sec2RowsMax, Sec2RowsMin;    // largest / smallest My (1 To n, 1 To 12)
+    DynArray2D<Text> Ltb1Rows, Ltb2Rows, LtbRows; // span moment, support moment, governing (1 To n, 1 To 8)
+    DynArray<Text> LtbGov;                        // 1 To 8
+    DynArray2D<Text> WheelRows;                   // web under the wheel or monorail flange (1 To n, 1 To 4)
+    DynArray<Text> WheelGov;                      // 1 To 6, cells 5 and 6 empty
+    DynArray2D<Text> MisesRows;                   // monorail flange von Mises (1 To n, 1 To 4)
+    DynArray<Text> MisesGov;                      // 1 To 6, cells 5 and 6 empty
+    DynArray2D<Text> DefZRows, DefYRows;          // deflections (1 To n, 1 To 5)
+    DynArray<Text> DefZGov, DefYGov;              // 1 To 5
+
     // ---- Fatigue load-pass values ----
     Single PsiFat1 = 0, PsiFat2 = 0;
     Integer NumWheels1 = 0, NumWheels2 = 0;

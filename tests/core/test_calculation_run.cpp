@@ -209,8 +209,10 @@ TEST_F(CalculationRun, FailuresEndTheRunWithAMessage) {
         const char* expected;  // part of the message
     };
     const Case cases[] = {
-        {"load factor not a number",
-         [](Model& mm) { mm.Project.GammaULS = std::nanf(""); }, "ULS analysis gave a value that is not a finite"},
+        // A load factor that is not a number is refused with the stored
+        // ranges; a wheel load within them can still overflow.
+        {"design wheel load beyond the number range",
+         [](Model& mm) { mm.Project.WheelVk[1] = 3.0e38f; }, "ULS analysis gave a value that is not a finite"},
         {"section without stiffness",
          [](Model& mm) {
              for (int k = mm.Tables.ProfileTable.lbound(); k <= mm.Tables.ProfileTable.ubound(); ++k)

@@ -1,0 +1,82 @@
+#include "checks/check_rows.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "analysis/analysis_error.h"
+#include "analysis/calculation.h"
+#include "files/number_format.h"
+#include "geometry/section_checks.h"
+
+namespace tavrik {
+
+std::string Num1(double v) { return FormatNumber(v, "0.0"); }
+std::string Num1(Single v) { return FormatNumber(v, "0.0"); }
+std::string Num2(Single v) { return FormatNumber(v, "0.00"); }
+std::string Ratio3(Single v) { return FormatNumber(v, "0.000"); }
+std::string Whole(double v) { return FormatNumber(v, "0"); }
+std::string Place(Single v) { return FormatGeneralSingle(v); }
+
+double ShownRatio(const Text& cell) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    if (cell.empty()) return v;
+    const char* first = cell.data();
+    const char* last = first + cell.size();
+    while (first < last && *first == ' ') ++first;
+    const auto r = std::from_chars(first, last, v);
+    if (r.ec != std::errc()) return std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
+void GoverningByShownRatio(const DynArray2D<Text>& rows, int cols, DynArray<Text>& gov) {
+    if (rows.empty()) return;
+    int best = 0;
+    double bestRatio = 0;
+    for (int i = rows.lbound(1); i <= rows.ubound(1); ++i) {
+        const double r = ShownRatio(rows(i, 3));
+        if (std::isnan(r)) continue;
+        if (best == 0 || r > bestRatio) {
+            best = i;
+            bestRatio = r;
+        }
+    }
+    if (best == 0) return;
+    for (int c = 1; c <= cols; ++c) gov[c] = rows(best, c);
+}
+
+void GoverningByRatio(const DynArray2D<Text>& rows, const std::vector<Single>& ratios, int cols,
+                      DynArray<Text>& gov) {
+    if (rows.empty() || ratios.empty()) return;
+    int best = rows.lbound(1);
+    for (int i = rows.lbound(1) + 1; i <= rows.ubound(1); ++i) {
+        const auto k = static_cast<std::size_t>(i - rows.lbound(1));
+        const auto b = static_cast<std::size_t>(best - rows.lbound(1));
+        if (k < ratios.size() && ratios[k] >= ratios[b]) best = i;
+    }
+    for (int c = 1; c <= cols; ++c) gov[c] = rows(best, c);
+}
+
+void CopyRow(const DynArray2D<Text>& src, int from, DynArray2D<Text>& dst, int to, int cols) {
+    for (int c = 1; c <= cols; ++c) dst(to, c) = src(from, c);
+}
+
+void FailCheck(const char* check, int span, const std::string& what) {
+    throw AnalysisError(std::string(check) + ", span " + std::to_string(span) + ": " + what);
+}
+
+void RequirePositive(const char* check, int span, const char* name, double value) {
+    if (std::isfinite(value) && value > 0) return;
+    FailCheck(check, span,
+              std::string(name) + " = " + FormatGeneralSingle(ToSingle(value)) +
+                  " is not a positive number, so no ratio can be formed.");
+}
+
+Single FiniteRatio(const char* check, int span, double ratio) {
+    const Single r = ToSingle(ratio);
+    if (!std::isfinite(r))
+        FailCheck(check, span, "the ratio is not a finite number. Check the section and the loads.");
+    return r;
+}
+
+}  // namespace tavrik

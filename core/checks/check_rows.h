@@ -1,0 +1,53 @@
+#pragma once
+// Helpers shared by the checks: the text cells of a result row, the choice
+// of the governing row, and the orderly end of a run on a ratio that cannot
+// be formed.
+#include <string>
+#include <vector>
+
+#include "model/dyn_grid.h"
+#include "model/vb_types.h"
+
+namespace tavrik {
+
+// The criterion that starts column 4 of every row.
+inline constexpr const char* kCriterion = " <  1.00 ";
+
+// Values of a row: "0.0" for stresses, forces and moments, "0.000" for the
+// ratio, "0" for distances; crane positions and place numbers as the stored
+// 32-bit value in plain decimal.
+std::string Num1(double v);
+std::string Num1(Single v);
+std::string Num2(Single v);
+std::string Ratio3(Single v);
+std::string Whole(double v);
+std::string Place(Single v);
+
+// The number a ratio cell shows; NaN for an empty or non-numeric cell.
+double ShownRatio(const Text& cell);
+
+// Governing row by the ratios the rows show (column 3): rows in order, the
+// first with a ratio enters, a later one replaces it only with a strictly
+// greater shown ratio; rows without a ratio offer nothing. Columns 1..cols
+// are copied into gov, which the caller has re-dimensioned.
+void GoverningByShownRatio(const DynArray2D<Text>& rows, int cols, DynArray<Text>& gov);
+
+// Governing row by unrounded ratios (one per row, row 1 first): the greatest
+// wins and of equal ratios the later row.
+void GoverningByRatio(const DynArray2D<Text>& rows, const std::vector<Single>& ratios, int cols,
+                      DynArray<Text>& gov);
+
+// Copies columns 1..cols of row `from` of one table into row `to` of another.
+void CopyRow(const DynArray2D<Text>& src, int from, DynArray2D<Text>& dst, int to, int cols);
+
+// Ends the run: "<check>, span <span>: <what>".
+[[noreturn]] void FailCheck(const char* check, int span, const std::string& what);
+
+// A value a ratio divides by must be a positive, finite number.
+void RequirePositive(const char* check, int span, const char* name, double value);
+
+// The ratio as a 32-bit value; a ratio that is not a finite number (an
+// overflow) ends the run.
+Single FiniteRatio(const char* check, int span, double ratio);
+
+}  // namespace tavrik
