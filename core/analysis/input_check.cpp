@@ -1,3 +1,4 @@
+#include "files/number_format.h"
 #include "analysis/input_check.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ void ClearDetailWithoutSplices(FatigueBlockRec& b) {
 // The ranges of the design-factor boxes, both ends included unless the rule
 // says otherwise; compared as 32-bit values, as the boxes compare them.
 LoadCheck OutOfRange(const char* field, const char* rule, Single stored) {
-    return {false, std::string(field) + " must be " + rule + " (stored value " + FormatPlainLength(stored) + ")"};
+    return {false, std::string(field) + " must be " + rule + " (stored value " + FormatGeneral(stored) + ")"};
 }
 
 bool Within(Single v, Single lo, Single hi) { return v >= lo && v <= hi; }

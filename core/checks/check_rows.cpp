@@ -16,7 +16,7 @@ std::string Num1(Single v) { return FormatNumber(v, "0.0"); }
 std::string Num2(Single v) { return FormatNumber(v, "0.00"); }
 std::string Ratio3(Single v) { return FormatNumber(v, "0.000"); }
 std::string Whole(double v) { return FormatNumber(v, "0"); }
-std::string Place(Single v) { return FormatGeneralSingle(v); }
+std::string Place(Single v) { return FormatGeneral(v); }
 
 double ShownRatio(const Text& cell) {
     double v = std::numeric_limits<double>::quiet_NaN();
@@ -68,7 +68,7 @@ void FailCheck(const char* check, int span, const std::string& what) {
 void RequirePositive(const char* check, int span, const char* name, double value) {
     if (std::isfinite(value) && value > 0) return;
     FailCheck(check, span,
-              std::string(name) + " = " + FormatGeneralSingle(ToSingle(value)) +
+              std::string(name) + " = " + FormatGeneral(ToSingle(value)) +
                   " is not a positive number, so no ratio can be formed.");
 }
 
