@@ -1,4 +1,3 @@
-#include "files/number_format.h"
 #include "analysis/input_check.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include <string>
 
 #include "analysis/span_check.h"
+#include "files/number_format.h"
 #include "loads/load_validation.h"
 
 namespace tavrik {
