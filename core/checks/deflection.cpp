@@ -15,11 +15,11 @@ void DeflectionRows(const ProjectRecord& P, const DynArray2D<Single>& sls, Singl
     rows.redim(1, n, 1, 5);
     gov.redim(1, 5);
     for (int i = 1; i <= n; ++i) {
-        const double d = std::fabs(static_cast<double>(sls(i, 1)));
+        const Single d = std::fabs(sls(i, 1));
         const double L = P.SpanLength[i];
         RequirePositive(check, i, "the span length L", L);
         RequirePositive(check, i, "the deflection limit n of L/n", limit);
-        const Single ratio = FiniteRatio(check, i, d / (L / limit));
+        const Single ratio = FiniteRatio(check, i, static_cast<double>(d) / (L / static_cast<double>(limit)));
         rows(i, 1) = std::string(label) + Whole(limit) + ")=";
         rows(i, 2) = Num1(d) + "/(" + Whole(L) + "/" + Whole(limit) + ")=";
         rows(i, 3) = Ratio3(ratio);

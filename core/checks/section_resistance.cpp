@@ -110,7 +110,9 @@ Single BendingRow(Model& m, int i, const DynArray2D<Single>& rec, bool largest, 
         ending = " mm; Ch 6.2.1)";
     } else {
         ratio = std::pow(uniaxial, kExponent) + MzEd / static_cast<double>(MzRdDesign);
-        rows(i, 1) = "IR = [" + term + "]^a + Mz,Ed/Mz,Rd" + (largest ? "  = " : " = ");
+        // The low-shear label of the largest moment has always had two
+        // blanks before its "="; every other label one.
+        rows(i, 1) = "IR = [" + term + "]^a + Mz,Ed/Mz,Rd" + (largest && !highShear ? "  = " : " = ");
         rows(i, 2) = "[" + numbers + "]^" + std::to_string(kExponent) + " + " + Num1(MzEd) + "/" +
                      Num1(MzRdDesign) + " = ";
         ending = " mm; Ch 6.2.5/6.2.9)";

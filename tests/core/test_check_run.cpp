@@ -57,6 +57,17 @@ TEST(Deflection, RowsWorkedByHand) {
     EXPECT_EQ(Row(R.DefZGov), Row(R.DefZRows, 2));
     EXPECT_EQ(Head(Row(R.DefYGov), 3), (std::vector<std::string>{"IR = dy/(L/250)=", "12.0/(6000/250)=", "0.500"}));
 
+    // The stored deflection is shown as the number it holds: -7.45 mm to one
+    // decimal, halves away from zero, is 7.5 (as every other stored value is
+    // rounded), not 7.4 from the float's binary tail;
+    // 7.45 / (6000 / 600) = 0.745.
+    R.SlsUzMaxSpan(1, 1) = -7.45f;
+    P.DeflLimitZ = 600;
+    P.DeflLimitY = 600;
+    CheckDeflection(m);
+    EXPECT_EQ(Head(Row(R.DefZRows, 1), 3),
+              (std::vector<std::string>{"IR = dz/(L/600)=", "7.5/(6000/600)=", "0.745"}));
+
     // A zero limit cannot form a ratio.
     P.DeflLimitY = 0;
     try {

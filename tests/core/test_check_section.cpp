@@ -82,6 +82,13 @@ TEST(SectionResistance, BendingRowsWorkedByHand) {
         {"class 1, biaxial, largest moment", true, 30e6f, 12000, -1.5e6f, 2400, NoEdit,
          {"IR = [My,Ed/My,Rd]^a + Mz,Ed/Mz,Rd  = ", "[30.0/50.0]^2 + 1.5/10.0 = ", "0.510",
           " <  1.00 ( 2/2400 mm; Ch 6.2.5/6.2.9)"}},
+        // Class 1, a = 2, high shear: s = 48 / 60 = 0.8, rho = 0.36,
+        // MV = 50 - 0.36 x 21.3 = 42.332; (30 / 42.332)^2 + 1.5 / 10
+        // = 0.502233 + 0.15 = 0.652. The high-shear label has one blank
+        // before "=" in both the largest- and the smallest-moment row.
+        {"class 1, biaxial, largest moment, high shear", true, 30e6f, 48000, 1.5e6f, 3000, NoEdit,
+         {"IR = [My,Ed/MV,y,Rd]^a + Mz,Ed/Mz,Rd = ", "[30.0/42.3]^2 + 1.5/10.0 = ", "0.652",
+          " <  1.00 ( 2/3000 mm; Ch 6.2.5/6.2.9)"}},
         // Class 1 for the negative moment: (20 / 40)^2 + 2 / 10 = 0.450.
         {"class 1, biaxial, smallest moment", false, -20e6f, 12000, -2e6f, 6000,
          [](Model& m) { m.Project.SpanProfile[2].ClassNeg = 1; },
