@@ -58,13 +58,23 @@ void CalcReinforcedSectionProperties(Model& m) {
     p.WplZTopFlange = ToSingle(double(p.WplZTopFlange) + hr * tr * (b1 + tr));
 
     // 15. Plastic neutral axis by a stepped search over five strips.
-    const Strip strips[] = {
+    const Strip tallPlates[] = {
         {b1, tf1 / 2, h - tf1 / 2},                  // upper half of the top flange
         {b1 + 2 * tr, tf1 / 2, h - tf1},             // lower half with the plates beside it
         {tw + 2 * tr, hr - tf1 / 2, h - tf1 / 2 - hr},  // web between the plates
         {tw, hw - (hr - tf1 / 2), tf2},              // web below the plates
         {b2, tf2, 0},                                // bottom flange
     };
+    // Plates shorter than half the flange end beside the flange: strips of
+    // negative height would misplace the axis when it lies in the flange.
+    const Strip shortPlates[] = {
+        {b1, tf1 / 2, h - tf1 / 2},              // upper half of the top flange
+        {b1 + 2 * tr, hr, h - tf1 / 2 - hr},     // flange with the plates beside it
+        {b1, tf1 / 2 - hr, h - tf1},             // flange below the plates
+        {tw, hw, tf2},                           // web
+        {b2, tf2, 0},                            // bottom flange
+    };
+    const Strip(&strips)[5] = hr >= tf1 / 2 ? tallPlates : shortPlates;
     double total = 0;
     for (const Strip& s : strips) total += s.w * s.t;
     const auto areaBelow = [&](double z) {

@@ -156,6 +156,32 @@ TEST_F(SectionTest, ReinforcedWeldedSectionByHand) {
     EXPECT_REL(p.MyRdPos, 355 * double(p.WplY) / 1e6, 1e-6);
 }
 
+// Plates shorter than half the flange thickness: Iu 500x400x300x10x40x20 with
+// hr = 10, tr = 10. The plates hang from the flange's mid-plane (480) to 470,
+// beside the flange's lower half, which reaches down to 460; nothing of them
+// lies beside the web.
+//   A = 16000 + 440 x 10 + 6000 + 2 x 10 x 10 = 26600, half 13300;
+//   below 460: 6000 + 4400 = 10400, the flange (400 wide) holds the rest:
+//   zpl = 460 + 2900 / 400 = 467.25, below the plates.
+//   Wpl = sum a |z - zpl|: bottom flange 6000 x 457.25, web 4400 x 227.25,
+//   flange below 2900 x 3.625, flange above 13100 x 16.375, plates 200 x 7.75
+//       = 2 743 500 + 999 900 + 10 512.5 + 214 512.5 + 1 550 = 3 969 975.
+TEST_F(SectionTest, PlatesShorterThanHalfTheFlangeThickness) {
+    ProfileRec p = Welded("Iu", 500, 400, 300, 10, 40, 20);
+    p.Reinforced = kTrue;
+    p.ReinfType = "PL2";
+    p.PlateH = 10;
+    p.PlateT = 10;
+    p.ReinfText = ReinforcementSuffix(10, 10);
+    p = Computed(p);
+    EXPECT_REL(p.A, 26600, 1e-7);
+    // The stepped search stops at the first level past the axis.
+    EXPECT_GE(p.EzPl, 467.25 - 1e-4);
+    EXPECT_LT(p.EzPl, 467.25 + 0.2);
+    // A step of 0.1 off the axis changes Wpl by only 400 x 0.1^2.
+    EXPECT_REL(p.WplY, 3969975, 2e-6);
+}
+
 TEST_F(SectionTest, ReinforcedRolledSectionKeepsCatalogueShearAreaAndMass) {
     ProfileRec plain = Computed(m.Project.SpanProfile[1]);
     ProfileRec p = m.Project.SpanProfile[1];
