@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/section.h"
@@ -39,10 +40,14 @@ void CalcSectionResistance(Model& m) {
     p.MyRdNegTop = ToSingle(fy * neg.top / 1e6);
     p.MyRdNegBottom = ToSingle(fy * neg.bottom / 1e6);
 
-    // 3. Weak axis of the flange the wheels act on; the positive-moment class
-    // decides for both crane types.
-    const double wz = P.CraneType == 1 ? p.WplZTopFlange : p.WplZBottomFlange;
-    p.MzRd = ToSingle(p.ClassPos == 1 || p.ClassPos == 2 ? fy * wz / 1e6 : fy * wz / 1e6 / 1.5);
+    // 3. Weak axis of the flange the wheels act on, by the positive-moment
+    // class. A monorail's wheels bend the bottom flange, which that class does
+    // not see (it is in tension under positive moment): its own class counts
+    // too, so a slender bottom flange never gets its plastic resistance.
+    const bool monorail = P.CraneType != 1;
+    const double wz = monorail ? p.WplZBottomFlange : p.WplZTopFlange;
+    const int flangeClass = monorail ? std::max<int>(p.ClassPos, p.FlangeClassBottom) : p.ClassPos;
+    p.MzRd = ToSingle(flangeClass == 1 || flangeClass == 2 ? fy * wz / 1e6 : fy * wz / 1e6 / 1.5);
 
     // 4.-5. Shear, kN with partial factor.
     const double plastic = (fy / std::sqrt(3.0)) * double(p.Av) / gammaM0 / 1000;

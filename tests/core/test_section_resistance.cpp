@@ -131,6 +131,27 @@ TEST_F(SectionTest, MonorailWeakAxisResistanceIsThatOfTheBottomFlange) {
     EXPECT_REL(p.MzRd, 59.166667, 3e-6);
 }
 
+TEST_F(SectionTest, MonorailSlenderBottomFlangeGetsItsElasticWeakAxisResistance) {
+    // Iu 700x300x400x15x25x20, eps = sqrt(235/355) = 0.8136:
+    //   top flange c/t = (150 - 6 - 7.5)/25 = 5.46 <= 9 eps: class 1; the web is class 1
+    //   under positive moment, so ClassPos = 1;
+    //   bottom flange c/t = (200 - 6 - 7.5)/20 = 9.325 > 10 eps = 8.136, < 14 eps: class 3.
+    //   MzRd of the bottom flange: 355 x 400^2 x 20/4 / 1e6 / 1.5 = 189.333 kNm
+    //   (not the plastic 284.0).
+    m.Project.CraneType = 2;
+    m.Project.LoadLevel = 4;
+    const ProfileRec p = Computed(Welded("Iu", 700, 300, 400, 15, 25, 20));
+    ASSERT_EQ(p.ClassPos, 1);
+    ASSERT_EQ(p.FlangeClassBottom, 3);
+    EXPECT_REL(p.MzRd, 189.333333, 3e-6);
+
+    // An overhead crane's top flange keeps the plastic value.
+    m.Project.CraneType = 1;
+    m.Project.LoadLevel = 1;
+    const ProfileRec q = Computed(Welded("Iu", 700, 300, 400, 15, 25, 20));
+    EXPECT_REL(q.MzRd, 355 * 300.0 * 300 * 25 / 4 / 1e6, 3e-6);
+}
+
 TEST_F(SectionTest, MarkUsedProfilesByDisplayNameWithinTheUsedSpans) {
     ProjectRecord& P = m.Project;
     ASSERT_EQ(P.ProfileLibrary.ubound(), 2);  // HEA 300, Is 700x300x15x25, Iu 700x300x200x15x25x25
