@@ -8,6 +8,7 @@ PlacementInput MakePlacementInput(const Model& m) {
     PlacementInput in;
     in.n = p.NumSpans;
     in.supportX[0] = p.LoadStartStopOutside == 0 ? 0.0f : p.TrainLength;
+    for (int k = 1; k <= in.n; ++k) in.spanLength[k] = static_cast<Single>(p.SpanLength[k]);
     for (int k = 1; k <= in.n; ++k)
         in.supportX[k] =
             static_cast<Single>(static_cast<double>(in.supportX[k - 1]) + static_cast<double>(p.SpanLength[k]));
@@ -33,6 +34,12 @@ void Locate(const PlacementInput& in, Single x, WheelSetRec& set, int m) {
                 set.Span[m] = static_cast<Integer>(s);
                 set.A[m] = static_cast<Single>(static_cast<double>(x) - static_cast<double>(X[s - 1]));
                 set.B[m] = static_cast<Single>(static_cast<double>(X[s]) - static_cast<double>(x));
+                // On the support itself: a girder that starts at a fractional
+                // train length holds its support positions only to float
+                // precision, so x - X(s - 1) can come out a hair beyond the
+                // span, and the wheel would then miss the support's reaction
+                // and the shear beside it. It stands at the span's end.
+                if (x == X[s]) set.A[m] = in.spanLength[s];
                 found = true;
                 break;
             }

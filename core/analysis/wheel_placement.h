@@ -12,6 +12,7 @@ namespace tavrik {
 struct PlacementInput {
     int n = 0;
     std::array<Single, 31> supportX{};  // 0..n
+    std::array<Single, 31> spanLength{};  // 1..n
     Single loadPosition = 0;
     Single minCraneDistance = 0;
     bool constantGap = false;           // ConstantCraneDistance exactly 1.0

@@ -360,6 +360,47 @@ TEST_P(OnBothPaths, TrainLongerThanGirderIsRefusedWithoutTouchingResults) {
     EXPECT_EQ(m.Results.UlsMyMaxEnv, before);
 }
 
+TEST_P(OnBothPaths, WheelOnASupportOfAGirderStartingAtAFractionalTrainLength) {
+    // Start and stop outside with a train of 999.9 mm: the supports lie at
+    // 999.9 + k 6000, which 32-bit floats hold only to about 0.0005 mm. Wheel
+    // 2 (P = 100 kN; wheel 1 carries nothing) stands exactly on support 3
+    // when wheel 1 is at 12000. A wheel on a support bends nothing, so every
+    // moment is 0, the support carries the whole wheel, R3 = P, and the shear
+    // just left of it is -P; no other support carries anything.
+    const double P = 100e3;
+    for (bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "moving load" : "fixed load");
+        Model m = EqualSpans(3, 6000);
+        SetTrain(m, Train{{0, 100}, {}, {999.9f}, 0});
+        m.Project.LoadStartStopOutside = 1;
+        if (!moving) {
+            m.Project.LoadFixed = kTrue;
+            m.Project.LoadPosition = 12000;
+            PlaceWheelLoads(m, 0, 0, 12000);
+            ASSERT_EQ(m.Analysis.Crane1Wheels.Span[2], 2);
+            EXPECT_EQ(m.Analysis.Crane1Wheels.B[2], 0.0f);
+            EXPECT_EQ(m.Analysis.Crane1Wheels.A[2], 6000.0f);  // the span's length
+        }
+        Uls(m);
+        ConvertLastSupportReactionsULS(m);
+        const ResultsRec& r = m.Results;
+        if (!moving) {
+            ExpectNear(r.UlsRzMax[3], P, "R3");
+            ExpectNear(r.UlsVzMinEnv(2, 21, 2), -P, "shear just left of support 3");
+            for (int j : {1, 2, 4}) EXPECT_EQ(r.UlsRzMax[j], 0.0f) << j;
+            EXPECT_EQ(r.UlsMyMaxSpan(2, 1), 0.0f);
+        } else {
+            // The moving walk passes that position (step 60), so its
+            // envelope reaches at least those values.
+            EXPECT_GE(r.UlsRzMax[3], P * (1 - 2e-6));
+            EXPECT_LE(r.UlsVzMinEnv(2, 21, 2), -P * (1 - 2e-6));
+        }
+        Fls(m);
+        if (!moving) ExpectNear(m.Results.FlsRzMax[3], P, "FLS R3");
+        else EXPECT_LE(m.Results.FlsVzMinEnv(2, 21, 2), -P * (1 - 2e-6));
+    }
+}
+
 // ---- The literal procedures of one position ----
 
 TEST(SupportMoments, TwoEqualSpans) {
