@@ -346,6 +346,8 @@ void FrmVelko::BuildControls() {
     iident_->SetLeaveHandler([this] { m_.Project.ProjectIdent = ToText(iident_->text()); });
 
     // fyk, typed only for the grade "General".
+    // Enter does nothing here; the value is taken when the box is left.
+    ifyk_->SetEnterHandler([] { return false; });
     ifyk_->SetPattern("#00");
     ifyk_->SetRange(50, 2000, QStringLiteral(" 50 <= fyk <= 2000 "));
     ifyk_->SetStore([this](float v) { m_.Project.Fyk = v; });

@@ -184,6 +184,34 @@ TEST_F(MainWindow, EnterInTheIdentificationStoresItAndMovesOn) {
     EXPECT_EQ(ifyk->selectedText(), ifyk->text());
 }
 
+// The fyk box has no Enter handling of its own: Enter neither leaves the box
+// nor stores the typed value; leaving it does.
+TEST_F(MainWindow, EnterInTheFykBoxStaysThere) {
+    Open();
+    ChooseGrade(QStringLiteral("General"));
+    auto* ifyk = Child<NumericBox>("ifyk");
+    m.Status.ResultsValid = kTrue;
+    w->EnableCalculate(false);
+    w->ShowTreeViewResults();
+
+    ifyk->setFocus(Qt::MouseFocusReason);
+    Settle();
+    ifyk->setText(QStringLiteral("460"));
+    ifyk->setModified(true);
+    QTest::keyClick(ifyk, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(ifyk->hasFocus());
+    EXPECT_FLOAT_EQ(m.Project.Fyk, 355.0f);
+    EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
+    EXPECT_TRUE(HasResultNodes());
+    EXPECT_TRUE(services.messages.empty());
+
+    Child<InputBox>("iproj")->setFocus(Qt::MouseFocusReason);
+    Settle();
+    EXPECT_FLOAT_EQ(m.Project.Fyk, 460.0f);
+    EXPECT_FALSE(IsTrue(m.Status.ResultsValid));
+}
+
 TEST_F(MainWindow, TextsKeepCharactersOfTheProjectFilesCodePage) {
     Open();
     auto* iproj = Child<InputBox>("iproj");
