@@ -1097,7 +1097,7 @@ void FrmVelko::OpenPath(const QString& path) {
             QStringLiteral("The crane rail \"%1\" of this project is not in the rail table.\n"
                            "The rail \"%2\" is used instead.")
                 .arg(FromText(p.RailName), FromText(kept.Designation)),
-            MsgIcon::Exclamation);
+            MsgIcon::None);
         p.RailName = kept.Designation;
     }
     WritefrmInput();

@@ -225,6 +225,7 @@ TEST_F(FileCommands, ARailMissingFromTheTableKeepsAValidRailWithANotice) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("A 999")));
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("Pl 50x30")));
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::None);  // rail notices carry no icon
     EXPECT_EQ(m.Work.CurrentRail, before);
     EXPECT_EQ(m.Project.RailName, "Pl 50x30");
     // The command finished: project shown, results invalid, Calculate enabled.
