@@ -18,6 +18,25 @@
 
 namespace tavrik {
 
+// One fatigue stress-range set, in MPa, tension positive. Station arrays
+// (1 To 20 n + 1, 1 To 21, 1 To 3): row i span i (rows above n stay 0),
+// station k, component 1 the value (2 and 3 stay 0). Span arrays
+// (1 To 20 n + 1, 1 To 6): column 1 the span's extreme over its stations,
+// column 2 that station's x in mm (3 to 6 stay 0). Support arrays
+// (1 To n + 1). A range is never negative.
+struct FatigueStressSet {
+    DynArray3D<Single> FlsSigTopMaxEnv, FlsSigTopMinEnv, FlsSigTopRangeEnv;
+    DynArray3D<Single> FlsSigBotMaxEnv, FlsSigBotMinEnv, FlsSigBotRangeEnv;
+    DynArray3D<Single> FlsTauWebMaxEnv, FlsTauWebMinEnv, FlsTauWebRangeEnv;
+    DynArray2D<Single> FlsSigTopMaxSpan, FlsSigTopMinSpan, FlsSigTopRangeSpan;
+    DynArray2D<Single> FlsSigBotMaxSpan, FlsSigBotMinSpan, FlsSigBotRangeSpan;
+    DynArray2D<Single> FlsTauWebMaxSpan, FlsTauWebMinSpan, FlsTauWebRangeSpan;
+    // Overhead crane: both hold the stress range over the bearing area.
+    // Monorail (set 1): the stress of the largest reaction, the stress of the
+    // smallest (FlsSupportSigMin, the monorail's alone) and their range.
+    DynArray<Single> FlsSupportSigMax, FlsSupportSigMin, FlsSupportSigRange;
+};
+
 struct ResultsRec {
     // ---- ULS (re-dimensioned by the ULS analysis) ----
     // Reactions (1 To n + 1). The last support's entries are converted from
@@ -79,6 +98,35 @@ struct ResultsRec {
     // ---- Fatigue load-pass values ----
     Single PsiFat1 = 0, PsiFat2 = 0;
     Integer NumWheels1 = 0, NumWheels2 = 0;
+
+    // ---- Fatigue stress-range sets ----
+    // Set 1: crane 1, both cranes as one train (constant gap) or the
+    // monorail; set 2: crane 2 alone; set 12: both cranes together. The
+    // overhead-crane run re-dimensions all three (a set no pass computes
+    // holds zeros), the monorail run set 1 only. FlsSet(1).FlsSigTopMaxEnv is
+    // the array FlsSigTopMaxEnv1, and so on.
+    FatigueStressSet Fls1, Fls2, Fls12;
+    FatigueStressSet& FlsSet(int set) { return set == 1 ? Fls1 : set == 2 ? Fls2 : Fls12; }
+    const FatigueStressSet& FlsSet(int set) const { return set == 1 ? Fls1 : set == 2 ? Fls2 : Fls12; }
+
+    // ---- Fatigue check rows ----
+    // Detail N of the crane type assessed writes FatNRows and FatNGov (the
+    // two crane types share them). Rows (place, 1 To 4): one per span, per
+    // support or per splice (1 To 4); columns 1 label, 2 equation with
+    // numbers, 3 ratio "0.000", 4 criterion and place. A detail not selected
+    // in a run keeps what an earlier run left (or nothing).
+    DynArray2D<Text> Fat1Rows, Fat2Rows, Fat3Rows, Fat4Rows, Fat5Rows, Fat6Rows;
+    DynArray<Text> Fat1Gov, Fat2Gov, Fat3Gov, Fat4Gov, Fat5Gov, Fat6Gov;
+    DynArray2D<Text>& FatRows(int detail) {
+        DynArray2D<Text>* t[] = {&Fat1Rows, &Fat2Rows, &Fat3Rows, &Fat4Rows, &Fat5Rows, &Fat6Rows};
+        return *t[detail - 1];
+    }
+    const DynArray2D<Text>& FatRows(int detail) const { return const_cast<ResultsRec*>(this)->FatRows(detail); }
+    DynArray<Text>& FatGov(int detail) {
+        DynArray<Text>* t[] = {&Fat1Gov, &Fat2Gov, &Fat3Gov, &Fat4Gov, &Fat5Gov, &Fat6Gov};
+        return *t[detail - 1];
+    }
+    const DynArray<Text>& FatGov(int detail) const { return const_cast<ResultsRec*>(this)->FatGov(detail); }
 };
 
 }  // namespace tavrik
