@@ -60,6 +60,25 @@ void RefreshSections(Model& m) {
     if (!c.ok) throw AnalysisError(c.message);
 }
 
+// Sections refreshed, rows of earlier runs cleared, the sets of the passes
+// (all three, or set 1 alone for the monorail, whose run leaves the other
+// sets as they are) and their reaction copies zero, no distributed load.
+void BeginFatigueRun(Model& m, bool allSets) {
+    ResultsRec& r = m.Results;
+    const int n = m.Project.NumSpans;
+    RefreshSections(m);
+    ClearFatigueRows(r);
+    RedimStressSet(r.Fls1, n);
+    r.FlsRzMax1.redim(1, n + 1);
+    r.FlsRzMin1.redim(1, n + 1);
+    if (allSets) {
+        RedimStressSet(r.Fls2, n);
+        RedimStressSet(r.Fls12, n);
+        for (DynArray<Single>* c : {&r.FlsRzMax2, &r.FlsRzMin2, &r.FlsRzMax12, &r.FlsRzMin12}) c->redim(1, n + 1);
+    }
+    ClearSpanDeadLoads(m);
+}
+
 void RequireClass(Integer classIndex, const char* whose) {
     if (classIndex < 0 || classIndex > 9)
         throw AnalysisError(std::string("The crane class of ") + whose + " (index " + std::to_string(classIndex) +
@@ -117,13 +136,7 @@ void RunFatigueOverheadCrane(Model& m, AnalysisContext& ctx) {
     ProjectRecord& p = m.Project;
     ResultsRec& r = m.Results;
     AnalysisState& a = m.Analysis;
-    const int n = p.NumSpans;
-    RefreshSections(m);
-    ClearFatigueRows(r);
-    for (FatigueStressSet* s : {&r.Fls1, &r.Fls2, &r.Fls12}) RedimStressSet(*s, n);
-    for (DynArray<Single>* c : {&r.FlsRzMax1, &r.FlsRzMin1, &r.FlsRzMax2, &r.FlsRzMin2, &r.FlsRzMax12, &r.FlsRzMin12})
-        c->redim(1, n + 1);
-    ClearSpanDeadLoads(m);
+    BeginFatigueRun(m, true);
 
     const bool oneTrain = p.ConstantCraneDistance != 0;
     const bool twoCranes = p.NumCranes == 2 && !oneTrain;
@@ -180,13 +193,7 @@ void RunFatigueMonorail(Model& m, AnalysisContext& ctx) {
     ProjectRecord& p = m.Project;
     ResultsRec& r = m.Results;
     AnalysisState& a = m.Analysis;
-    const int n = p.NumSpans;
-    RefreshSections(m);
-    ClearFatigueRows(r);
-    RedimStressSet(r.Fls1, n);
-    r.FlsRzMax1.redim(1, n + 1);
-    r.FlsRzMin1.redim(1, n + 1);
-    ClearSpanDeadLoads(m);
+    BeginFatigueRun(m, false);
 
     RequireClass(p.MonorailClass, "the monorail hoist");
     FatigueFactors f;

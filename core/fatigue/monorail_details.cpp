@@ -9,6 +9,7 @@
 #include "checks/wheel_load.h"
 #include "fatigue/fatigue_block.h"
 #include "fatigue/fatigue_checks.h"
+#include "fatigue/set_access.h"
 #include "files/number_format.h"
 #include "geometry/section_checks.h"
 
@@ -148,21 +149,7 @@ void CheckFatigueMonorailTopFlangeWeb(Model& m) {
 }
 
 void CheckFatigueMonorailSplice(Model& m) {
-    const ProjectRecord& p = m.Project;
-    ResultsRec& r = m.Results;
-    const FatigueBlockRec& b = p.FatigueBlockMonorail;
-    const Integer cat = MonorailFatigueBlock{b}.FatR5Cat();
-    RedimFatigueRows(r, 5, 4);
-    for (int k = 1; k <= 4; ++k) {
-        if (!SpliceOf(b, k).on) continue;
-        RequireFatigueFactors(kDetail5, "splice", k, p, "the detail category dSigc", cat);
-        const SplicePlace s = LocateSplice(kDetail5, p, b, k);
-        const Single dSig = r.Fls1.FlsSigBotRangeEnv(s.span, s.station, 1);
-        const double ratio = FiniteFatigueRatio(kDetail5, "splice", k, std::pow(DamageRatio(p, dSig, cat), 3));
-        WriteRow(r, 5, k, "5: IR = [dSigE2/dSigc]^3 = ", RangeTerm(p, dSig, cat, 3) + " = ", ratio,
-                 SpanPlace(s.span, s.L, s.station));
-    }
-    ChooseFatigueGoverning(r, 5);
+    CheckSplices(m, m.Project.FatigueBlockMonorail, kDetail5, FatigueConfig::OneCrane);
 }
 
 void CheckFatigueMonorailBottomFlangeWeb(Model& m, const FatigueFactors& f) {

@@ -125,22 +125,23 @@ void CheckFatigueBottomFlangeWeb(Model& m, FatigueConfig c) {
     ChooseFatigueGoverning(r, 4);
 }
 
-void CheckFatigueSplice(Model& m, FatigueConfig c) {
+void CheckSplices(Model& m, const FatigueBlockRec& b, const FatigueDetailName& d, FatigueConfig c) {
     const ProjectRecord& p = m.Project;
     ResultsRec& r = m.Results;
-    const FatigueBlockRec& b = p.FatigueBlockOverhead;
-    const Integer cat = OverheadFatigueBlock{b}.Fat5Cat();
+    const Integer cat = b.Detail5Cat;
     RedimFatigueRows(r, 5, 4);
     for (int k = 1; k <= 4; ++k) {
         if (!SpliceOf(b, k).on) continue;
-        RequireFatigueFactors(kDetail5, "splice", k, p, "the detail category dSigc", cat);
-        const SplicePlace s = LocateSplice(kDetail5, p, b, k);
+        RequireFatigueFactors(d, "splice", k, p, "the detail category dSigc", cat);
+        const SplicePlace s = LocateSplice(d, p, b, k);
         const ConfigRatio cr = RangeRatio(
             p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, s.span, s.station), cat, 3, true);
-        WritePlaceRow(r, 5, k, Label(kLabels5, c), cr, kDetail5, "splice", SpanPlace(s.span, s.L, s.station));
+        WritePlaceRow(r, 5, k, Label(kLabels5, c), cr, d, "splice", SpanPlace(s.span, s.L, s.station));
     }
     ChooseFatigueGoverning(r, 5);
 }
+
+void CheckFatigueSplice(Model& m, FatigueConfig c) { CheckSplices(m, m.Project.FatigueBlockOverhead, kDetail5, c); }
 
 void CheckFatigueSupportPoint(Model& m, FatigueConfig c) {
     const ProjectRecord& p = m.Project;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "fatigue/fatigue_rules.h"
-#include "model/results.h"
+#include "model/model.h"
 
 namespace tavrik {
 
@@ -28,5 +28,9 @@ inline std::array<Single, 3> SupportRanges(const ResultsRec& r, FatigueConfig c,
     if (c == FatigueConfig::Simultaneous) v[2] = (r.Fls12.*a)[support];
     return v;
 }
+
+// Detail 5, the beam splices of either crane type: the bottom-flange range
+// at the station of each switched-on splice 1..4 of the block.
+void CheckSplices(Model& m, const FatigueBlockRec& b, const FatigueDetailName& d, FatigueConfig c);
 
 }  // namespace tavrik

@@ -178,6 +178,64 @@ INSTANTIATE_TEST_SUITE_P(
                     "[1.00*64.5/(160/1.15)]^3+[1.00*(20.0+41.3)/(100/1.15)]^5=", "0.273"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Detail 3 of two cranes on the same flat bar and welded section (full
+// penetration, t_s = tw = 10, l_eff = 78.24): crane 1 100 kN with psi_fat
+// 1.05, crane 2 100 kN on wheel 7 with psi_fat 1.2; local factors 0.5/0.8
+// (set 1), 0.4/0.7 (set 2), 0.6/0.9 (set 12); web shear ranges 20, 10 and
+// 30 MPa at station 3.
+TEST(FatigueTopFlangeWebTwoCranes, IndependentAndSimultaneousTerms) {
+    Model m = FatigueGirder(1, 6000);
+    ProjectRecord& p = m.Project;
+    p.RailMounting = 2;
+    p.WheelVk[1] = 100;
+    p.WheelVk[7] = 100;
+    p.FatigueBlockOverhead.Detail3.Cat1 = 160;
+    p.FatigueBlockOverhead.Detail3.Cat2 = 100;
+    RailRec& rail = m.Work.CurrentRail;
+    rail.Id = "P";
+    rail.Ax = 1500;
+    rail.Hr = 30;
+    rail.Br = rail.Kr = 50;
+    ResultsRec& r = m.Results;
+    r.PsiFat1 = 1.05f;
+    r.PsiFat2 = 1.2f;
+    r.Fls1.FlsTauWebRangeEnv(1, 3, 1) = 20;
+    r.Fls2.FlsTauWebRangeEnv(1, 3, 1) = 10;
+    r.Fls12.FlsTauWebRangeEnv(1, 3, 1) = 30;
+    FatigueFactors f;
+    f.pass1.lambdaSigmaLoc = 0.5f;
+    f.pass1.lambdaTauLoc = 0.8f;
+    f.pass2.lambdaSigmaLoc = 0.4f;
+    f.pass2.lambdaTauLoc = 0.7f;
+    f.pass12.lambdaSigmaLoc = 0.6f;
+    f.pass12.lambdaTauLoc = 0.9f;
+    const double Iw = 50 * std::pow(26.25, 3) / 12;
+    const double leff = 3.25 * std::cbrt((Iw + 96.25 * 8000 / 12) / 10);
+    auto sigma = [&](double F, double ls) { return 1000 * F * ls / leff / 10; };
+    auto tau = [&](double F, double lt) { return 0.4 * lt * 1000 * F / leff / 10; };
+    auto term = [](double s, double t) { return std::pow(s * 1.15 / 160, 3) + std::pow(t * 1.15 / 100, 5); };
+
+    // Independent: each crane its own heaviest wheel and factor.
+    CheckFatigueTopFlangeWeb(m, f, FatigueConfig::Independent);
+    const double independent = term(sigma(105, 0.5), 20 + tau(105, 0.8)) + term(sigma(120, 0.4), 10 + tau(120, 0.7));
+    EXPECT_EQ(r.Fat3Rows(1, 1), "3: IR = ");
+    EXPECT_EQ(r.Fat3Rows(1, 2),
+              "[1.00*67.1/(160/1.15)]^3+[1.00*(20.0+42.9)/(100/1.15)]^5+"
+              "[1.00*61.3/(160/1.15)]^3+[1.00*(10.0+42.9)/(100/1.15)]^5=");
+    EXPECT_NEAR(independent, 0.4803, 0.0001);
+    EXPECT_EQ(r.Fat3Rows(1, 3), "0.480");
+
+    // Simultaneous: equal heaviest wheels take crane 2's factor, F = 120 kN
+    // for all three terms.
+    CheckFatigueTopFlangeWeb(m, f, FatigueConfig::Simultaneous);
+    const double simultaneous = term(sigma(120, 0.5), 20 + tau(120, 0.8)) + term(sigma(120, 0.4), 10 + tau(120, 0.7)) +
+                                term(sigma(120, 0.6), 30 + tau(120, 0.9));
+    EXPECT_NEAR(simultaneous, 1.8462, 0.0001);
+    EXPECT_EQ(r.Fat3Rows(1, 2), "0.551^3 + 0.794^5 + 0.441^3 + 0.609^5 + 0.661^3 + 0.980^5 = ");
+    EXPECT_EQ(r.Fat3Rows(1, 3), "1.846");
+    EXPECT_EQ(Gov(r, 3), Row(r.Fat3Rows, 1));
+}
+
 TEST(FatigueSplice, StationOfTheSpliceRoundsHalvesToEven) {
     Model m = FatigueGirder(2, 6000);
     FatigueBlockRec& b = m.Project.FatigueBlockOverhead;
