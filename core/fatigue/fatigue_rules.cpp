@@ -4,14 +4,10 @@
 
 #include "analysis/analysis_error.h"
 #include "checks/check_rows.h"
-#include "fatigue/fatigue_block.h"
 #include "files/number_format.h"
-#include "files/number_reader.h"
 #include "geometry/section_checks.h"
 
 namespace tavrik {
-
-Single StoredThickness(const FatigueBlockRec& b) { return TextToNumberValue(b.Param6.Text); }
 
 std::string FatigueDetailName::Text() const {
     return "Fatigue detail \"" + std::to_string(number) + " " + title + "\" of the " +
