@@ -5,6 +5,7 @@
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
 #include "checks/design_checks.h"
+#include "fatigue/fatigue_run.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
 #include "frm_load.h"
@@ -50,6 +51,7 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 
 Subsystems ProgramParts() {
     RegisterDesignChecks(DefaultRunOptions());
+    RegisterFatigue(DefaultRunOptions());
     Subsystems parts;
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;
