@@ -4,9 +4,9 @@
 
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
+#include "checks/design_checks.h"
 #include "checks/frm_setup.h"
 #include "checks/frm_vipping.h"
-#include "checks/design_checks.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
 #include "frm_load.h"

@@ -46,6 +46,15 @@ const char* WayName(Way w) {
     return w == Way::CloseButton ? "Close button" : w == Way::CloseBox ? "close box" : "Escape";
 }
 
+// A value typed into a box, and what the box makes of it.
+struct BoxCase {
+    const char* box;
+    const char* typed;
+    const char* message;  // "" when accepted
+    const char* shown;
+    float stored;
+};
+
 class FactorDialogTest : public DialogTest {
 protected:
     void TearDown() override {
@@ -98,6 +107,27 @@ protected:
             }
         }
         Settle();
+    }
+    // Types into the box and leaves it for the Close button: the value is
+    // stored whatever the check says, and a refusal keeps the focus.
+    void TypeAndCheck(FactorDialog& d, const BoxCase& c, const char* close, std::span<const FactorRule> rules) {
+        NumericBox* box = Box(d, c.box);
+        TypeInto(box, QString::fromLatin1(c.typed), In<QPushButton>(d, close));
+        if (*c.message) {
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(services.messages[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+            EXPECT_EQ(Focused(), QString::fromLatin1(c.box));
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(Focused(), QString::fromLatin1(close));
+        }
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        const FactorRule* rule = nullptr;
+        for (const FactorRule& r : rules)
+            if (d.BoxOf(r.field) == box) rule = &r;
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->Stored(m.Project), c.stored);
     }
     void UseTypedCFactors() {
         m.Project.DefaultCFactors = kFalse;
@@ -154,17 +184,9 @@ TEST_F(FactorDialogTest, SetupListsTheTwoCraneTexts) {
                            "SLS: 1.00*(qk + Vk + Hk)", "FLS: 1.10*(1.10*Vk1 + 1.15*Vk2)  "}));
 }
 
-struct SetupCase {
-    const char* box;
-    const char* typed;
-    const char* message;  // "" when accepted
-    const char* shown;
-    float stored;
-};
-
 TEST_F(FactorDialogTest, SetupBoxesStoreThenCheckTheirRanges) {
     const float inf = std::numeric_limits<float>::infinity();
-    const SetupCase cases[] = {
+    const BoxCase cases[] = {
         {"igammam0", "0.5", "", "0.50", 0.5f},
         {"igammam0", "1.51", " 0.5 <= gammam0 <=1.5 ", "1.51", 1.51f},
         {"igammam1", "0,49", " 0.5 <= gammam1 <=1.5 ", "0.49", 0.49f},
@@ -188,29 +210,12 @@ TEST_F(FactorDialogTest, SetupBoxesStoreThenCheckTheirRanges) {
         {"txtDefY", "2000", "", "2000", 2000.0f},
         {"txtDefZ", "-1e40", " L/200  <= Deformation <= L/2000  ", "-Inf", -inf},
     };
-    for (const SetupCase& c : cases) {
+    for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
         SetDefaultProject(m);
         services.messages.clear();
         FrmSetup& d = OpenSetup();
-        NumericBox* box = Box(d, c.box);
-        TypeInto(box, QString::fromLatin1(c.typed), In<QPushButton>(d, "CmdOK"));
-        const bool refused = *c.message != 0;
-        if (refused) {
-            ASSERT_EQ(services.messages.size(), 1u);
-            EXPECT_EQ(services.messages[0].text, QString::fromLatin1(c.message));
-            EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
-            EXPECT_EQ(Focused(), QString::fromLatin1(c.box));
-        } else {
-            EXPECT_TRUE(services.messages.empty());
-            EXPECT_EQ(Focused(), QStringLiteral("CmdOK"));
-        }
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        const FactorRule* rule = nullptr;
-        for (const FactorRule& r : DesignFactorRules())
-            if (d.BoxOf(r.field) == box) rule = &r;
-        ASSERT_NE(rule, nullptr);
-        EXPECT_EQ(rule->Stored(m.Project), c.stored);  // stored before the check, refused or not
+        TypeAndCheck(d, c, "CmdOK", DesignFactorRules());
         setup.reset();
     }
 }
@@ -475,7 +480,7 @@ TEST_F(FactorDialogTest, BucklingOptionsAndTheDefaultsBoxSwitchTheFactors) {
 }
 
 TEST_F(FactorDialogTest, BucklingBoxesRefuseFactorsBelowTheirBounds) {
-    const SetupCase cases[] = {
+    const BoxCase cases[] = {
         {"txtC1EndPos", "1", "", "1.000", 1.0f},
         {"txtC1EndPos", "0.999", " C1 >= 1.0", "0.999", 0.999f},
         {"txtC2EndPos", "0.3", "", "0.300", 0.3f},
@@ -486,29 +491,13 @@ TEST_F(FactorDialogTest, BucklingBoxesRefuseFactorsBelowTheirBounds) {
         {"txtC1EndNeg", "1e40", " C1 >= 1.0", "Inf", std::numeric_limits<float>::infinity()},
         {"txtC3MidNeg", "25", "", "25.000", 25.0f},
     };
-    for (const SetupCase& c : cases) {
+    for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
         SetDefaultProject(m);
         UseTypedCFactors();
         services.messages.clear();
         FrmVipping& d = OpenVipping();
-        NumericBox* box = Box(d, c.box);
-        TypeInto(box, QString::fromLatin1(c.typed), In<QPushButton>(d, "ok"));
-        if (*c.message) {
-            ASSERT_EQ(services.messages.size(), 1u);
-            EXPECT_EQ(services.messages[0].text, QString::fromLatin1(c.message));
-            EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
-            EXPECT_EQ(Focused(), QString::fromLatin1(c.box));
-        } else {
-            EXPECT_TRUE(services.messages.empty());
-            EXPECT_EQ(Focused(), QStringLiteral("ok"));
-        }
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        const FactorRule* rule = nullptr;
-        for (const FactorRule& r : CFactorRules())
-            if (d.BoxOf(r.field) == box) rule = &r;
-        ASSERT_NE(rule, nullptr);
-        EXPECT_EQ(rule->Stored(m.Project), c.stored);
+        TypeAndCheck(d, c, "ok", CFactorRules());
         vipping.reset();
     }
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "picture_drawing.h"
@@ -136,6 +137,43 @@ void MomentArea(QPainter& p, const QPolygonF& curve, double y) {
     p.restore();
 }
 
+// The rows of a reference table: a header band, then one row of two lines
+// (k = 1.0 and k = 0.5) per entry.
+constexpr double kTableTop = 4, kTableHead = 26, kTableRow = 28;
+
+std::vector<double> TableRows(std::size_t rows) {
+    std::vector<double> ys = {kTableTop, kTableTop + kTableHead};
+    for (std::size_t i = 0; i < rows; ++i) ys.push_back(ys.back() + kTableRow);
+    return ys;
+}
+
+void HeadRow(QPainter& p, const std::vector<double>& xs, const std::vector<double>& ys,
+             std::initializer_list<const char*> heads) {
+    HeadBand(p, xs.front(), xs.back(), ys[0], ys[1]);
+    std::size_t c = 0;
+    for (const char* head : heads) {
+        CellText(p, QRectF(QPointF(xs[c], ys[0]), QPointF(xs[c + 1], ys[1])), QString::fromLatin1(head), 11,
+                 Align::Centre, true);
+        ++c;
+    }
+}
+
+// The k column at `kColumn` and the value columns after it, of the row at y0.
+void KLines(QPainter& p, const std::vector<double>& xs, std::size_t kColumn, double y0,
+            std::initializer_list<const char* const*> values) {
+    for (int line = 0; line < 2; ++line) {
+        const double top = y0 + 1 + line * (kTableRow - 2) / 2;
+        const double bottom = top + (kTableRow - 2) / 2;
+        CellText(p, QRectF(QPointF(xs[kColumn], top), QPointF(xs[kColumn + 1], bottom)),
+                 QString::fromLatin1(line == 0 ? "1.0" : "0.5"), 10);
+        std::size_t c = kColumn + 1;
+        for (const char* const* v : values) {
+            CellText(p, QRectF(QPointF(xs[c], top), QPointF(xs[c + 1], bottom)), QString::fromLatin1(v[line]), 11);
+            ++c;
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const LateralLoadRow> LateralLoadRows() { return kLateralLoad; }
@@ -144,33 +182,15 @@ std::span<const EndMomentRow> EndMomentRows() { return kEndMoment; }
 void DrawLateralLoadTable(QPainter& p, const QRectF& r) {
     BeginPicture(p, r, kLateralLoadTableSize.width(), kLateralLoadTableSize.height());
     const std::vector<double> xs = {4, 124, 152, 202, 258, 314, 368};
-    const double head = 26, rowH = 28;
-    std::vector<double> ys = {4, 4 + head};
-    for (std::size_t i = 0; i < kLateralLoad.size(); ++i) ys.push_back(ys.back() + rowH);
-    HeadBand(p, xs.front(), xs.back(), ys[0], ys[1]);
-    const char* heads[] = {"Loading and support", "k", "k<sub>c</sub>", "C<sub>1</sub>", "C<sub>2</sub>",
-                           "C<sub>3</sub>"};
-    for (std::size_t c = 0; c < 6; ++c)
-        CellText(p, QRectF(QPointF(xs[c], ys[0]), QPointF(xs[c + 1], ys[1])), QString::fromLatin1(heads[c]), 11,
-                 Align::Centre, true);
+    const std::vector<double> ys = TableRows(kLateralLoad.size());
+    HeadRow(p, xs, ys, {"Loading and support", "k", "k<sub>c</sub>", "C<sub>1</sub>", "C<sub>2</sub>", "C<sub>3</sub>"});
     for (std::size_t i = 0; i < kLateralLoad.size(); ++i) {
         const LateralLoadRow& row = kLateralLoad[i];
-        const double y0 = ys[i + 1];
-        ConditionSketch(p, row, xs[0] + 14, xs[1] - 14, y0 + 17);
-        const char* const* cells[] = {row.kc, row.c1, row.c2, row.c3};
-        for (int line = 0; line < 2; ++line) {
-            const double top = y0 + 1 + line * (rowH - 2) / 2;
-            const double bottom = top + (rowH - 2) / 2;
-            CellText(p, QRectF(QPointF(xs[1], top), QPointF(xs[2], bottom)),
-                     QString::fromLatin1(line == 0 ? "1.0" : "0.5"), 10);
-            for (std::size_t c = 0; c < 4; ++c)
-                CellText(p, QRectF(QPointF(xs[c + 2], top), QPointF(xs[c + 3], bottom)),
-                         QString::fromLatin1(cells[c][line]), 11);
-        }
+        ConditionSketch(p, row, xs[0] + 14, xs[1] - 14, ys[i + 1] + 17);
+        KLines(p, xs, 1, ys[i + 1], {row.kc, row.c1, row.c2, row.c3});
     }
     Grid(p, xs, ys);
-    const double notesTop = ys.back() + 4;
-    Paragraph(p, QPointF(xs.front(), notesTop), xs.back() - xs.front(),
+    Paragraph(p, QPointF(xs.front(), ys.back() + 4), xs.back() - xs.front(),
               QStringLiteral("k = k<sub>z</sub> = k<sub>w</sub>. C<sub>1</sub>, C<sub>2</sub> and C<sub>3</sub> "
                              "are explained in the theory manual; k<sub>c</sub>: EN 1993-1-1 Table 6.6."),
               10);
@@ -180,19 +200,13 @@ void DrawLateralLoadTable(QPainter& p, const QRectF& r) {
 void DrawEndMomentTable(QPainter& p, const QRectF& r) {
     BeginPicture(p, r, kEndMomentTableSize.width(), kEndMomentTableSize.height());
     const std::vector<double> xs = {4, 92, 124, 150, 198, 248, 296};
-    const double head = 26, rowH = 28;
-    std::vector<double> ys = {4, 4 + head};
-    for (std::size_t i = 0; i < kEndMoment.size(); ++i) ys.push_back(ys.back() + rowH);
-    HeadBand(p, xs.front(), xs.back(), ys[0], ys[1]);
-    const char* heads[] = {"M<sub>2</sub> = &psi; M<sub>1</sub>", "&psi;", "k", "k<sub>c</sub>", "C<sub>1</sub>",
-                           "C<sub>3</sub>"};
-    for (std::size_t c = 0; c < 6; ++c)
-        CellText(p, QRectF(QPointF(xs[c], ys[0]), QPointF(xs[c + 1], ys[1])), QString::fromLatin1(heads[c]), 11,
-                 Align::Centre, true);
+    const std::vector<double> ys = TableRows(kEndMoment.size());
+    HeadRow(p, xs, ys, {"M<sub>2</sub> = &psi; M<sub>1</sub>", "&psi;", "k", "k<sub>c</sub>", "C<sub>1</sub>",
+                        "C<sub>3</sub>"});
     const double psiValues[] = {1, 0.5, 0, -0.5, -1};
     for (std::size_t i = 0; i < kEndMoment.size(); ++i) {
         const EndMomentRow& row = kEndMoment[i];
-        const double y0 = ys[i + 1], beam = y0 + rowH / 2;
+        const double y0 = ys[i + 1], beam = y0 + kTableRow / 2;
         const double x0 = xs[0] + 12, x1 = xs[1] - 12, amp = 9;
         // M1 hogging at the left end, psi M1 at the right end.
         MomentArea(p, QPolygonF({QPointF(x0, beam - amp), QPointF(x1, beam - amp * psiValues[i])}), beam);
@@ -200,17 +214,8 @@ void DrawEndMomentTable(QPainter& p, const QRectF& r) {
         p.setPen(QPen(kMember, 1.4));
         p.drawLine(QPointF(x0, beam), QPointF(x1, beam));
         p.restore();
-        CellText(p, QRectF(QPointF(xs[1], y0), QPointF(xs[2], y0 + rowH)), QString::fromLatin1(row.psi), 11);
-        const char* const* cells[] = {row.kc, row.c1, row.c3};
-        for (int line = 0; line < 2; ++line) {
-            const double top = y0 + 1 + line * (rowH - 2) / 2;
-            const double bottom = top + (rowH - 2) / 2;
-            CellText(p, QRectF(QPointF(xs[2], top), QPointF(xs[3], bottom)),
-                     QString::fromLatin1(line == 0 ? "1.0" : "0.5"), 10);
-            for (std::size_t c = 0; c < 3; ++c)
-                CellText(p, QRectF(QPointF(xs[c + 3], top), QPointF(xs[c + 4], bottom)),
-                         QString::fromLatin1(cells[c][line]), 11);
-        }
+        CellText(p, QRectF(QPointF(xs[1], y0), QPointF(xs[2], y0 + kTableRow)), QString::fromLatin1(row.psi), 11);
+        KLines(p, xs, 2, y0, {row.kc, row.c1, row.c3});
     }
     Grid(p, xs, ys);
     Paragraph(p, QPointF(xs.front(), ys.back() + 4), xs.back() - xs.front(),
