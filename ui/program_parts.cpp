@@ -5,6 +5,8 @@
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
 #include "checks/design_checks.h"
+#include "checks/frm_setup.h"
+#include "checks/frm_vipping.h"
 #include "fatigue/fatigue_run.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
@@ -56,8 +58,13 @@ Subsystems ProgramParts() {
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;
     parts.loadMonorail = FrmLoadRunway::Run;
-    parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
-    parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
+    // The buckling dialog opens over the main window or over the profile
+    // dialog (also when the span dialog has opened that one).
+    auto buckling = [](FrmVelko& w) { return [&w](QWidget* owner) { ShowBucklingDialog(w, owner); }; };
+    parts.setup = ShowSetupDialog;
+    parts.buckling = [](FrmVelko& w) { ShowBucklingDialog(w, &w); };
+    parts.profile = [buckling](FrmVelko& w) { ShowProfileDialog(w, buckling(w)); };
+    parts.beam = [buckling](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck, buckling(w)); };
     parts.rail = ShowRailDialog;
     return parts;
 }
