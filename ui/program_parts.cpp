@@ -12,6 +12,7 @@
 #include "frm_profile.h"
 #include "frm_rail.h"
 #include "frm_velko.h"
+#include "tables/result_list.h"
 #include "ui_services.h"
 
 namespace tavrik::ui {
@@ -57,6 +58,7 @@ Subsystems ProgramParts() {
     parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
     parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
     parts.rail = ShowRailDialog;
+    parts.writeSummary = WriteSummaryList;
     return parts;
 }
 
