@@ -1,6 +1,7 @@
 // Every result table of a 30-span runway with two cranes: the summaries,
 // the station and reaction tables, both fatigue stress tables, the static
-// check table and the fatigue check table with every detail and splice.
+// check table, the fatigue check table with every detail and splice, and
+// the load-step table of the last pass.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "files/number_format.h"
 #include "model/model.h"
 #include "tables/check_tables.h"
+#include "tables/load_steps.h"
 #include "tables/station_tables.h"
 #include "tables/summaries.h"
 
@@ -86,6 +88,20 @@ Model Runway() {
         FillRows(R.FatRows(d), places[d - 1], 4, std::to_string(d) + ": IR =[dSigE2/dSigc]^3 = ");
         FillGov(R.FatGov(d), R.FatRows(d), 4);
     }
+    // The trace of the last pass: 200 mm steps over 360 m and the train.
+    AnalysisState& a = m.Analysis;
+    constexpr int kSteps = 30 * 12000 / 200 + 60;
+    a.TraceStep.redim(0, kSteps);
+    for (auto* v : {&a.TraceSpan1, &a.TraceV1, &a.TraceA1, &a.TraceB1, &a.TraceSpan2, &a.TraceV5, &a.TraceA5,
+                    &a.TraceB5})
+        v->redim(0, kSteps);
+    for (int k = 0; k <= kSteps; ++k) {
+        a.TraceStep[k] = static_cast<Integer>(k);
+        a.TraceSpan1[k] = a.TraceSpan2[k] = static_cast<Single>(1 + k / 60);
+        a.TraceV1[k] = a.TraceV5[k] = 162.5f;
+        a.TraceA1[k] = a.TraceA5[k] = static_cast<Single>(k % 60 * 200);
+        a.TraceB1[k] = a.TraceB5[k] = static_cast<Single>(12000 - k % 60 * 200);
+    }
     return m;
 }
 
@@ -96,7 +112,8 @@ void BM_AllTables30Spans2Cranes(benchmark::State& state) {
         for (ResultTable (*build)(const Model&) :
              {WriteSummaryGoverning, WriteSummaryULS, WriteSummaryULSSLS, WriteSummaryULSSLSFLS, WriteMyVzList,
               WriteMzVyList, WriteUzUyList, WriteReactionList, WriteFatigueStressListCrane1,
-              WriteFatigueStressListCrane2, WriteStaticCheckList, WriteFatigueCheckListOverheadCrane}) {
+              WriteFatigueStressListCrane2, WriteStaticCheckList, WriteFatigueCheckListOverheadCrane,
+              WriteLoadStepList}) {
             const ResultTable t = build(m);
             cells += t.RowCount();
             benchmark::DoNotOptimize(t);

@@ -12,6 +12,8 @@
 #include "frm_profile.h"
 #include "frm_rail.h"
 #include "frm_velko.h"
+#include "tables/frm_detailed_result.h"
+#include "tables/frm_temp.h"
 #include "tables/result_list.h"
 #include "ui_services.h"
 
@@ -59,6 +61,8 @@ Subsystems ProgramParts() {
     parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
     parts.rail = ShowRailDialog;
     parts.writeSummary = WriteSummaryList;
+    parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
+    parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
     return parts;
 }
 
