@@ -15,6 +15,9 @@
 #include "frm_profile.h"
 #include "frm_rail.h"
 #include "frm_velko.h"
+#include "tables/frm_detailed_result.h"
+#include "tables/frm_temp.h"
+#include "tables/result_list.h"
 #include "ui_services.h"
 
 namespace tavrik::ui {
@@ -66,6 +69,9 @@ Subsystems ProgramParts() {
     parts.profile = [buckling](FrmVelko& w) { ShowProfileDialog(w, buckling(w)); };
     parts.beam = [buckling](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck, buckling(w)); };
     parts.rail = ShowRailDialog;
+    parts.writeSummary = WriteSummaryList;
+    parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
+    parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
     return parts;
 }
 
