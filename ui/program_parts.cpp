@@ -5,6 +5,7 @@
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
 #include "checks/design_checks.h"
+#include "diagrams/diagram_parts.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
 #include "frm_load.h"
@@ -57,6 +58,7 @@ Subsystems ProgramParts() {
     parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
     parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
     parts.rail = ShowRailDialog;
+    AddDiagramParts(parts);
     return parts;
 }
 
