@@ -45,11 +45,7 @@ void PainterSurface::Flush() {
 }
 
 void PainterSurface::SetScale(double left, double top, double width, double height) {
-    // A scale without extent maps nothing; the previous one stays.
-    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) &&
-          std::isfinite(height)) ||
-        width == 0 || height == 0)
-        return;
+    if (!UsableScale(left, top, width, height)) return;
     pixelScale_ = false;
     left_ = left;
     top_ = top;

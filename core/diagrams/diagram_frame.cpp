@@ -62,6 +62,15 @@ double SetUpPicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, Pi
     return a;
 }
 
+double SetUpFatiguePicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, PictureKind kind,
+                           double& h) {
+    const double a = SetUpPicture(m, s, X0, Y0, mode, kind);
+    s.SetFontName(kNumberFont);
+    s.SetLineWidth(LineWidthOf(m, 1));
+    h = s.TextHeight("H");
+    return a;
+}
+
 double LineWidthOf(const Model& m, int k) {
     const DynArray<Single>& lw = m.Work.LineWidth;
     return lw.inRange(k) ? lw[k] : 1.0;

@@ -53,6 +53,12 @@ const PictureKindInfo& KindInfo(PictureKind kind);
 // the screen, the device's pixels of 0.2, 0.35 and 0.5 mm on the page.
 double SetUpPicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, PictureKind kind);
 
+// The fatigue kinds write everything, title included, in the number font
+// with the thin pen: the set-up, then that font and pen. Returns a; h is the
+// line height (the text height of "H").
+double SetUpFatiguePicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, PictureKind kind,
+                           double& h);
+
 // LineWidth(k) as the last set-up wrote it (1 when it was never written).
 double LineWidthOf(const Model& m, int k);
 

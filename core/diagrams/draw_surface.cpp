@@ -1,6 +1,13 @@
 #include "diagrams/draw_surface.h"
 
+#include <cmath>
+
 namespace tavrik {
+
+bool DrawSurface::UsableScale(double left, double top, double width, double height) {
+    return std::isfinite(left) && std::isfinite(top) && std::isfinite(width) && std::isfinite(height) &&
+           width != 0 && height != 0;
+}
 
 std::string DrawSurface::PlatformFamily(const std::string& family) {
     if (family.empty() || family == "Arial") return "Liberation Sans";

@@ -60,6 +60,9 @@ public:
     virtual int PixelHeight() const = 0;
     virtual double DotsPerInchX() const = 0;
     virtual double DotsPerInchY() const = 0;
+    // A scale without extent (or not finite) maps nothing: SetScale keeps
+    // the previous one then.
+    static bool UsableScale(double left, double top, double width, double height);
     // A width on paper in device pixels across (a printed line width).
     double MillimetresToPixels(double mm) const { return mm / 25.4 * DotsPerInchX(); }
     // True while the window that shows the surface is minimised: it has no

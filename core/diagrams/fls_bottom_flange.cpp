@@ -26,10 +26,8 @@ bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int se
     if (axis.Drawable() && !FlsBottomFlangeStressPresent(m, set)) return false;
     const FatigueStressSet& f = m.Results.FlsSet(set);
 
-    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::FlsStress);
-    s.SetFontName(kNumberFont);
-    s.SetLineWidth(LineWidthOf(m, 1));
-    const double h = s.TextHeight("H");
+    double h = 0;
+    const double a = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
     s.SetForeColour(kBlack);
     PrintTitle(s, X0 + 2, Y0 + 2, {title});
     if (!axis.Drawable()) return true;
@@ -68,10 +66,8 @@ bool DrawRange(Model& m, DrawSurface& s, double X0, double Y0, int mode, int set
     if (axis.Drawable() && !FlsBottomFlangeRangePresent(m, set)) return false;
     const FatigueStressSet& f = m.Results.FlsSet(set);
 
-    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::FlsStressRange);
-    s.SetFontName(kNumberFont);
-    s.SetLineWidth(LineWidthOf(m, 1));
-    const double h = s.TextHeight("H");
+    double h = 0;
+    const double a = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStressRange, h);
     // On the screen the range lies below the stresses drawn just before it.
     const double yR = Y0 + (mode == 0 ? 0.7 : 0.35) * a;
     if (axis.Drawable()) {

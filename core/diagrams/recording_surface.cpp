@@ -17,9 +17,7 @@ RecordingSurface::RecordingSurface(int pixelWidth, int pixelHeight, double dpi, 
 
 void RecordingSurface::SetScale(double left, double top, double width, double height) {
     ++scaleCalls_;
-    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) && std::isfinite(height)) ||
-        width == 0 || height == 0)
-        return;
+    if (!UsableScale(left, top, width, height)) return;
     left_ = left;
     top_ = top;
     width_ = width;
