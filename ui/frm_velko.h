@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "model/model.h"
 #include "recent_files.h"
@@ -155,8 +156,11 @@ private:
     void OpenFatigueDialog();
     bool LoadDialogAvailable() const;
     bool FatigueDialogAvailable() const;
-    // Diagram nodes: refused before a run.
-    bool RequireResults();
+    // Diagram nodes: refused before a run, and when a diagram's results are
+    // not there.
+    bool RequireResults(std::initializer_list<Diagram> diagrams = {});
+    bool DiagramAvailable(Diagram d) const;
+    bool DiagramReady(Diagram d) const;
     void DrawDiagram(Diagram d);
     void WriteSummary(Summary s);
 

@@ -7,6 +7,7 @@
 #include "checks/design_checks.h"
 #include "checks/frm_setup.h"
 #include "checks/frm_vipping.h"
+#include "diagrams/diagram_parts.h"
 #include "fatigue/fatigue_run.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
@@ -72,6 +73,7 @@ Subsystems ProgramParts() {
     parts.writeSummary = WriteSummaryList;
     parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
     parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
+    AddDiagramParts(parts);
     return parts;
 }
 
