@@ -1030,6 +1030,7 @@ void FrmVelko::FileNew() {
     EnableCalculate();
     ClearResults();
     ShowTreeView();
+    emit ProjectReplaced();
 }
 
 void FrmVelko::FileSave() {
@@ -1105,6 +1106,7 @@ void FrmVelko::OpenPath(const QString& path) {
     EnableCalculate();
     ClearResults();
     ShowTreeView();
+    emit ProjectReplaced();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
 #include "checks/design_checks.h"
+#include "fatigue/fatigue_dialog.h"
+#include "fatigue/fatigue_input.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
 #include "frm_load.h"
@@ -50,6 +52,7 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 
 Subsystems ProgramParts() {
     RegisterDesignChecks(DefaultRunOptions());
+    RegisterFatigueInputCheck(DefaultRunOptions());
     Subsystems parts;
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;
@@ -57,6 +60,8 @@ Subsystems ProgramParts() {
     parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
     parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
     parts.rail = ShowRailDialog;
+    parts.fatigueOverhead = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Overhead); };
+    parts.fatigueMonorail = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Monorail); };
     return parts;
 }
 
