@@ -227,13 +227,28 @@ void FatigueDialog::Separator(QGridLayout* grid, int row) {
     grid->addWidget(line, row, 0, 1, kColumns);
 }
 
-void FatigueDialog::CategoryLine(QGridLayout* grid, int row, const char* label, const char* box, const char* text,
-                                 QToolButton* button) {
+int FatigueDialog::DetailRows(QGridLayout* grid, int& row, int detail, const char* caption,
+                              std::initializer_list<CategoryRow> lines, int rows, QWidget* right) {
     QWidget* parent = grid->parentWidget();
-    grid->addWidget(Label(parent, label), row, kCatLabel, Qt::AlignRight);
-    grid->addWidget(Box(parent, box), row, kCatBox);
-    if (text) grid->addWidget(Label(parent, text), row, kText);
-    if (button) grid->addWidget(button, row, kButton);
+    Separator(grid, row++);
+    const int first = row;
+    grid->addWidget(DetailCheck(parent, detail, caption), first, kCheck, rows, 1, Qt::AlignTop);
+    int r = first;
+    for (const CategoryRow& line : lines) {
+        grid->addWidget(Label(parent, line.label), r, kCatLabel, Qt::AlignRight);
+        grid->addWidget(Box(parent, line.box), r, kCatBox);
+        if (line.text) grid->addWidget(Label(parent, line.text), r, kText);
+        if (line.button) grid->addWidget(line.button, r, kButton);
+        ++r;
+    }
+    if (right) grid->addWidget(right, first, kRight, rows, 1);
+    row += rows;
+    return first;
+}
+
+void FatigueDialog::NotedButton(QGridLayout* grid, int row, QToolButton* button, const char* note) {
+    grid->addWidget(button, row, kButton);
+    grid->addWidget(Label(grid->parentWidget(), note), row, kNote);
 }
 
 QGridLayout* FatigueDialog::SupportLines(QWidget* parent, const char* eBox, const char* tBox, QToolButton* button) {

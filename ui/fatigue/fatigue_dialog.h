@@ -75,8 +75,19 @@ protected:
     // category line ("Cx =", the box, a stress text and a picture button).
     enum Column { kCheck, kCatLabel, kCatBox, kText, kButton, kNote, kRight, kColumns };
     static void Separator(QGridLayout* grid, int row);
-    void CategoryLine(QGridLayout* grid, int row, const char* label, const char* box, const char* text = nullptr,
-                      QToolButton* button = nullptr);
+    struct CategoryRow {
+        const char* label;
+        const char* box;
+        const char* text = nullptr;
+        QToolButton* button = nullptr;
+    };
+    // A detail over `rows` grid rows from `row` on: the line above it, its
+    // check box, its category lines and `right` beside them (a weld frame,
+    // the splice lines). Returns the detail's first row; `row` moves past it.
+    int DetailRows(QGridLayout* grid, int& row, int detail, const char* caption,
+                   std::initializer_list<CategoryRow> lines, int rows, QWidget* right = nullptr);
+    // A picture button with its caption to the right of it.
+    static void NotedButton(QGridLayout* grid, int row, QToolButton* button, const char* note);
     // The support lines: "e (mm) =" with its box, then the picture button,
     // "t (mm) =" and its box.
     QGridLayout* SupportLines(QWidget* parent, const char* eBox, const char* tBox, QToolButton* button);
