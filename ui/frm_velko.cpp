@@ -257,6 +257,8 @@ void FrmVelko::BuildControls() {
     command1_ = button("Command1", "Beam");
     command2_ = button("Command2", "Load");
     command3_ = button("Command3", "TempResults");
+    // The load-step table is a developer's view: its button is never shown.
+    command3_->setVisible(false);
     cmdCalc_ = button("cmdCalc", "Calculate");
     auto* buttons = new QGridLayout;
     buttons->addWidget(cmdProfile_, 0, 0);

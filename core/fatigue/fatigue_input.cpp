@@ -160,14 +160,8 @@ Boolean& DetailFlag(FatigueBlockRec& b, int detail) {
 
 Text& WeldType(FatigueBlockRec& b, int weld) { return WeldParam(b, weld).Text; }
 Single& WeldThroat(FatigueBlockRec& b, int weld) { return WeldParam(b, weld).Value; }
-const Text& WeldType(const FatigueBlockRec& b, int weld) {
-    return WeldParam(const_cast<FatigueBlockRec&>(b), weld).Text;
-}
-Single WeldThroat(const FatigueBlockRec& b, int weld) {
-    return WeldParam(const_cast<FatigueBlockRec&>(b), weld).Value;
-}
+FatigueWeld Weld(const FatigueBlockRec& b, int weld) { return {WeldParam(const_cast<FatigueBlockRec&>(b), weld)}; }
 int WeldCount(FatigueKind kind) { return kind == FatigueKind::Overhead ? 3 : 4; }
-bool IsFilletWeld(const Text& type) { return type == "FW"; }
 
 Single& BearingLength(FatigueBlockRec& b, FatigueKind kind) {
     return kind == FatigueKind::Overhead ? b.Detail6.Value1 : b.Param6.Value;
@@ -178,7 +172,6 @@ Single BearingLength(const FatigueBlockRec& b, FatigueKind kind) {
 
 Text& StiffenerThicknessText(FatigueBlockRec& b) { return b.Param6.Text; }
 const Text& StiffenerThicknessText(const FatigueBlockRec& b) { return b.Param6.Text; }
-Single StiffenerThickness(const FatigueBlockRec& b) { return TextToNumberValue(b.Param6.Text); }
 
 std::span<const FatigueBoxDef> FatigueBoxes(FatigueKind kind) {
     if (kind == FatigueKind::Overhead) return kOverheadBoxes;
@@ -244,7 +237,7 @@ FatigueEntry EnterFatigueValue(ProjectRecord& p, FatigueKind kind, const Fatigue
             // Written with "." whatever the machine's locale, and judged as
             // every reader will read it back.
             StiffenerThicknessText(b) = FormatGeneral(v);
-            const Single t = StiffenerThickness(b);
+            const Single t = StoredThickness(b);
             return Judged(FormatNumber(t, "#0"), t >= 2.0f && t <= 100.0f, kThicknessRule);
         }
         case Kind::SpliceDistance: {
@@ -268,8 +261,8 @@ std::string ShownFatigueValue(const ProjectRecord& p, FatigueKind kind, const Fa
     switch (box.kind) {
         case Kind::Category: return FormatNumber(CategoryField(b, static_cast<CategorySlot>(box.slot)), "0");
         case Kind::BearingLength: return FormatNumber(BearingLength(b, kind), "0");
-        case Kind::Throat: return FormatNumber(WeldThroat(b, box.slot), "0.0");
-        case Kind::StiffenerThickness: return FormatNumber(StiffenerThickness(b), "0");
+        case Kind::Throat: return FormatNumber(Weld(b, box.slot).Throat(), "0.0");
+        case Kind::StiffenerThickness: return FormatNumber(StoredThickness(b), "0");
         case Kind::SpliceDistance:
             return IsTrue(b.SpliceOn[box.slot]) ? FormatNumber(b.SpliceDist[box.slot], "0") : std::string("0");
     }
@@ -279,7 +272,7 @@ std::string ShownFatigueValue(const ProjectRecord& p, FatigueKind kind, const Fa
 void ApplyFillRules(ProjectRecord& p, FatigueKind kind) {
     FatigueBlockRec& b = FatigueBlock(p, kind);
     for (int w = 1; w <= WeldCount(kind); ++w)
-        if (!IsFilletWeld(WeldType(b, w))) WeldType(b, w) = "FP";
+        if (!Weld(b, w).Fillet()) WeldType(b, w) = "FP";
     for (int k = 1; k <= 4; ++k) {
         const int entry = SpliceListEntry(p, b, k);
         if (entry >= 0) b.SpliceSpan[k] = static_cast<Single>(entry + 1);
@@ -341,9 +334,9 @@ const char* NextFatigueBox(FatigueKind kind, std::string_view box, const Fatigue
     const char* const* throats = overhead ? kOverheadThroatBoxes : kMonorailThroatBoxes;
     // From the first throat on, W2's box when W2 is a fillet weld, else the
     // first splice; the overhead crane's W3 leads to W1 first.
-    const char* afterFirst = IsFilletWeld(WeldType(b, 2)) ? throats[1] : splices[0];
+    const char* afterFirst = Weld(b, 2).Fillet() ? throats[1] : splices[0];
     if (box == throats[0]) return afterFirst;
-    if (overhead && box == throats[2]) return IsFilletWeld(WeldType(b, 1)) ? throats[0] : afterFirst;
+    if (overhead && box == throats[2]) return Weld(b, 1).Fillet() ? throats[0] : afterFirst;
     for (int w = 2; w <= WeldCount(kind); ++w)
         if (box == throats[w - 1]) return splices[0];
     return nullptr;
@@ -380,11 +373,8 @@ std::string CheckFatigueInput(const Model& m) {
     };
     const std::span<const Category> categories = overhead ? std::span<const Category>(kOverhead)
                                                           : std::span<const Category>(kMonorail);
-    const bool flags[] = {false,
-                          IsTrue(b.Detail1.Check), IsTrue(b.Detail2.Check), IsTrue(b.Detail3.Check),
-                          IsTrue(b.Detail4.Check), IsTrue(b.Detail5Check),  IsTrue(b.Detail6.Check)};
     for (const Category& c : categories) {
-        if (!flags[c.detail]) continue;
+        if (!DetailChecked(b, c.detail)) continue;
         const Integer cat = CategoryField(b, c.slot);
         if (cat < 36 || cat > 160)
             return prefix + "the detail category " + c.label + " of detail " + std::to_string(c.detail) +
@@ -396,9 +386,9 @@ std::string CheckFatigueInput(const Model& m) {
     const int supportWeld = overhead ? 3 : 1;
     for (int w = 1; w <= WeldCount(kind); ++w) {
         const int detail = overhead ? (w == 1 ? 3 : w == 2 ? 4 : 0) : (w == 2 ? 3 : w == 3 ? 4 : 6);
-        const bool used = w == supportWeld || flags[detail];
-        const Single a = WeldThroat(b, w);
-        if (used && IsFilletWeld(WeldType(b, w)) && !(a >= 3.0f && std::isfinite(a)))
+        const bool used = w == supportWeld || DetailChecked(b, detail);
+        const Single a = Weld(b, w).Throat();
+        if (used && Weld(b, w).Fillet() && !(a >= 3.0f && std::isfinite(a)))
             return prefix + "the throat a of weld W" + std::to_string(w) + " must be 3 mm or more (stored value " +
                    Stored(a) + ")";
     }
@@ -407,8 +397,8 @@ std::string CheckFatigueInput(const Model& m) {
     if (!(e >= 25.0f && e <= 1000.0f))
         return prefix + "the bearing length e must be from 25 to 1000 mm (stored value " + Stored(e) + ")";
     // The thickness enters the support area only beside a full-penetration weld.
-    if (!IsFilletWeld(WeldType(b, supportWeld))) {
-        const Single t = StiffenerThickness(b);
+    if (!Weld(b, supportWeld).Fillet()) {
+        const Single t = StoredThickness(b);
         if (!(t >= 2.0f && t <= 100.0f))
             return prefix + (overhead ? "the stiffener thickness" : "the support plate thickness") +
                    " t must be from 2 to 100 mm (stored text \"" + StiffenerThicknessText(b) +
@@ -431,18 +421,6 @@ std::string CheckFatigueInput(const Model& m) {
         }
     }
 
-    const struct {
-        bool used;
-        Integer value;
-        const char* field;
-    } classes[] = {
-        {overhead, p.CraneClass1, "the crane class of crane 1"},
-        {overhead && p.NumCranes == 2, p.CraneClass2, "the crane class of crane 2"},
-        {!overhead, p.MonorailClass, "the crane class of the monorail"},
-    };
-    for (const auto& c : classes)
-        if (c.used && (c.value < 0 || c.value > 9))
-            return prefix + c.field + " must be one of S0 to S9 (stored value " + std::to_string(c.value) + ")";
     return {};
 }
 

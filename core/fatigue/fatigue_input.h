@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fatigue/fatigue_block.h"
 #include "model/model.h"
 
 namespace tavrik {
@@ -28,22 +29,19 @@ Integer& CategoryField(FatigueBlockRec& b, CategorySlot slot);
 Integer CategoryField(const FatigueBlockRec& b, CategorySlot slot);
 // Detail d (1..6) selected.
 Boolean& DetailFlag(FatigueBlockRec& b, int detail);
-// Weld w: 1..3 of the overhead crane, 1..4 of the monorail.
+// Weld w: 1..3 of the overhead crane, 1..4 of the monorail; its type and
+// throat to edit, and the assessment's view of it.
 Text& WeldType(FatigueBlockRec& b, int weld);
 Single& WeldThroat(FatigueBlockRec& b, int weld);
-const Text& WeldType(const FatigueBlockRec& b, int weld);
-Single WeldThroat(const FatigueBlockRec& b, int weld);
+FatigueWeld Weld(const FatigueBlockRec& b, int weld);
 int WeldCount(FatigueKind kind);
-// Only exactly "FW" is a fillet weld.
-bool IsFilletWeld(const Text& type);
 // The bearing length e at a support.
 Single& BearingLength(FatigueBlockRec& b, FatigueKind kind);
 Single BearingLength(const FatigueBlockRec& b, FatigueKind kind);
 // The support stiffener's (monorail: support plate's) thickness t, kept as
-// the text of its number; its value read with the program's number reader.
+// the text of its number (its value: StoredThickness).
 Text& StiffenerThicknessText(FatigueBlockRec& b);
 const Text& StiffenerThicknessText(const FatigueBlockRec& b);
-Single StiffenerThickness(const FatigueBlockRec& b);
 
 // The rules of the boxes, as the dialogs show them.
 inline constexpr char kCategoryRule[] = " 36 <= C-factor <= 160 ";
@@ -112,8 +110,8 @@ void ApplyMonorailCloseRule(FatigueBlockRec& b);
 
 // The stored fatigue input that the calculation run will use, judged by the
 // dialogs' rules: the selected details' categories, the throats of fillet
-// welds, the bearing length and the thickness at the supports, the selected
-// splices, and the crane classes. Returns the first failing value's message
+// welds, the bearing length and the thickness at the supports, and the
+// selected splices. Returns the first failing value's message
 // (naming the field and its rule), empty when everything is in range.
 std::string CheckFatigueInput(const Model& m);
 

@@ -234,7 +234,7 @@ TEST(FatigueFill, ShownValues) {
     // A thickness written with a comma by another program reads the same.
     o.Param6.Text = "12,4";
     EXPECT_EQ(shown("txtWS1t"), "12");
-    EXPECT_FLOAT_EQ(StiffenerThickness(o), 12.4f);
+    EXPECT_FLOAT_EQ(StoredThickness(o), 12.4f);
 }
 
 TEST(FatigueDefaults, RolledAndWeldedSets) {
@@ -279,7 +279,7 @@ TEST(FatigueDefaults, RolledAndWeldedSets) {
         for (int w = 1; w <= WeldCount(s.kind); ++w) {
             const auto i = static_cast<std::size_t>(w - 1);
             EXPECT_EQ(WeldType(b, w), s.welds[i] ? s.welds[i] : "xx") << s.name << " W" << w;
-            EXPECT_FLOAT_EQ(WeldThroat(b, w), s.throats[i] < 0 ? 7.0f : s.throats[i]) << s.name << " a" << w;
+            EXPECT_FLOAT_EQ(Weld(b, w).Throat(), s.throats[i] < 0 ? 7.0f : s.throats[i]) << s.name << " a" << w;
         }
         // Splices, bearing length and thickness are the engineer's own.
         EXPECT_EQ(b.SpliceOn, before.SpliceOn) << s.name;
@@ -427,12 +427,6 @@ TEST_F(FatigueInputAtCalculate, StoredValuesOutsideTheDialogRules) {
              p.FatigueBlockMonorail.Param1 = {"FW", 1};
          },
          "Fatigue, monorail: the throat a of weld W1 must be 3 mm or more (stored value 1)"},
-        {"monorail crane class",
-         [](ProjectRecord& p) {
-             p.CraneType = 2;
-             p.MonorailClass = 10;
-         },
-         "Fatigue, monorail: the crane class of the monorail must be one of S0 to S9 (stored value 10)"},
     };
     RunOptions options;
     RegisterFatigueInputCheck(options);

@@ -313,7 +313,7 @@ void FatigueDialog::WriteSetup() {
     for (int w = 1; w <= WeldCount(kind_); ++w) {
         const Weld& weld = welds_[static_cast<std::size_t>(w)];
         if (!weld.fw) continue;
-        const bool fillet = IsFilletWeld(WeldType(b, w));
+        const bool fillet = tavrik::Weld(b, w).Fillet();
         (fillet ? weld.fw : weld.fp)->setChecked(true);
         weld.box->setEnabled(fillet);
     }
