@@ -1048,6 +1048,7 @@ void FrmVelko::FileNew() {
     EnableCalculate();
     ClearResults();
     ShowTreeView();
+    emit ProjectReplaced();
 }
 
 void FrmVelko::FileSave() {
@@ -1123,6 +1124,7 @@ void FrmVelko::OpenPath(const QString& path) {
     EnableCalculate();
     ClearResults();
     ShowTreeView();
+    emit ProjectReplaced();
 }
 
 // ---------------------------------------------------------------------------

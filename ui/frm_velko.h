@@ -119,6 +119,8 @@ public:
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // New or Open replaced the project; windows that show it fill again.
+    void ProjectReplaced();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -8,6 +8,8 @@
 #include "checks/frm_setup.h"
 #include "checks/frm_vipping.h"
 #include "diagrams/diagram_parts.h"
+#include "fatigue/fatigue_dialog.h"
+#include "fatigue/fatigue_input.h"
 #include "fatigue/fatigue_run.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
@@ -58,6 +60,7 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 Subsystems ProgramParts() {
     RegisterDesignChecks(DefaultRunOptions());
     RegisterFatigue(DefaultRunOptions());
+    RegisterFatigueInputCheck(DefaultRunOptions());
     Subsystems parts;
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;
@@ -70,6 +73,8 @@ Subsystems ProgramParts() {
     parts.profile = [buckling](FrmVelko& w) { ShowProfileDialog(w, buckling(w)); };
     parts.beam = [buckling](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck, buckling(w)); };
     parts.rail = ShowRailDialog;
+    parts.fatigueOverhead = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Overhead); };
+    parts.fatigueMonorail = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Monorail); };
     parts.writeSummary = WriteSummaryList;
     parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
     parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
