@@ -20,6 +20,15 @@ using Cells = std::vector<std::string>;
 
 Cells Gov(const ResultsRec& r, int detail) { return Head(Row(r.FatGov(detail)), 4); }
 
+// A flat bar 50 x 30 as the crane rail.
+void FlatBarRail(Model& m) {
+    RailRec& rail = m.Work.CurrentRail;
+    rail.Id = "P";
+    rail.Ax = 1500;
+    rail.Hr = 30;
+    rail.Br = rail.Kr = 50;
+}
+
 // ---- Overhead crane, one crane ----
 
 TEST(FatigueRailToTopFlange, OneCraneRowAtTheGoverningStation) {
@@ -490,11 +499,7 @@ TEST_P(FatigueStationOffer, FullOrThreeDecimalRatios) {
     r.Detail4.Cat1 = 100;
     r.Detail6.Cat1 = r.Detail6.Cat2 = 100;
     // No wheel load: detail 3 and monorail detail 6 keep their shear terms alone.
-    RailRec& rail = m.Work.CurrentRail;
-    rail.Id = "P";
-    rail.Ax = 1500;
-    rail.Hr = 30;
-    rail.Br = rail.Kr = 50;
+    FlatBarRail(m);
     FatigueStressSet& s = m.Results.Fls1;
     s.FlsSigTopRangeEnv(1, 5, 1) = 39.2f;
     s.FlsSigTopRangeEnv(1, 9, 1) = 39.21f;
@@ -658,14 +663,6 @@ TEST(FatigueMonorail, BottomFlangeWebWithTheDynamicFactorOnTheWheel) {
 
 // ---- Ratios that cannot be formed ----
 
-// A flat bar 50 x 30 as the crane rail.
-void FlatBarRail(Model& m) {
-    RailRec& rail = m.Work.CurrentRail;
-    rail.Id = "P";
-    rail.Ax = 1500;
-    rail.Hr = 30;
-    rail.Br = rail.Kr = 50;
-}
 
 struct FailureCase {
     const char* name;
