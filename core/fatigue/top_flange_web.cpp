@@ -117,7 +117,8 @@ void CheckFatigueTopFlangeWeb(Model& m, const FatigueFactors& f, FatigueConfig c
             std::string text;
             double offered = 0;
             if (c == FatigueConfig::Independent) {
-                const Single ratio = ToSingle(FiniteFatigueRatio(kDetail3, "span", i, sum));
+                // Held as a 32-bit value, which a finite sum can still overflow.
+                const auto ratio = static_cast<Single>(FiniteFatigueRatio(kDetail3, "span", i, ToSingle(sum)));
                 text = Ratio3(ratio);
                 offered = ShownRatio(text);
             } else {

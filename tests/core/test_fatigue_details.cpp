@@ -20,6 +20,15 @@ using Cells = std::vector<std::string>;
 
 Cells Gov(const ResultsRec& r, int detail) { return Head(Row(r.FatGov(detail)), 4); }
 
+// A flat bar 50 x 30 as the crane rail.
+void FlatBarRail(Model& m) {
+    RailRec& rail = m.Work.CurrentRail;
+    rail.Id = "P";
+    rail.Ax = 1500;
+    rail.Hr = 30;
+    rail.Br = rail.Kr = 50;
+}
+
 // ---- Overhead crane, one crane ----
 
 TEST(FatigueRailToTopFlange, OneCraneRowAtTheGoverningStation) {
@@ -51,6 +60,18 @@ TEST(FatigueRailToTopFlange, EqualThreeDecimalRatiosKeepTheFirstStation) {
     CheckFatigueRailToTopFlange(m, FatigueConfig::OneCrane);
     EXPECT_EQ(m.Results.Fat1Rows(1, 3), "0.125");
     EXPECT_EQ(m.Results.Fat1Rows(1, 4), " <  1.00 ( 1/1200 mm)");  // 4 x 6000 / 20
+}
+
+TEST(FatigueRailToTopFlange, PartialFactorsOnLoadAndStrength) {
+    Model m = FatigueGirder(1, 6000);
+    m.Project.GammaFf = 1.1f;
+    m.Project.GammaMf = 1.35f;
+    m.Project.FatigueBlockOverhead.Detail1.Cat1 = 90;
+    m.Results.Fls1.FlsSigTopRangeEnv(1, 11, 1) = 50.0f;
+    CheckFatigueRailToTopFlange(m, FatigueConfig::OneCrane);
+    // D = 1.1 x 50 / (90 / 1.35) = 55 / 66.667 = 0.825, D^3 = 0.561516.
+    EXPECT_EQ(Row(m.Results.Fat1Rows, 1), (Cells{"1: IR =[dSigE2/dSigc]^3 = ", "[1.10*50.0/(90/1.35)]^3 = ",
+                                                  "0.562", " <  1.00 ( 1/3000 mm)"}));
 }
 
 TEST(FatigueStiffenerToBottomFlange, EachSupportReadsTheStifferSpansEnd) {
@@ -178,6 +199,69 @@ INSTANTIATE_TEST_SUITE_P(
                     "[1.00*64.5/(160/1.15)]^3+[1.00*(20.0+41.3)/(100/1.15)]^5=", "0.273"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Detail 3 under a crane rail A 45 (A 2820, hr 55, br 125, kr 45, e1 33.3,
+// Iy 900000, h3 20) on the welded section (flange 300 x 20, web 10, full
+// penetration): one wheel of 1.05 x 100 kN, local factors 0.5 and 0.8,
+// web shear range 20 MPa at station 3, categories 160 and 100.
+TEST(FatigueTopFlangeWebCraneRail, WornAnEighthOfTheHeadByRailMounting) {
+    // Worn rail, strip 0.125 x 20 = 2.5 high over kr 45: dA = 112.5, A_w = 2707.5;
+    // z_w = (2820 x 21.7 - 112.5 x (55 - 1.25)) / 2707.5 = 20.36828;
+    // I_w = 900000 - 45 x 2.5^3 / 12 - 112.5 (53.75 - z_w)^2 = 774578.3; h_rw = 52.5.
+    const double Aw = 2820 - 112.5;
+    const double zw = (2820 * 21.7 - 112.5 * 53.75) / Aw;
+    const double Iw = 900000 - 45 * std::pow(2.5, 3) / 12 - 112.5 * std::pow(53.75 - zw, 2);
+    // b_eff = 125 + 52.5 + 20 = 197.5; z_c = (197.5 x 20^2 / 2 + A_w (20 + z_w)) / (197.5 x 20 + A_w);
+    // I_f,eff = 197.5 x 20^3 / 12; I_rf = I_w + I_f,eff + A_w (20 + z_w - z_c)^2 + 3950 (z_c - 10)^2.
+    const double zc = (197.5 * 200 + Aw * (20 + zw)) / (3950 + Aw);
+    const double Ife = 197.5 * 8000 / 12;
+    const double Irf = Iw + Ife + Aw * std::pow(20 + zw - zc, 2) + 3950 * std::pow(zc - 10, 2);
+    struct Case {
+        Integer mounting;
+        double leff;
+        const char* equation;
+        const char* ratio;
+    };
+    // 1: 3.25 (I_rf / 10)^(1/3) = 201.63: sigma = 105000 x 0.5 / 201.63 / 10 = 26.0, tau = 0.32 x
+    //    105000 / 201.63 / 10 = 16.7; IR = (26.04 x 1.15 / 160)^3 + (36.66 x 1.15 / 100)^5 = 0.020.
+    // 3: 4.25 ((I_w + I_f,eff) / 10)^(1/3) = 190.90: sigma 27.5, tau 17.6; IR 0.023.
+    const Case cases[] = {
+        {1, 3.25 * std::cbrt(Irf / 10), "[1.00*26.0/(160/1.15)]^3+[1.00*(20.0+16.7)/(100/1.15)]^5=", "0.020"},
+        {3, 4.25 * std::cbrt((Iw + Ife) / 10), "[1.00*27.5/(160/1.15)]^3+[1.00*(20.0+17.6)/(100/1.15)]^5=",
+         "0.023"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mounting);
+        Model m = FatigueGirder(1, 6000);
+        ProjectRecord& p = m.Project;
+        p.RailMounting = c.mounting;
+        p.WheelVk[1] = 100;
+        p.FatigueBlockOverhead.Detail3.Cat1 = 160;
+        p.FatigueBlockOverhead.Detail3.Cat2 = 100;
+        RailRec& rail = m.Work.CurrentRail;
+        rail.Id = "A";
+        rail.Ax = 2820;
+        rail.Hr = 55;
+        rail.Br = 125;
+        rail.Kr = 45;
+        rail.E1 = 33.3f;
+        rail.Iy = 900000;
+        rail.H3 = 20;
+        m.Results.PsiFat1 = 1.05f;
+        m.Results.Fls1.FlsTauWebRangeEnv(1, 3, 1) = 20.0f;
+        FatigueFactors f;
+        f.pass1.lambdaSigmaLoc = 0.5f;
+        f.pass1.lambdaTauLoc = 0.8f;
+        CheckFatigueTopFlangeWeb(m, f, FatigueConfig::OneCrane);
+        const double sig = 1000 * 105 * 0.5 / c.leff / 10, tau = 0.4 * 0.8 * 1000 * 105 / c.leff / 10;
+        const double ratio = std::pow(sig * 1.15 / 160, 3) + std::pow((20 + tau) * 1.15 / 100, 5);
+        EXPECT_EQ(m.Results.Fat3Rows(1, 2), c.equation);
+        EXPECT_NEAR(std::stod(m.Results.Fat3Rows(1, 3)), ratio, 0.0005);
+        EXPECT_EQ(m.Results.Fat3Rows(1, 3), c.ratio);
+        EXPECT_NEAR(m.Work.CurrentRail.AxWorn, Aw, 1e-3);
+        EXPECT_NEAR(m.Work.CurrentRail.IyWorn, Iw, 0.1);
+    }
+}
+
 // Detail 3 of two cranes on the same flat bar and welded section (full
 // penetration, t_s = tw = 10, l_eff = 78.24): crane 1 100 kN with psi_fat
 // 1.05, crane 2 100 kN on wheel 7 with psi_fat 1.2; local factors 0.5/0.8
@@ -271,6 +355,31 @@ TEST(FatigueSplice, StationOfTheSpliceRoundsHalvesToEven) {
     EXPECT_EQ(r.Fat5Rows(3, 4), " <  1.00 ( 2/6000 mm)");
 }
 
+TEST(FatigueSplice, TwoCraneTermsRoundedOrHeldAs32Bit) {
+    Model m = FatigueGirder(1, 6000);
+    ProjectRecord& p = m.Project;
+    p.GammaMf = 1.0f;
+    FatigueBlockRec& b = p.FatigueBlockOverhead;
+    b.Detail5Cat = 80;
+    b.SpliceOn[1] = kTrue;
+    b.SpliceSpan[1] = 1;
+    b.SpliceDist[1] = 3000;  // 20 x 3000 / 6000 + 1 = 11
+    ResultsRec& r = m.Results;
+    r.Fls1.FlsSigBotRangeEnv(1, 11, 1) = 37.2f;
+    r.Fls2.FlsSigBotRangeEnv(1, 11, 1) = 37.1f;
+    r.Fls12.FlsSigBotRangeEnv(1, 11, 1) = 64.0f;
+    // Independent: (37.2 / 80)^3 = 0.100544 -> 0.101, (37.1 / 80)^3 = 0.099736 -> 0.100;
+    // IR = 0.201 (the exact sum 0.200280 would show 0.200).
+    CheckFatigueSplice(m, FatigueConfig::Independent);
+    EXPECT_EQ(Row(r.Fat5Rows, 1), (Cells{"5: IR = [dSigE2/dSigc]^3 +[dSigE2/dSigc]^3 = ",
+                                         "[1.00*37.2/(80/1.00)]^3 + [1.00*37.1/(80/1.00)]^3 = ", "0.201",
+                                         " <  1.00 ( 1/3000 mm)"}));
+    // Simultaneous: D = 0.465, 0.46375, 0.8: 0.100544 + 0.099736 + 0.512 = 0.712280.
+    CheckFatigueSplice(m, FatigueConfig::Simultaneous);
+    EXPECT_EQ(Row(r.Fat5Rows, 1), (Cells{"5: IR = D1^3 + D2^3 +D12^3 = ", "0.465^3 + 0.464^3 + 0.800^3 = ",
+                                         "0.712", " <  1.00 ( 1/3000 mm)"}));
+}
+
 TEST(FatigueSplice, SpliceOffTheGirderEndsTheRunNamingIt) {
     Model m = FatigueGirder(2, 6000);
     FatigueBlockRec& b = m.Project.FatigueBlockOverhead;
@@ -358,6 +467,79 @@ TEST(FatigueGoverningRow, GreatestShownRatioAndTheFirstOfEquals) {
     EXPECT_EQ(r.Fat6Rows(3, 3), "0.000");
     EXPECT_EQ(Gov(r, 6), Row(r.Fat6Rows, 1));
 }
+
+// ---- Station search: which stations compete on three decimals ----
+
+// Station 5 and station 9 of one span give ratios that both show "0.060",
+// station 9's the greater at full precision. Ratio (gammaMf 1.0):
+// normal stress, category 100: (39.2 / 100)^3 = 0.060236, (39.21 / 100)^3 = 0.060282;
+// shear, category 100: (57 / 100)^5 = 0.060169, (57.02 / 100)^5 = 0.060275.
+// A station offering its full ratio beats the "0.060" shown by station 5; one
+// offering three decimals does not, and station 5 (x = 4 x 300) stays.
+struct OfferCase {
+    const char* name;
+    int detail;
+    bool monorail;
+    FatigueConfig config;
+    const char* place;
+};
+
+class FatigueStationOffer : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(FatigueStationOffer, FullOrThreeDecimalRatios) {
+    const OfferCase& c = GetParam();
+    Model m = FatigueGirder(1, 6000);
+    ProjectRecord& p = m.Project;
+    p.GammaMf = 1.0f;
+    FatigueBlockRec& o = p.FatigueBlockOverhead;
+    o.Detail1.Cat1 = 100;
+    o.Detail3.Cat1 = o.Detail3.Cat2 = 100;
+    o.Detail4.Cat1 = 100;
+    FatigueBlockRec& r = p.FatigueBlockMonorail;
+    r.Detail4.Cat1 = 100;
+    r.Detail6.Cat1 = r.Detail6.Cat2 = 100;
+    // No wheel load: detail 3 and monorail detail 6 keep their shear terms alone.
+    FlatBarRail(m);
+    FatigueStressSet& s = m.Results.Fls1;
+    s.FlsSigTopRangeEnv(1, 5, 1) = 39.2f;
+    s.FlsSigTopRangeEnv(1, 9, 1) = 39.21f;
+    s.FlsTauWebRangeEnv(1, 5, 1) = 57.0f;
+    s.FlsTauWebRangeEnv(1, 9, 1) = 57.02f;
+    const FatigueFactors f;
+    if (c.monorail) {
+        if (c.detail == 4) CheckFatigueMonorailTopFlangeWeb(m);
+        else CheckFatigueMonorailBottomFlangeWeb(m, f);
+    } else if (c.detail == 1) {
+        CheckFatigueRailToTopFlange(m, c.config);
+    } else if (c.detail == 3) {
+        CheckFatigueTopFlangeWeb(m, f, c.config);
+    } else {
+        CheckFatigueBottomFlangeWeb(m, c.config);
+    }
+    const DynArray2D<Text>& rows = m.Results.FatRows(c.detail);
+    EXPECT_EQ(rows(1, 3), "0.060");
+    EXPECT_EQ(rows(1, 4), c.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FatigueStationOffer,
+    ::testing::Values(
+        // Detail 1 offers three decimals in every configuration.
+        OfferCase{"RailToTopFlangeOneCrane", 1, false, FatigueConfig::OneCrane, " <  1.00 ( 1/1200 mm)"},
+        OfferCase{"RailToTopFlangeIndependent", 1, false, FatigueConfig::Independent, " <  1.00 ( 1/1200 mm)"},
+        OfferCase{"RailToTopFlangeSimultaneous", 1, false, FatigueConfig::Simultaneous, " <  1.00 ( 1/1200 mm)"},
+        // Detail 3: full precision for one crane, three decimals for two.
+        OfferCase{"TopFlangeWebOneCrane", 3, false, FatigueConfig::OneCrane, " <  1.00 ( 1/2400 mm)"},
+        OfferCase{"TopFlangeWebIndependent", 3, false, FatigueConfig::Independent, " <  1.00 ( 1/1200 mm)"},
+        OfferCase{"TopFlangeWebSimultaneous", 3, false, FatigueConfig::Simultaneous, " <  1.00 ( 1/1200 mm)"},
+        // Detail 4: full precision for one crane and independent cranes.
+        OfferCase{"BottomFlangeWebOneCrane", 4, false, FatigueConfig::OneCrane, " <  1.00 ( 1/2400 mm)"},
+        OfferCase{"BottomFlangeWebIndependent", 4, false, FatigueConfig::Independent, " <  1.00 ( 1/2400 mm)"},
+        OfferCase{"BottomFlangeWebSimultaneous", 4, false, FatigueConfig::Simultaneous, " <  1.00 ( 1/1200 mm)"},
+        // The monorail's span details offer full precision.
+        OfferCase{"MonorailTopFlangeWeb", 4, true, FatigueConfig::OneCrane, " <  1.00 ( 1/2400 mm)"},
+        OfferCase{"MonorailBottomFlangeWeb", 6, true, FatigueConfig::OneCrane, " <  1.00 ( 1/2400 mm)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Monorail ----
 
@@ -481,6 +663,7 @@ TEST(FatigueMonorail, BottomFlangeWebWithTheDynamicFactorOnTheWheel) {
 
 // ---- Ratios that cannot be formed ----
 
+
 struct FailureCase {
     const char* name;
     void (*spoil)(Model&);
@@ -521,6 +704,43 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Model& m) { m.Results.Fls1.FlsSigTopRangeEnv(2, 5, 1) = std::nanf(""); },
                     [](Model& m) { CheckFatigueRailToTopFlange(m, FatigueConfig::OneCrane); },
                     "span 2: the fatigue ratio is not a finite number"},
+        FailureCase{"ZeroThroatUnderTheRail",
+                    [](Model& m) {
+                        FlatBarRail(m);
+                        m.Project.FatigueBlockOverhead.Detail3.Cat1 = 160;
+                        m.Project.FatigueBlockOverhead.Detail3.Cat2 = 100;
+                        m.Project.FatigueBlockOverhead.Param1 = {"FW", 0};
+                    },
+                    [](Model& m) { CheckFatigueTopFlangeWeb(m, FatigueFactors{}, FatigueConfig::OneCrane); },
+                    "Top flange/web\" of the overhead crane, span 1: the throat a of weld W1"},
+        // Each crane term is finite, their sum is finite, but not as the
+        // 32-bit value the independent ratio is held in.
+        FailureCase{"IndependentSumBeyond32Bit",
+                    [](Model& m) {
+                        FlatBarRail(m);
+                        m.Project.FatigueBlockOverhead.Detail3.Cat1 = 160;
+                        m.Project.FatigueBlockOverhead.Detail3.Cat2 = 100;
+                        // D = 1e10 x 1.15 / 100 = 1.15e8, D^5 = 2.0e40 > 3.4e38.
+                        m.Results.Fls1.FlsTauWebRangeEnv(1, 4, 1) = 1e10f;
+                    },
+                    [](Model& m) { CheckFatigueTopFlangeWeb(m, FatigueFactors{}, FatigueConfig::Independent); },
+                    "span 1: the fatigue ratio is not a finite number"},
+        FailureCase{"MonorailZeroThroatAtSupport",
+                    [](Model& m) {
+                        FatigueBlockRec& b = m.Project.FatigueBlockMonorail;
+                        b.Detail3.Cat1 = b.Detail3.Cat2 = 80;
+                        b.Param2 = {"FW", 0};
+                    },
+                    [](Model& m) { CheckFatigueMonorailTopFlangeWebAtSupport(m, FatigueFactors{}); },
+                    "Top flange/web at support\" of the monorail, support 1: the throat a of weld W2"},
+        FailureCase{"MonorailFlangeNoWiderThanTheWeb",
+                    [](Model& m) {
+                        FatigueBlockRec& b = m.Project.FatigueBlockMonorail;
+                        b.Detail6.Cat1 = b.Detail6.Cat2 = 80;
+                        m.Project.SpanProfile[2].B2 = 10;
+                    },
+                    [](Model& m) { CheckFatigueMonorailBottomFlangeWeb(m, FatigueFactors{}); },
+                    "of the monorail, span 2: the bottom flange width less the web"},
         FailureCase{"InfiniteGammaFf", [](Model& m) { m.Project.GammaFf = INFINITY; },
                     [](Model& m) { CheckFatigueStiffenerToBottomFlange(m, FatigueConfig::Simultaneous); },
                     "support 1: the partial factor gammaFf"}),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,56 @@ TEST_F(FatigueRun, SimultaneousCranesRunThreePasses) {
     EXPECT_GT(r.Fls12.FlsSigBotRangeEnv(1, 11, 1), 0.0f);
     EXPECT_EQ(r.Fat2Rows(1, 1), "2: IR =D1^3 + D2^3 + D12^3 = ");
     EXPECT_EQ(r.Fat3Rows(1, 1), "3: IR = D1^3 + D1^5 + D2^3 + D2^5 + D12^3 + D12^5 = ");
+}
+
+// Two single-wheel cranes acting simultaneously, 3000 mm apart on one span
+// of 12000 mm: the support ranges of the three passes worked by hand, each
+// with its own lambda and dynamic factor, and the support-point row that
+// sums them.
+TEST_F(FatigueRun, SimultaneousSupportRangesOfTheThreePassesByHand) {
+    OneSpan(12000, 100, 60, 3000);
+    ProjectRecord& p = m.Project;
+    p.CraneOperation = 2;
+    p.CraneClass1 = 4;  // lambda 0.5
+    p.CraneClass2 = 6;  // lambda 0.794; both: S2, lambda 0.315
+    p.Psi2V = 1.3f;     // psi_fat 1.15
+    p.BeamSupport = 1;
+    FatigueBlockRec& b = p.FatigueBlockOverhead;
+    b.Param3 = {"FP", 4};
+    b.Param6.Text = "15";
+    b.Detail6.Value1 = 100;
+    b.Detail6.Cat1 = 71;
+    Run();
+    const ResultsRec& r = m.Results;
+    const ProfileRec& s = p.SpanProfile[1];
+    // A = (2 tf2 + d) tw + (b2 - 30 - tw) t.
+    const double A = (2.0 * s.Tf2 + 100) * s.Tw + (s.B2 - 30.0 - s.Tw) * 15;
+    // Crane 1 alone, 1.05 x 100 = 105 kN, travels from support 1 to support
+    // 2: the reaction goes from 105 kN to 0.
+    const double s1 = 0.5 * 105000 / A;
+    // Crane 2 alone, 1.15 x 60 = 69 kN, the same way.
+    const double s2 = 0.794 * 69000 / A;
+    // Both: wheel 1 at x, wheel 5 at x + 3000, x from 0 to 9000. Support 1
+    // carries at most 105 + 69 x 9000 / 12000 = 156.75 kN (x = 0); the
+    // smallest reaction, 105 x 3000 / 12000 = 26.25 kN at x = 9000, stays
+    // above the envelope's starting 0, so the range is 156.75 kN.
+    const double s12 = 0.315 * 156750 / A;
+    EXPECT_NEAR(r.Fls1.FlsSupportSigRange[1], s1, 1e-4);
+    EXPECT_NEAR(r.Fls2.FlsSupportSigRange[1], s2, 1e-4);
+    EXPECT_NEAR(r.Fls12.FlsSupportSigRange[1], s12, 1e-4);
+    // Support 2: at most 105 x 9000 / 12000 + 69 = 147.75 kN (x = 9000).
+    EXPECT_NEAR(r.Fls12.FlsSupportSigRange[2], 0.315 * 147750 / A, 1e-4);
+    // Detail 6: D = range x 1.15 / 71, IR = D1^3 + D2^3 + D12^3.
+    const double D1 = s1 * 1.15 / 71, D2 = s2 * 1.15 / 71, D12 = s12 * 1.15 / 71;
+    EXPECT_EQ(r.Fat6Rows(1, 1), "6: IR = D1^3 + D2^3 +D12^3 = ");
+    const std::string shown = r.Fat6Rows(1, 2);
+    double d1 = 0, d2 = 0, d12 = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%lf^3 + %lf^3 + %lf^3 = ", &d1, &d2, &d12), 3) << shown;
+    EXPECT_NEAR(d1, D1, 0.0005) << shown;
+    EXPECT_NEAR(d2, D2, 0.0005) << shown;
+    EXPECT_NEAR(d12, D12, 0.0005) << shown;
+    EXPECT_NEAR(std::stod(r.Fat6Rows(1, 3)), std::pow(D1, 3) + std::pow(D2, 3) + std::pow(D12, 3), 0.0005);
+    EXPECT_EQ(r.Fat6Rows(2, 4), " <  1.00 ( Support: 2)");
 }
 
 // Both cranes as one train: crane 2's wheels carry crane 1's dynamic factor
