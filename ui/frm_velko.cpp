@@ -301,6 +301,10 @@ void FrmVelko::BuildControls() {
     // The summaries set their own columns and show the header.
     lstViewDetailed_->setHeaderHidden(true);
     lstViewDetailed_->setColumnCount(1);
+    // The governing summary every run ends with, its header and six rows,
+    // is seen without scrolling.
+    lstViewDetailed_->setMinimumHeight(7 * (lstViewDetailed_->fontMetrics().height() + 6) +
+                                       2 * lstViewDetailed_->frameWidth());
     auto* mr = new QVBoxLayout(frmResults);
     mr->addWidget(lstViewDetailed_);
 

@@ -10,8 +10,9 @@ namespace tavrik {
 
 inline constexpr const char* kCranePositionNote = "Crane Position: Span/Distance from left wheel to left support";
 
-// Seven rows per span (shear, bending, buckling, buckling with Mz, wheel
-// load, vertical deflection, a blank row), then the note row.
+// Seven rows per span (shear, bending, buckling under the span moment,
+// buckling under the support moment, wheel load, vertical deflection, a
+// blank row), then the note row.
 ResultTable WriteStaticCheckList(const Model& m);
 // Spans, supports and the selected splices with the selected details of
 // the overhead crane, or of the monorail.

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 
 #include "../core/table_fixtures.h"
+#include "files/number_format.h"
 #include "program_parts.h"
 #include "tables/frm_detailed_result.h"
 #include "tables/frm_temp.h"
@@ -201,6 +203,116 @@ TEST_F(DetailedResults, OpenedFromTheMainWindowAndBlockedWhileACalculationRuns) 
     w->Execute(FrmVelko::Command::ButtonCalculate);
     EXPECT_TRUE(blockedDuringRun);
     EXPECT_TRUE(window->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Whole calculation runs, one after another, with the window left open.
+
+class DetailedResultsOfRuns : public WindowTest {
+protected:
+    void TearDown() override {
+        if (window) window->close();
+        Settle();
+        WindowTest::TearDown();
+    }
+    void Calculate() {
+        w->EnableCalculate(true);
+        w->Execute(FrmVelko::Command::ButtonCalculate);
+        Settle();
+        ASSERT_TRUE(services.messages.empty()) << services.messages[0].text.toStdString();
+        ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    }
+    // Every node of the window's tree clicked as the user clicks it; the
+    // rows of the table each node shows.
+    std::map<QString, int> ClickEveryNode() {
+        std::map<QString, int> rows;
+        for (QTreeWidgetItemIterator it(&window->TreeView1()); *it; ++it) {
+            emit window->TreeView1().itemClicked(*it, 0);
+            rows[(*it)->text(0)] = window->lstViewDetailed().topLevelItemCount();
+        }
+        return rows;
+    }
+    QString Cell(int row, int column) {
+        const QTreeWidgetItem* item = window->lstViewDetailed().topLevelItem(row);
+        return item ? item->text(column) : QStringLiteral("<no row>");
+    }
+    int MainRows(const char* node) {
+        w->TreeNodeClicked(QString::fromLatin1(node));
+        return w->lstViewDetailed().topLevelItemCount();
+    }
+    QPointer<FrmDetailedResult> window;
+};
+
+TEST_F(DetailedResultsOfRuns, TwoCranesThenAMonorailThenOneSpan) {
+    // The default girder (three spans) under two cranes acting
+    // simultaneously; every overhead detail and all four splices selected.
+    ProjectRecord& p = m.Project;
+    tavrik::testing::Select(p.FatigueBlockOverhead, {1, 2, 3, 4, 5, 6});
+    tavrik::testing::Select(p.FatigueBlockMonorail, {1, 2, 3, 4, 5, 6});
+    for (int k = 1; k <= 4; ++k) p.FatigueBlockOverhead.SpliceOn[k] = p.FatigueBlockMonorail.SpliceOn[k] = kTrue;
+    p.NumCranes = 2;
+    p.CraneOperation = 2;
+    p.WheelVk[5] = p.WheelVk[6] = 25;
+    p.WheelSpacing[4] = 1500;
+    p.MinCraneDistance = 1000;
+    Open(ProgramParts());
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    w->TreeNodeClicked(QStringLiteral("Detailed Results"));
+    Settle();
+    window = qobject_cast<FrmDetailedResult*>(QApplication::activeWindow());
+    ASSERT_NE(window, nullptr);
+
+    std::map<QString, int> rows = ClickEveryNode();
+    EXPECT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[QStringLiteral("Static")], 7 * 3 + 1);
+    // Spans: 1 + details 1, 3, 4; supports: 1 + details 2, 6; four splices.
+    EXPECT_EQ(rows[QStringLiteral("Fatigue")], 3 * 4 + 4 * 3 + 2 * 4);
+    EXPECT_EQ(rows[QStringLiteral("Reactions")], 4);
+    // The last node clicked is "FLS - Crane 2": crane 2's own pass.
+    EXPECT_EQ(rows[QStringLiteral("FLS - Crane 2")], 63);
+    EXPECT_EQ(Cell(2, 4), QString::fromStdString(FormatNumber(m.Results.Fls2.FlsSigBotMaxEnv(1, 3, 1), "0.0")));
+    EXPECT_NE(Cell(2, 4), QStringLiteral("0.0"));
+    // Main list: 3 captions, 4 ULS rows, Uz and Uy, six fatigue details.
+    EXPECT_EQ(MainRows("ULS + SLS + FLS"), 3 + 4 + 2 + 6);
+
+    // A monorail run follows: crane 2's node stays in the open window, but
+    // the old crane-2 stresses are not shown as the monorail's.
+    p.CraneType = 2;
+    p.LoadLevel = 4;
+    p.NumCranes = 1;
+    for (int k = 5; k <= 8; ++k) p.WheelVk[k] = 0;
+    p.WheelSpacing[4] = 0;
+    p.MinCraneDistance = 0;
+    p.WheelHk.fill(0);
+    p.LoadsInY = kFalse;
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    rows = ClickEveryNode();
+    EXPECT_EQ(rows[QStringLiteral("FLS - Crane 2")], 63);
+    for (int r = 0; r < 63; ++r)
+        for (int c = 1; c <= 9; ++c) ASSERT_EQ(Cell(r, c), QString()) << r << "," << c;
+    // The monorail's places: spans 1 + details 4, 6; supports 1 + 1, 2, 3.
+    EXPECT_EQ(rows[QStringLiteral("Fatigue")], 3 * 3 + 4 * 4 + 2 * 4);
+    window->NodeClicked(QStringLiteral("Fatigue"));
+    EXPECT_TRUE(Cell(0, 1).startsWith(QStringLiteral("4: "))) << Cell(0, 1).toStdString();
+    EXPECT_TRUE(Cell(1, 1).startsWith(QStringLiteral("6: "))) << Cell(1, 1).toStdString();
+    // The von Mises row joins the ULS block; no Uy row without horizontal loads.
+    EXPECT_EQ(MainRows("ULS"), 1 + 5);
+    EXPECT_EQ(MainRows("ULS + SLS + FLS"), 3 + 5 + 1 + 6);
+
+    // Back to one overhead crane on one span.
+    p.CraneType = 1;
+    p.LoadLevel = 1;
+    p.SpanLength[2] = p.SpanLength[3] = 0;
+    p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    ASSERT_EQ(p.NumSpans, 1);
+    rows = ClickEveryNode();
+    EXPECT_EQ(rows[QStringLiteral("Static")], 8);
+    EXPECT_EQ(rows[QStringLiteral("MyVz max/min")], 21);
+    EXPECT_EQ(rows[QStringLiteral("FLS - Crane 2")], 21);
+    EXPECT_EQ(Cell(20, 0), QStringLiteral(" 1 / 4000"));
+    EXPECT_EQ(Cell(20, 1), QString());
+    EXPECT_EQ(MainRows("Summary"), 6);
 }
 
 // ---------------------------------------------------------------------------

@@ -143,5 +143,24 @@ TEST_F(ResultList, CalculateEndsWithTheGoverningSummary) {
         << Column(1)[1].toStdString();
 }
 
+// The summary every run ends with is seen whole at the window's designed
+// size: its header and six rows need no scrolling.
+TEST_F(ResultList, TheGoverningSummaryIsSeenWholeAfterARun) {
+    Open(ProgramParts());
+    w->showNormal();
+    w->resize(1024, 741);
+    Settle();
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    QTreeWidget& list = w->lstViewDetailed();
+    ASSERT_EQ(list.topLevelItemCount(), 6);
+    const QRect shown = list.viewport()->rect();
+    for (int r = 0; r < 6; ++r) {
+        const QRect row = list.visualItemRect(list.topLevelItem(r));
+        EXPECT_TRUE(shown.contains(row)) << "row " << r << " lies outside the list's view";
+    }
+}
+
 }  // namespace
 }  // namespace tavrik::ui::test
