@@ -21,8 +21,13 @@ std::string Place(Single v) { return FormatGeneral(v); }
 double ShownRatio(const Text& cell) {
     double v = std::numeric_limits<double>::quiet_NaN();
     if (cell.empty()) return v;
-    const char* first = cell.data();
-    const char* last = first + cell.size();
+    // Read as the number boxes read: either decimal separator, whatever the
+    // machine's locale.
+    std::string text = cell;
+    for (char& c : text)
+        if (c == ',') c = '.';
+    const char* first = text.data();
+    const char* last = first + text.size();
     while (first < last && *first == ' ') ++first;
     const auto r = std::from_chars(first, last, v);
     if (r.ec != std::errc()) return std::numeric_limits<double>::quiet_NaN();

@@ -106,6 +106,8 @@ TEST(GoverningRow, ByTheShownRatioEarlierRowKeepsATie) {
     // Rows with no ratio offer nothing; when none has one the row stays empty.
     EXPECT_EQ(Governing(RatioRows({"", "0.200", "", "0.100"})), "row 2");
     EXPECT_EQ(Governing(RatioRows({"", ""})), "");
+    // A decimal comma reads like a point; a text that is no number offers nothing.
+    EXPECT_EQ(Governing(RatioRows({"0.900", "1,250", "n/a"})), "row 2");
     // Compared as numbers, not as texts: "10.000" > "9.000".
     EXPECT_EQ(Governing(RatioRows({"9.000", "10.000"})), "row 2");
 }
