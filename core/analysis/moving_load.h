@@ -20,12 +20,17 @@ namespace tavrik {
 
 enum class AnalysisPath { Fast, Reference };
 
+class InteractionRatios;
+
 struct AnalysisContext {
     ProgressSink* progress = nullptr;  // may be null
     AnalysisPath path = AnalysisPath::Fast;
     // Reference path only: called after the envelopes of position (i, j)
     // were updated, with the current-position arrays still filled.
     std::function<void(const Model&, int i, int j)> positionObserver;
+    // The checks' ratios for the interaction records of the ULS analysis
+    // (interaction.h); without them those records stay empty.
+    const InteractionRatios* interaction = nullptr;
 };
 
 // Each driver needs the design loads of its limit state (SpanUDL,
