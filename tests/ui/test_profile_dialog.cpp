@@ -469,7 +469,7 @@ TEST_F(ProfileDialog, EndPostCountsAtTheNextRecomputation) {
     OpenDialog();
     ChooseTab(2);
     EXPECT_EQ(ResultOf(QStringLiteral("  Vz,Rd =  ")), QString::number(nonRigid, 'f', 1) + " ");
-    EXPECT_EQ(Column(*Results(), 0).size(), 24);  // class 4 both ways, shear centre row
+    EXPECT_EQ(Column(*Results(), 0).size(), 25);  // class 4 both ways, shear centre row, fy
     In<QRadioButton>(*d, "optStyv")->click();
     Settle();
     EXPECT_EQ(m.Project.BeamSupport, 2);
