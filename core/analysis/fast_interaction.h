@@ -3,18 +3,20 @@
 //
 // The walk hands over each row i of positions: A, the span loads plus crane 1
 // at train step i, and crane 2 at each of the row's own steps j, with the
-// row's extremes of crane 2's contribution per station. The ratio of a
-// position is a function of A + B(j) that never falls as |My|, |Mz| or |Vz|
-// grows (for the sign of My it judges), so its value at the row's greatest
-// magnitudes bounds every position of the row. A station whose bound cannot
-// beat the span's record is passed over; otherwise the positions of the
-// row's extremes are tried first, and only when the bound still allows a
-// better ratio is every position of the row evaluated. The values are formed
-// exactly as the walk forms its envelope records.
+// row's extremes of crane 2's contribution per station. A ratio never falls
+// as |My|, |Mz| or |Vz| grows (for the sign of My it judges), so its value
+// at the row's greatest magnitudes bounds every position of the row; the
+// support-moment buckling case is bounded through the checks as well. A
+// station whose bound cannot beat the span's record is passed over;
+// otherwise the positions of the row's extremes are tried first, and only
+// when the bound still leaves room is every position of the row evaluated.
+// Before the rows, the position (i, 0) of every row is tried near its
+// wheels, so that the records start close to their final values. Values are
+// formed exactly as the walk forms its envelope records.
 //
 // Of equal ratios the record keeps the first position in the order of the
-// position-by-position walk (i, then j, then the station), whatever order
-// the rows come in.
+// position-by-position walk (i, then j, then the station) among those
+// evaluated; a row whose bound only equals the record is not walked.
 #include <array>
 #include <vector>
 

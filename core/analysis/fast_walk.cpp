@@ -26,6 +26,10 @@
 // The system of each bending direction is factored once per analysis and
 // solved in double precision for each crane and step; results are stored
 // as 32-bit floats like everywhere else.
+//
+// With the checks' ratios (ULS), each row is also handed to the search of
+// the interaction records (fast_interaction.h), with crane 2's effect at
+// each of the row's steps kept for it.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -444,7 +448,10 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     }
 
     Publish(m, lay, ls, rec);
-    if (search) search->Publish(m);
+    if (search) {
+        search->Flush();
+        search->Publish(m);
+    }
 
     // The trace and the wheels of the last position, as the walk position by
     // position leaves them.

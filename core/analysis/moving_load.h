@@ -11,6 +11,9 @@
 //   each crane is evaluated once per 200 mm step, and for independently
 //   stepped cranes crane 2's best contribution over its remaining steps is
 //   carried along instead of visiting every pair of positions.
+// Given the checks' ratios (AnalysisContext::interaction), the ULS analysis
+// also keeps per span the position of the greatest ratio of the section and
+// buckling checks (interaction.h); both ways find the same.
 #include <functional>
 
 #include "analysis/progress.h"

@@ -84,33 +84,86 @@ void AnalyseAndCheck(Model& m, AnalysisPath path) {
     CheckLateralTorsionalBuckling(m);
 }
 
-// ---- The girder in closed form ----
+// ---- The girder worked by hand ----
 
 struct Wheel {
     double x;     // from the first support, mm
     double V, H;  // kN
 };
 
-// Moment (kNm) at x in span k (1-based) of equal spans L under loads P at the
-// wheels' positions: the simply supported span plus the support moments of
-// the continuous girder. Two spans: M_B = -P a (L^2 - a^2) / (4 L^2) for a
-// load a from the outer support of its span. One span: no support moment.
-double Moment(int n, double L, int k, double x, const std::vector<Wheel>& wheels, bool vertical) {
-    double simple = 0, MB = 0;
-    for (const Wheel& w : wheels) {
-        const double P = vertical ? w.V : w.H;
-        if (w.x < 0 || w.x > n * L) continue;
-        const int span = w.x <= L ? 1 : 2;  // a wheel on the middle support belongs to span 1
-        const double a = w.x - (span - 1) * L;
-        if (span == k) simple += P * (x <= a ? (L - a) * x / L : a * (L - x) / L);
-        if (n == 2) {
-            const double c = span == 1 ? a : L - a;  // from the outer support
-            MB += -P * c * (L * L - c * c) / (4 * L * L);
+// A continuous girder of equal stiffness in every span (kN, mm, kNm). The
+// support moments M(1..n-1) solve the three-moment equations
+//   L(j) M(j-1) + 2 (L(j) + L(j+1)) M(j) + L(j+1) M(j+1) = -(T(j) + T'(j+1))
+// with the end terms of a load P at a from the left support of span j
+// (b = L - a): T = P a (L^2 - a^2) / L at its right support and
+// T' = P b (L^2 - b^2) / L at its left one, and q L^3 / 4 at both for a
+// distributed load q.
+struct HandGirder {
+    std::vector<double> L;  // span lengths, index 1..n
+    double q = 0;           // kN/mm on every span (vertical only)
+
+    int n() const { return static_cast<int>(L.size()) - 1; }
+
+    std::vector<double> SupportMoments(const std::vector<Wheel>& wheels, bool vertical) const {
+        const int m = n() - 1;
+        std::vector<double> rhs(static_cast<std::size_t>(n() + 1), 0.0);  // at support j = 1..n-1
+        auto add = [&](int support, double v) {
+            if (support >= 1 && support <= m) rhs[static_cast<std::size_t>(support)] -= v;
+        };
+        double start = 0;
+        for (int j = 1; j <= n(); ++j) {
+            const double Lj = L[static_cast<std::size_t>(j)];
+            for (const Wheel& w : wheels) {
+                const double a = w.x - start;
+                // A wheel on an inner support belongs to the span on its left.
+                if (a <= 0 && j > 1) continue;
+                if (a < 0 || a > Lj) continue;
+                const double P = vertical ? w.V : w.H, b = Lj - a;
+                add(j, P * a * (Lj * Lj - a * a) / Lj);
+                add(j - 1, P * b * (Lj * Lj - b * b) / Lj);
+            }
+            if (vertical && q != 0) {
+                add(j, q * Lj * Lj * Lj / 4);
+                add(j - 1, q * Lj * Lj * Lj / 4);
+            }
+            start += Lj;
         }
+        // Thomas algorithm on the tridiagonal system.
+        std::vector<double> d(static_cast<std::size_t>(m + 1)), c(static_cast<std::size_t>(m + 1)),
+            M(static_cast<std::size_t>(n() + 1), 0.0);
+        for (int j = 1; j <= m; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            const double diag = 2 * (L[k] + L[k + 1]), lower = L[k];
+            const double up = j < m ? L[k + 1] : 0;
+            const double den = j == 1 ? diag : diag - lower * c[k - 1];
+            c[k] = up / den;
+            d[k] = (rhs[k] - (j == 1 ? 0 : lower * d[k - 1])) / den;
+        }
+        for (int j = m; j >= 1; --j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            M[k] = d[k] - (j < m ? c[k] * M[k + 1] : 0);
+        }
+        return M;
     }
-    const double share = k == 1 ? x / L : 1 - x / L;
-    return (simple + share * MB) / 1000;
-}
+
+    // My (vertical) or Mz at x in span k.
+    double Moment(int k, double x, const std::vector<Wheel>& wheels, bool vertical) const {
+        const std::vector<double> M = SupportMoments(wheels, vertical);
+        const double Lk = L[static_cast<std::size_t>(k)];
+        double start = 0;
+        for (int j = 1; j < k; ++j) start += L[static_cast<std::size_t>(j)];
+        double simple = vertical ? q * x * (Lk - x) / 2 : 0;
+        for (const Wheel& w : wheels) {
+            const double a = w.x - start;
+            if (a < 0 || a > Lk || (a == 0 && k > 1)) continue;
+            const double P = vertical ? w.V : w.H;
+            simple += P * (x <= a ? (Lk - a) * x / Lk : a * (Lk - x) / Lk);
+        }
+        const double left = k > 1 ? M[static_cast<std::size_t>(k - 1)] : 0;
+        const double right = k < n() ? M[static_cast<std::size_t>(k)] : 0;
+        return (simple + (1 - x / Lk) * left + x / Lk * right) / 1000;
+    }
+};
 
 struct Governing {
     double ratio = -1, My = 0, Mz = 0, x = 0;
@@ -120,18 +173,21 @@ struct Governing {
 // The greatest ratio My/MyRd + |Mz|/MzRd (positive: over My >= 0; else the
 // magnitude over My < 0) over every train step and station of span k, the
 // first one met in the order of the steps and stations; or the greatest My.
-Governing Worst(int n, double L, int k, double spacing, const Wheel& w1, const Wheel& w2, double MyRd,
+Governing Worst(const HandGirder& girder, int k, double spacing, const Wheel& w1, const Wheel& w2, double MyRd,
                 double MzRd, bool positive, bool greatestMy = false) {
     Governing g;
-    const int steps = static_cast<int>((n * L - spacing) / 200);
+    double length = 0;
+    for (int j = 1; j <= girder.n(); ++j) length += girder.L[static_cast<std::size_t>(j)];
+    const int steps = static_cast<int>((length - spacing) / 200);
+    const double Lk = girder.L[static_cast<std::size_t>(k)];
     for (int i = 0; i <= steps; ++i) {
         const std::vector<Wheel> wheels = {{200.0 * i, w1.V, w1.H}, {200.0 * i + spacing, w2.V, w2.H}};
         for (int s = 1; s <= 21; ++s) {
-            const double x = (s - 1) * L / 20;
-            const double My = Moment(n, L, k, x, wheels, true), Mz = Moment(n, L, k, x, wheels, false);
+            const double x = (s - 1) * Lk / 20;
+            const double My = girder.Moment(k, x, wheels, true), Mz = girder.Moment(k, x, wheels, false);
             if ((My >= 0) != positive) continue;
-            const double key = greatestMy ? My : std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
-            if (key > (greatestMy ? g.My : g.ratio)) g = {std::fabs(My) / MyRd + std::fabs(Mz) / MzRd, My, Mz, x, i};
+            const double ratio = std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
+            if (greatestMy ? My > g.My : ratio > g.ratio) g = {ratio, My, Mz, x, i};
         }
     }
     return g;
@@ -146,14 +202,15 @@ std::string Fmt(double v, const char* pattern) { return FormatNumber(v, pattern)
 // lateral wheel stands at mid-span and gives 86.6/200 + 24.4/20 = 1.652.
 TEST(CombinedChecks, GreatestRatioOfEveryPositionNotThatOfTheGreatestMy) {
     const Wheel w1{0, 100, 0}, w2{0, 40, 20};
+    const HandGirder girder{{0, 6000, 6000}};
     Model m = Girder(2, 6000, 200, 20, Train{{100, 40}, {0, 20}, {2000}, 0});
     AnalyseAndCheck(m, AnalysisPath::Fast);
     const ResultsRec& R = m.Results;
 
     for (int k = 1; k <= 2; ++k) {
         SCOPED_TRACE("span " + std::to_string(k));
-        const Governing g = Worst(2, 6000, k, 2000, w1, w2, 200, 20, true);
-        const Governing atMy = Worst(2, 6000, k, 2000, w1, w2, 200, 20, true, true);
+        const Governing g = Worst(girder, k, 2000, w1, w2, 200, 20, true);
+        const Governing atMy = Worst(girder, k, 2000, w1, w2, 200, 20, true, true);
         // The fault the rows no longer have: the position of the greatest My
         // gives a clearly smaller ratio.
         EXPECT_GT(g.ratio, atMy.ratio + 0.3);
@@ -185,7 +242,7 @@ TEST(CombinedChecks, GreatestRatioOfEveryPositionNotThatOfTheGreatestMy) {
     //   M_B = -100 x 2000 (6000^2 - 2000^2) / (4 x 6000^2) - 40 x 4000 (...) = -66.7 kNm,
     //   Mz = -20 x 4000 (6000^2 - 4000^2) / (4 x 6000^2) = -11.1 kNm:
     //   66.7/200 + 11.1/20 = 0.889.
-    const Governing neg = Worst(2, 6000, 1, 2000, w1, w2, 200, 20, false);
+    const Governing neg = Worst(girder, 1, 2000, w1, w2, 200, 20, false);
     EXPECT_EQ(neg.step, 10);
     EXPECT_EQ(R.Sec2RowsMin(1, 3), "0.889");
     EXPECT_EQ(R.Sec2RowsMin(1, 6), "2000");
@@ -193,7 +250,7 @@ TEST(CombinedChecks, GreatestRatioOfEveryPositionNotThatOfTheGreatestMy) {
     EXPECT_EQ(R.Ltb2Rows(1, 3), "0.889");
     EXPECT_EQ(R.Ltb2Rows(1, 6), "2000");
     // The governing rows.
-    EXPECT_EQ(R.Sec2Gov[3], Fmt(Worst(2, 6000, 2, 2000, w1, w2, 200, 20, true).ratio, "0.000"));
+    EXPECT_EQ(R.Sec2Gov[3], Fmt(Worst(girder, 2, 2000, w1, w2, 200, 20, true).ratio, "0.000"));
     EXPECT_EQ(Row(R.LtbGov), Row(R.Ltb1Rows, 2));
 }
 
@@ -208,9 +265,10 @@ TEST(CombinedChecks, GreatestRatioOfEveryPositionNotThatOfTheGreatestMy) {
 // not (148.5 + 1.98)/200 = 0.752.
 TEST(CombinedChecks, MirrorPositionsOfEqualMomentTheGreaterRatioCounts) {
     const Wheel w1{0, 50, 2}, w2{0, 50, 0};
-    EXPECT_NEAR(Moment(1, 8000, 1, 4400, {{2200, 50, 2}, {4400, 50, 0}}, true), 148.5, 1e-9);
-    EXPECT_NEAR(Moment(1, 8000, 1, 3600, {{3600, 50, 2}, {5800, 50, 0}}, true), 148.5, 1e-9);
-    const Governing g = Worst(1, 8000, 1, 2200, w1, w2, 200, 200, true);
+    const HandGirder girder{{0, 8000}};
+    EXPECT_NEAR(girder.Moment(1, 4400, {{2200, 50, 2}, {4400, 50, 0}}, true), 148.5, 1e-9);
+    EXPECT_NEAR(girder.Moment(1, 3600, {{3600, 50, 2}, {5800, 50, 0}}, true), 148.5, 1e-9);
+    const Governing g = Worst(girder, 1, 2200, w1, w2, 200, 200, true);
     ASSERT_EQ(g.step, 18);
     for (AnalysisPath path : {AnalysisPath::Fast, AnalysisPath::Reference}) {
         Model m = Girder(1, 8000, 200, 200, Train{{50, 50}, {2, 0}, {2200}, 0});
@@ -223,6 +281,34 @@ TEST(CombinedChecks, MirrorPositionsOfEqualMomentTheGreaterRatioCounts) {
         EXPECT_EQ(R.Ltb1Rows(1, 3), "0.762");
         EXPECT_EQ(R.Ltb1Rows(1, 6), "3600");
     }
+}
+
+// The default project: HEA 300 over spans of 4, 5 and 6 m, S355, class 3:
+//   My,Rd = 355 x 182 600 000 / 145 / 1e6 = 447.055 kNm,
+//   Mz,Rd = 355 x 300^2 x 14 / 4 / 1.5 / 1e6 = 74.55 kNm;
+// wheels of 30 and 40 kN 1900 mm apart, the first with 3 kN sideways, times
+// psi = 1.1 and gamma = 1.35: 44.55, 59.4 and 4.455 kN; self-weight
+// 1.35 x 88.3 kg/m x 9.81 = 1.169 kN/m. In span 1 the greatest My gives
+// 0.121; the greatest ratio is 0.153.
+TEST(CombinedChecks, DefaultProjectSpanOne) {
+    Model m;
+    ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+    SetDefaultProject(m);
+    RunOptions options;
+    RegisterDesignChecks(options);
+    ASSERT_TRUE(RunCalculation(m, nullptr, options).ok);
+
+    const HandGirder girder{{0, 4000, 5000, 6000}, 1.35 * 88.3 * 9.81 / 1e6};
+    const Wheel w1{0, 44.55, 4.455}, w2{0, 59.4, 0};
+    const Governing g = Worst(girder, 1, 1900, w1, w2, 447.055, 74.55, true);
+    const Governing atMy = Worst(girder, 1, 1900, w1, w2, 447.055, 74.55, true, true);
+    EXPECT_EQ(Fmt(atMy.ratio, "0.000"), "0.121");
+    EXPECT_EQ(Fmt(g.ratio, "0.000"), "0.153");
+    const ResultsRec& R = m.Results;
+    EXPECT_EQ(R.Sec2RowsMax(1, 2), Fmt(g.My, "0.0") + "/447.1+" + Fmt(std::fabs(g.Mz), "0.0") + "/74.6 = ");
+    EXPECT_EQ(R.Sec2RowsMax(1, 3), "0.153");
+    EXPECT_EQ(R.Sec2RowsMax(1, 4), " <  1.00 ( 1/" + Fmt(g.x, "0") + " mm; Ch 6.2.1)");
+    EXPECT_EQ(R.Sec2RowsMax(1, 6), Fmt(200.0 * g.step, "0"));
 }
 
 // Both walks give the same check rows, on the section engine's sections:

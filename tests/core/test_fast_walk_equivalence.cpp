@@ -8,7 +8,9 @@
 // simultaneous values and the position columns must agree too; where it is
 // not, the fast record must be the record of one of the positions that
 // reach it. The reference's per-position values are captured to decide
-// this. The trace and the progress text must be identical.
+// this. The trace and the progress text must be identical. The ULS walks
+// also keep the records of the section and buckling checks' greatest ratios
+// (random resistances), compared the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
