@@ -142,3 +142,6 @@ BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_WithChecks_Fast, true, An
 // families along the girder.
 BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_FractionalSpacing_Fast, true, AnalysisPath::Fast, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_FractionalSpacing_WithChecks_Fast, true, AnalysisPath::Fast,
+                  true, true)
+    ->Unit(benchmark::kMillisecond);
