@@ -257,6 +257,8 @@ void FrmVelko::BuildControls() {
     command1_ = button("Command1", "Beam");
     command2_ = button("Command2", "Load");
     command3_ = button("Command3", "TempResults");
+    // The load-step table is a developer's view: its button is never shown.
+    command3_->setVisible(false);
     cmdCalc_ = button("cmdCalc", "Calculate");
     auto* buttons = new QGridLayout;
     buttons->addWidget(cmdProfile_, 0, 0);
@@ -869,20 +871,35 @@ bool FrmVelko::NodeAvailable(const QString& text) const {
     for (const SummaryNode& n : kSummaryNodes)
         if (t == n.text) return static_cast<bool>(sub_.writeSummary);
     if (t == "Detailed Results") return static_cast<bool>(sub_.detailedResults);
-    if (t == "My + Vz" || t == "Mz + Vy" || t == "Uz + Uy") return static_cast<bool>(sub_.drawDiagram);
+    if (t == "My + Vz") return DiagramAvailable(Diagram::ULSMyVz);
+    if (t == "Mz + Vy") return DiagramAvailable(Diagram::ULSMzVy);
+    if (t == "Uz + Uy") return DiagramAvailable(Diagram::SLSUz) && DiagramAvailable(Diagram::SLSUy);
     for (const DiagramNode& n : kFlsNodes)
-        if (t == n.text) return static_cast<bool>(sub_.drawDiagram);
+        if (t == n.text) return DiagramAvailable(n.first) && (!n.hasSecond || DiagramAvailable(n.second));
     return true;  // the root and the group nodes
 }
 
-bool FrmVelko::RequireResults() {
-    if (IsTrue(m_.Status.ResultsValid)) return true;
+bool FrmVelko::DiagramAvailable(Diagram d) const {
+    return sub_.drawDiagram && (!sub_.diagramBuilt || sub_.diagramBuilt(d));
+}
+
+bool FrmVelko::DiagramReady(Diagram d) const { return !sub_.diagramReady || sub_.diagramReady(m_, d); }
+
+bool FrmVelko::RequireResults(std::initializer_list<Diagram> diagrams) {
+    bool ready = IsTrue(m_.Status.ResultsValid);
+    for (Diagram d : diagrams) ready = ready && DiagramReady(d);
+    if (ready) return true;
     Services().Message(this, kCalculateFirst, MsgIcon::None);
     return false;
 }
 
 void FrmVelko::DrawDiagram(Diagram d) {
-    picRes_->Draw([this, d](DrawSurface& s) { sub_.drawDiagram(m_, d, s); });
+    picRes_->Draw([this, d](DrawSurface& s) {
+        // Drawn again at a new size, the picture shows only results that
+        // still hold (not those of a run under way or of changed input).
+        if (!IsTrue(m_.Status.ResultsValid) || m_.Analysis.Running || !DiagramReady(d)) return;
+        sub_.drawDiagram(m_, d, s);
+    });
 }
 
 void FrmVelko::WriteSummary(Summary s) { sub_.writeSummary(m_, s, *lstViewDetailed_); }
@@ -925,15 +942,16 @@ void FrmVelko::TreeNodeClicked(const QString& text) {
     } else if (t == "Detailed Results") {
         sub_.detailedResults(*this);
     } else if (t == "My + Vz") {
-        if (RequireResults()) DrawDiagram(Diagram::ULSMyVz);
+        if (RequireResults({Diagram::ULSMyVz})) DrawDiagram(Diagram::ULSMyVz);
     } else if (t == "Mz + Vy") {
         if (!IsTrue(p.LoadsInY)) Services().Message(this, QStringLiteral(" No loads in y-direction"), MsgIcon::None);
-        else if (RequireResults()) DrawDiagram(Diagram::ULSMzVy);
+        else if (RequireResults({Diagram::ULSMzVy})) DrawDiagram(Diagram::ULSMzVy);
     } else if (t == "Uz + Uy") {
-        if (RequireResults()) {
+        const bool inY = IsTrue(p.LoadsInY);
+        if (inY ? RequireResults({Diagram::SLSUz, Diagram::SLSUy}) : RequireResults({Diagram::SLSUz})) {
             picRes_->Clear();
             DrawDiagram(Diagram::SLSUz);
-            if (IsTrue(p.LoadsInY)) DrawDiagram(Diagram::SLSUy);
+            if (inY) DrawDiagram(Diagram::SLSUy);
         }
     } else {
         for (const SummaryNode& n : kSummaryNodes) {
@@ -946,7 +964,7 @@ void FrmVelko::TreeNodeClicked(const QString& text) {
         }
         for (const DiagramNode& n : kFlsNodes) {
             if (t == n.text) {
-                if (RequireResults()) {
+                if (n.hasSecond ? RequireResults({n.first, n.second}) : RequireResults({n.first})) {
                     DrawDiagram(n.first);
                     if (n.hasSecond) DrawDiagram(n.second);
                 }
@@ -1030,6 +1048,7 @@ void FrmVelko::FileNew() {
     EnableCalculate();
     ClearResults();
     ShowTreeView();
+    emit ProjectReplaced();
 }
 
 void FrmVelko::FileSave() {
@@ -1105,6 +1124,7 @@ void FrmVelko::OpenPath(const QString& path) {
     EnableCalculate();
     ClearResults();
     ShowTreeView();
+    emit ProjectReplaced();
 }
 
 // ---------------------------------------------------------------------------
@@ -1198,7 +1218,8 @@ void FrmVelko::RunCalculation() {
     EnableCalculate(false);
     m_.Status.ResultsValid = kTrue;
     DrawBeamSketch();
-    if (sub_.drawDiagram) DrawDiagram(Diagram::ULSMyVz);
+    if (DiagramAvailable(Diagram::ULSMyVz) && DiagramReady(Diagram::ULSMyVz)) DrawDiagram(Diagram::ULSMyVz);
+    else picRes_->Clear();
     if (sub_.writeSummary) WriteSummary(Summary::Governing);
 }
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "model/model.h"
 #include "recent_files.h"
@@ -118,6 +119,8 @@ public:
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // New or Open replaced the project; windows that show it fill again.
+    void ProjectReplaced();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -155,8 +158,11 @@ private:
     void OpenFatigueDialog();
     bool LoadDialogAvailable() const;
     bool FatigueDialogAvailable() const;
-    // Diagram nodes: refused before a run.
-    bool RequireResults();
+    // Diagram nodes: refused before a run, and when a diagram's results are
+    // not there.
+    bool RequireResults(std::initializer_list<Diagram> diagrams = {});
+    bool DiagramAvailable(Diagram d) const;
+    bool DiagramReady(Diagram d) const;
     void DrawDiagram(Diagram d);
     void WriteSummary(Summary s);
 

@@ -127,6 +127,11 @@ void NumericBox::SetRange(float lo, float hi, QString rule) {
     rule_ = std::move(rule);
 }
 
+void NumericBox::SetRule(std::function<bool(float)> accepts, QString rule) {
+    accepts_ = std::move(accepts);
+    rule_ = std::move(rule);
+}
+
 void NumericBox::ShowValue(float value) {
     setText(QString::fromStdString(FormatNumber(value, pattern_)));
 }
@@ -138,7 +143,7 @@ bool NumericBox::Commit() {
         if (store_) store_(v);
         ShowValue(v);
         // Written so that a value beyond the float range (or NaN) never passes.
-        const bool inRange = !hasRange_ || (v >= lo_ && v <= hi_);
+        const bool inRange = accepts_ ? accepts_(v) : !hasRange_ || (v >= lo_ && v <= hi_);
         if (!inRange) RefuseLater(rule_, true);
         if (afterCheck_) afterCheck_(v, inRange);
         if (inRange && accepted_) accepted_(v);

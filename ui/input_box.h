@@ -63,6 +63,8 @@ public:
     void SetPattern(std::string pattern) { pattern_ = std::move(pattern); }
     // Allowed range lo <= value <= hi and the rule shown outside it.
     void SetRange(float lo, float hi, QString rule);
+    // The same with the test of an allowed value given as a function.
+    void SetRule(std::function<bool(float)> accepts, QString rule);
     // Stores the value read from the text into the box's field.
     void SetStore(std::function<void(float)> f) { store_ = std::move(f); }
     // Extra effects of an accepted value.
@@ -80,6 +82,7 @@ private:
     bool hasRange_ = false;
     float lo_ = 0, hi_ = 0;
     QString rule_;
+    std::function<bool(float)> accepts_;
     std::function<void(float)> store_;
     std::function<void(float)> accepted_;
     std::function<void(float, bool)> afterCheck_;

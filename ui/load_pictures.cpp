@@ -1,13 +1,12 @@
 #include "load_pictures.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextDocument>
 #include <cmath>
 
 #include "files/number_format.h"
+#include "picture_drawing.h"
 
 namespace tavrik::ui {
 namespace {
@@ -19,36 +18,7 @@ const QColor kRail(176, 176, 176);
 const QColor kWeb(244, 244, 244);
 const QColor kLoad(170, 0, 0);         // load arrows and their names
 
-QFont Font(double pixels, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(static_cast<int>(std::lround(pixels)));
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-// Rich text (HTML with <sub>, <b>, Greek letters) laid out in one line or,
-// with a width, wrapped.
-struct Rich {
-    QTextDocument doc;
-    Rich(const QString& html, const QFont& font, double width = -1, const QColor& colour = kInk) {
-        doc.setDefaultFont(font);
-        doc.setDocumentMargin(0);
-        doc.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
-        doc.setHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
-        if (width > 0) doc.setTextWidth(width);
-        else doc.setTextWidth(doc.idealWidth() + 1);
-    }
-    QSizeF Size() const { return doc.size(); }
-    void Draw(QPainter& p, QPointF topLeft) {
-        p.save();
-        p.translate(topLeft);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.palette.setColor(QPalette::Text, kInk);
-        doc.documentLayout()->draw(&p, ctx);
-        p.restore();
-    }
-};
+QFont Font(double pixels, bool bold = false, bool italic = false) { return PictureFont(pixels, bold, italic); }
 
 enum class Anchor { Left, Centre, Right };
 
@@ -56,7 +26,7 @@ enum class Anchor { Left, Centre, Right };
 // ground where it crosses the drawing.
 void Label(QPainter& p, QPointF at, const QString& html, double pixels, Anchor anchor,
            bool ground = false, const QColor& colour = kLoad) {
-    Rich r(html, Font(pixels), -1, colour);
+    RichText r(html, Font(pixels), -1, colour);
     const QSizeF s = r.Size();
     double x = at.x();
     if (anchor == Anchor::Centre) x -= s.width() / 2;
@@ -67,22 +37,7 @@ void Label(QPainter& p, QPointF at, const QString& html, double pixels, Anchor a
 }
 
 void Arrow(QPainter& p, QPointF from, QPointF to, double head = 7, const QColor& colour = kLoad) {
-    p.save();
-    p.setPen(QPen(colour, 1.4));
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    if (len <= 0) {
-        p.restore();
-        return;
-    }
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    const QPointF base = to - u * head;
-    p.drawLine(from, base);
-    p.setBrush(colour);
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({to, base + n * (head * 0.38), base - n * (head * 0.38)}));
-    p.restore();
+    DrawArrow(p, from, to, head, colour);
 }
 
 void Face(QPainter& p, const QPolygonF& poly, const QColor& fill) {
@@ -90,15 +45,7 @@ void Face(QPainter& p, const QPolygonF& poly, const QColor& fill) {
     p.drawPolygon(poly);
 }
 
-// Scales the design size onto the rectangle and prepares a thin black pen.
-void Begin(QPainter& p, const QRectF& r, double w, double h) {
-    p.save();
-    p.translate(r.topLeft());
-    p.scale(r.width() / w, r.height() / h);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QPen(kInk, 1.0));
-}
+void Begin(QPainter& p, const QRectF& r, double w, double h) { BeginPicture(p, r, w, h); }
 
 }  // namespace
 
@@ -253,7 +200,7 @@ void DrawLoadCombinations(QPainter& p, const QRectF& r, const WorkingSet& w) {
 
     auto text = [&](const QString& html, double x, double yy, double pixels, double wrap = -1,
                     bool bold = false) {
-        Rich t(html, Font(pixels, bold), wrap);
+        RichText t(html, Font(pixels, bold), wrap);
         t.Draw(p, QPointF(x, yy));
         return t.Size().height();
     };
@@ -270,7 +217,7 @@ void DrawLoadCombinations(QPainter& p, const QRectF& r, const WorkingSet& w) {
             for (std::size_t c = 0; c < cells && c < cols.size(); ++c) {
                 const double x0 = cols[c];
                 const double x1 = c + 1 < cols.size() ? cols[c + 1] : right;
-                Rich t(rows[i][static_cast<int>(c)], Font(pixels, i == 0), -1);
+                RichText t(rows[i][static_cast<int>(c)], Font(pixels, i == 0), -1);
                 const QSizeF s = t.Size();
                 const double x = centre && c > 0 ? (x0 + x1 - s.width()) / 2 : x0 + 6;
                 t.Draw(p, QPointF(x, y + (rowHeight - s.height()) / 2));

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace tavrik::ui {
 namespace {
@@ -16,6 +17,10 @@ constexpr double kInchesPerMetre = 39.37007874;
 }  // namespace
 
 // --- PainterSurface ----------------------------------------------------------
+
+PainterSurface::PainterSurface(QImage& image) : image_(image) { ResetScale(); }
+
+PainterSurface::~PainterSurface() { Flush(); }
 
 QColor PainterSurface::ToQColor(Colour c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -30,15 +35,17 @@ double PainterSurface::DotsPerInchY() const {
 }
 
 void PainterSurface::ImageResized() {
+    Flush();
     if (pixelScale_) ResetScale();
 }
 
+void PainterSurface::Flush() {
+    if (painter_) painter_->end();
+    painter_.reset();
+}
+
 void PainterSurface::SetScale(double left, double top, double width, double height) {
-    // A scale without extent maps nothing; the previous one stays.
-    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) &&
-          std::isfinite(height)) ||
-        width == 0 || height == 0)
-        return;
+    if (!UsableScale(left, top, width, height)) return;
     pixelScale_ = false;
     left_ = left;
     top_ = top;
@@ -66,98 +73,84 @@ double PainterSurface::PixelsY(double units) const {
     return std::abs(units * image_.height() / height_);
 }
 
-void PainterSurface::Prepare(QPainter& p, bool fill) const {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    QPen pen(ToQColor(fore_));
-    pen.setWidthF(std::max(1.0, lineWidth_ * DotsPerInchX() / 96.0));
-    switch (lineStyle_) {
-        case LineStyle::Solid: pen.setStyle(Qt::SolidLine); break;
-        case LineStyle::Dash: pen.setStyle(Qt::DashLine); break;
-        case LineStyle::Dot: pen.setStyle(Qt::DotLine); break;
-        case LineStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+QPainter& PainterSurface::Painter(Colour pen, bool fill) {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, true);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        penSet_ = false;
     }
-    p.setPen(pen);
-    p.setBrush(fill && filled_ ? QBrush(ToQColor(fillColour_)) : Qt::NoBrush);
+    // A diagram draws thousands of lines in a few pens: set a pen only when
+    // it changes.
+    const PenKey key{pen, std::max(1.0, LineWidth()), Style(), fill && Filled(), FillColour()};
+    if (penSet_ && key == pen_) return *painter_;
+    QPen p(ToQColor(key.colour));
+    p.setWidthF(key.width);
+    switch (key.style) {
+        case LineStyle::Solid: p.setStyle(Qt::SolidLine); break;
+        case LineStyle::Dash: p.setStyle(Qt::DashLine); break;
+        case LineStyle::Dot: p.setStyle(Qt::DotLine); break;
+        case LineStyle::DashDot: p.setStyle(Qt::DashDotLine); break;
+    }
+    painter_->setPen(p);
+    painter_->setBrush(key.filled ? QBrush(ToQColor(key.fillColour)) : QBrush(Qt::NoBrush));
+    pen_ = key;
+    penSet_ = true;
+    return *painter_;
 }
 
-QFont PainterSurface::Font() const {
-    QFont f(QString::fromStdString(fontFamily_));
-    f.setPointSizeF(fontSize_ > 0 ? fontSize_ : 8);
-    f.setBold(bold_);
-    f.setItalic(italic_);
-    f.setUnderline(underline_);
+QFont PainterSurface::CurrentFont() const {
+    const FontSpec& spec = Font();
+    QFont f(QString::fromStdString(PlatformFamily(spec.family)));
+    f.setPointSizeF(spec.size > 0 ? spec.size : 8);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
     return f;
 }
 
-void PainterSurface::SetFont(const std::string& family, double sizePoints, bool bold,
-                             bool italic, bool underline) {
-    // Arial is not part of the platform; its metric twin is.
-    fontFamily_ = family == "Arial" ? std::string("Liberation Sans") : family;
-    fontSize_ = sizePoints;
-    bold_ = bold;
-    italic_ = italic;
-    underline_ = underline;
-}
-
-void PainterSurface::Clear() {
-    image_.fill(ToQColor(back_));
+void PainterSurface::DoClear() {
+    Flush();
+    image_.fill(ToQColor(BackColour()));
     if (onClear_) onClear_();
 }
 
-void PainterSurface::Line(double x1, double y1, double x2, double y2) {
-    QPainter p(&image_);
-    Prepare(p, false);
-    p.drawLine(Map(x1, y1), Map(x2, y2));
+void PainterSurface::DoLine(double x1, double y1, double x2, double y2, Colour c) {
+    Painter(c, false).drawLine(Map(x1, y1), Map(x2, y2));
 }
 
-void PainterSurface::Polyline(const std::vector<DrawPoint>& points) {
+void PainterSurface::DoPolyline(const std::vector<DrawPoint>& points) {
     if (points.size() < 2) return;
     QPolygonF poly;
     for (const DrawPoint& pt : points) poly << Map(pt.x, pt.y);
-    QPainter p(&image_);
-    Prepare(p, false);
-    p.drawPolyline(poly);
+    Painter(ForeColour(), false).drawPolyline(poly);
 }
 
-void PainterSurface::Polygon(const std::vector<DrawPoint>& points) {
+void PainterSurface::DoPolygon(const std::vector<DrawPoint>& points) {
     if (points.size() < 3) return;
     QPolygonF poly;
     for (const DrawPoint& pt : points) poly << Map(pt.x, pt.y);
-    QPainter p(&image_);
-    Prepare(p, true);
-    p.drawPolygon(poly);
+    Painter(ForeColour(), true).drawPolygon(poly);
 }
 
-void PainterSurface::Rectangle(double x1, double y1, double x2, double y2) {
-    QPainter p(&image_);
-    Prepare(p, true);
-    p.drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
+void PainterSurface::DoRectangle(double x1, double y1, double x2, double y2) {
+    Painter(ForeColour(), true).drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
 }
 
-void PainterSurface::Ellipse(double cx, double cy, double rx, double ry) {
-    QPainter p(&image_);
-    Prepare(p, true);
-    p.drawEllipse(Map(cx, cy), PixelsX(rx), PixelsY(ry));
+void PainterSurface::DoEllipse(double cx, double cy, double rx, double ry) {
+    Painter(ForeColour(), true).drawEllipse(Map(cx, cy), PixelsX(rx), PixelsY(ry));
 }
 
-void PainterSurface::Circle(double cx, double cy, double radius) {
-    QPainter p(&image_);
-    Prepare(p, true);
+void PainterSurface::DoCircle(double cx, double cy, double radius, Colour c) {
     const double r = PixelsX(radius);
-    p.drawEllipse(Map(cx, cy), r, r);
+    Painter(c, true).drawEllipse(Map(cx, cy), r, r);
 }
 
-void PainterSurface::Point(double x, double y) {
-    QPainter p(&image_);
-    Prepare(p, false);
-    p.drawPoint(Map(x, y));
-}
+void PainterSurface::DoPoint(double x, double y) { Painter(ForeColour(), false).drawPoint(Map(x, y)); }
 
-void PainterSurface::DrawText(double x, double y, const std::string& text) {
-    QPainter p(&image_);
-    Prepare(p, false);
-    const QFont f = Font();
+void PainterSurface::DoText(double x, double y, const std::string& text) {
+    QPainter& p = Painter(ForeColour(), false);
+    const QFont f = CurrentFont();
     p.setFont(f);
     const QFontMetricsF fm(f, &image_);
     const QPointF at = Map(x, y);
@@ -165,13 +158,13 @@ void PainterSurface::DrawText(double x, double y, const std::string& text) {
 }
 
 double PainterSurface::TextWidth(const std::string& text) const {
-    const QFontMetricsF fm(Font(), &image_);
+    const QFontMetricsF fm(CurrentFont(), &image_);
     const double px = fm.horizontalAdvance(QString::fromStdString(text));
     return std::abs(px * width_ / std::max(1, image_.width()));
 }
 
 double PainterSurface::TextHeight(const std::string& text) const {
-    const QFontMetricsF fm(Font(), &image_);
+    const QFontMetricsF fm(CurrentFont(), &image_);
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const double px = fm.height() * lines;
     return std::abs(px * height_ / std::max(1, image_.height()));
@@ -185,10 +178,12 @@ PictureBox::PictureBox(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(100, 60);
     surface_.SetClearListener([this] { clearedDuringDraw_ = true; });
+    surface_.SetMinimisedQuery([this] { return window()->isMinimized(); });
     NewImage(size());
 }
 
 void PictureBox::NewImage(QSize size) {
+    surface_.Flush();
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     const double dpiX = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const double dpiY = logicalDpiY() > 0 ? logicalDpiY() : 96;
@@ -198,23 +193,38 @@ void PictureBox::NewImage(QSize size) {
     surface_.ImageResized();
 }
 
+bool PictureBox::Run(const std::function<void(DrawSurface&)>& procedure) {
+    // A drawing that fails leaves what it drew so far and is not kept: a
+    // picture must never take the window down.
+    try {
+        procedure(surface_);
+        surface_.Flush();
+        return true;
+    } catch (const std::exception&) {
+        surface_.Flush();
+        return false;
+    }
+}
+
 void PictureBox::Draw(std::function<void(DrawSurface&)> procedure) {
     if (!procedure) return;
     clearedDuringDraw_ = false;
-    procedure(surface_);
+    const bool ok = Run(procedure);
     if (clearedDuringDraw_) drawings_.clear();
-    drawings_.push_back(std::move(procedure));
+    if (ok) drawings_.push_back(std::move(procedure));
     update();
 }
 
 void PictureBox::Clear() {
     drawings_.clear();
     surface_.Clear();
+    surface_.Flush();
     drawings_.clear();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    surface_.Flush();
     QPainter p(this);
     p.drawImage(0, 0, image_);
     // A thin frame, drawn over the picture's outermost pixels.
@@ -226,7 +236,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     NewImage(e->size());
-    for (auto& d : drawings_) d(surface_);
+    std::vector<std::function<void(DrawSurface&)>> kept;
+    for (auto& d : drawings_)
+        if (Run(d)) kept.push_back(std::move(d));
+    drawings_ = std::move(kept);
     update();
 }
 

@@ -4,22 +4,29 @@
 // diagram procedures do not depend on Qt.
 #include <QImage>
 #include <QFont>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "diagrams/draw_surface.h"
 
 namespace tavrik::ui {
 
-// DrawSurface on a QImage.
+// DrawSurface on a QImage. Drawing goes through one painter that stays open
+// from the first figure until Flush(), which the owner calls before it shows
+// or replaces the image.
 class PainterSurface : public DrawSurface {
 public:
-    explicit PainterSurface(QImage& image) : image_(image) { ResetScale(); }
+    explicit PainterSurface(QImage& image);
+    ~PainterSurface() override;
 
     // The image was replaced by one of another size: a pixel scale follows it,
     // a user scale keeps its units.
     void ImageResized();
+    // Ends the painter, so that the image holds every figure drawn so far.
+    void Flush();
 
     void SetScale(double left, double top, double width, double height) override;
     void ResetScale() override;
@@ -31,52 +38,55 @@ public:
     int PixelHeight() const override { return image_.height(); }
     double DotsPerInchX() const override;
     double DotsPerInchY() const override;
+    bool HostMinimised() const override { return minimised_ && minimised_(); }
 
-    void Clear() override;
-    void SetBackColour(Colour c) override { back_ = c; }
-    void SetForeColour(Colour c) override { fore_ = c; }
-    void SetLineWidth(double width) override { lineWidth_ = width; }
-    void SetLineStyle(LineStyle style) override { lineStyle_ = style; }
-    void SetFillColour(Colour c) override { fillColour_ = c; }
-    void SetFilled(bool filled) override { filled_ = filled; }
-    void SetFont(const std::string& family, double sizePoints, bool bold, bool italic,
-                 bool underline) override;
-
-    void Line(double x1, double y1, double x2, double y2) override;
-    void Polyline(const std::vector<DrawPoint>& points) override;
-    void Polygon(const std::vector<DrawPoint>& points) override;
-    void Rectangle(double x1, double y1, double x2, double y2) override;
-    void Ellipse(double cx, double cy, double rx, double ry) override;
-    void Circle(double cx, double cy, double radius) override;
-    void Point(double x, double y) override;
-
-    void DrawText(double x, double y, const std::string& text) override;
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
 
-    Colour BackColour() const { return back_; }
     static QColor ToQColor(Colour c);
     // Told when the surface is cleared.
     void SetClearListener(std::function<void()> f) { onClear_ = std::move(f); }
+    // Asked whether the window showing the surface is minimised.
+    void SetMinimisedQuery(std::function<bool()> f) { minimised_ = std::move(f); }
+    // The font a text of the current font state is drawn in.
+    QFont CurrentFont() const;
+
+protected:
+    void DoClear() override;
+    void DoLine(double x1, double y1, double x2, double y2, Colour c) override;
+    void DoPolyline(const std::vector<DrawPoint>& points) override;
+    void DoPolygon(const std::vector<DrawPoint>& points) override;
+    void DoRectangle(double x1, double y1, double x2, double y2) override;
+    void DoEllipse(double cx, double cy, double rx, double ry) override;
+    void DoCircle(double cx, double cy, double radius, Colour c) override;
+    void DoPoint(double x, double y) override;
+    void DoText(double x, double y, const std::string& text) override;
 
 private:
     QPointF Map(double x, double y) const;
     double PixelsX(double units) const;
     double PixelsY(double units) const;
-    void Prepare(class QPainter& p, bool fill) const;
-    QFont Font() const;
+    // The open painter, with the pen of the colour given and the brush of
+    // the fill state when `fill`.
+    QPainter& Painter(Colour pen, bool fill);
+
+    struct PenKey {
+        Colour colour;
+        double width;
+        LineStyle style;
+        bool filled;
+        Colour fillColour;
+        bool operator==(const PenKey&) const = default;
+    };
 
     QImage& image_;
+    std::unique_ptr<QPainter> painter_;
+    PenKey pen_{};
+    bool penSet_ = false;
     bool pixelScale_ = true;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-    Colour back_ = 0xFFFFFF, fore_ = 0, fillColour_ = 0;
-    double lineWidth_ = 1;
-    LineStyle lineStyle_ = LineStyle::Solid;
-    bool filled_ = false;
-    std::string fontFamily_ = "Liberation Sans";
-    double fontSize_ = 8;
-    bool bold_ = false, italic_ = false, underline_ = false;
     std::function<void()> onClear_;
+    std::function<bool()> minimised_;
 };
 
 class PictureBox : public QWidget {
@@ -108,6 +118,8 @@ protected:
 
 private:
     void NewImage(QSize size);
+    // Runs one drawing procedure; false when it failed.
+    bool Run(const std::function<void(DrawSurface&)>& procedure);
 
     QImage image_;
     PainterSurface surface_;

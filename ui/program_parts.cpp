@@ -5,6 +5,12 @@
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
 #include "checks/design_checks.h"
+#include "checks/frm_setup.h"
+#include "checks/frm_vipping.h"
+#include "diagrams/diagram_parts.h"
+#include "fatigue/fatigue_dialog.h"
+#include "fatigue/fatigue_input.h"
+#include "fatigue/fatigue_run.h"
 #include "files/codepage.h"
 #include "frm_beam.h"
 #include "frm_load.h"
@@ -12,6 +18,9 @@
 #include "frm_profile.h"
 #include "frm_rail.h"
 #include "frm_velko.h"
+#include "tables/frm_detailed_result.h"
+#include "tables/frm_temp.h"
+#include "tables/result_list.h"
 #include "ui_services.h"
 
 namespace tavrik::ui {
@@ -50,13 +59,26 @@ bool Calculate(FrmVelko& w, ProgressSink& progress) {
 
 Subsystems ProgramParts() {
     RegisterDesignChecks(DefaultRunOptions());
+    RegisterFatigue(DefaultRunOptions());
+    RegisterFatigueInputCheck(DefaultRunOptions());
     Subsystems parts;
     parts.runCalculation = Calculate;
     parts.loadOverhead = FrmLoad::Run;
     parts.loadMonorail = FrmLoadRunway::Run;
-    parts.profile = [](FrmVelko& w) { ShowProfileDialog(w); };
-    parts.beam = [](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck); };
+    // The buckling dialog opens over the main window or over the profile
+    // dialog (also when the span dialog has opened that one).
+    auto buckling = [](FrmVelko& w) { return [&w](QWidget* owner) { ShowBucklingDialog(w, owner); }; };
+    parts.setup = ShowSetupDialog;
+    parts.buckling = [](FrmVelko& w) { ShowBucklingDialog(w, &w); };
+    parts.profile = [buckling](FrmVelko& w) { ShowProfileDialog(w, buckling(w)); };
+    parts.beam = [buckling](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck, buckling(w)); };
     parts.rail = ShowRailDialog;
+    parts.fatigueOverhead = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Overhead); };
+    parts.fatigueMonorail = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Monorail); };
+    parts.writeSummary = WriteSummaryList;
+    parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
+    parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
+    AddDiagramParts(parts);
     return parts;
 }
 

@@ -71,6 +71,12 @@ struct Subsystems {
     std::function<void(Model&, DrawSurface&)> drawBeamMonorail;
     // A result diagram on the screen picture.
     std::function<void(Model&, Diagram, DrawSurface&)> drawDiagram;
+    // The diagrams drawDiagram draws (the nodes of the others stay
+    // disabled); empty: all of them.
+    std::function<bool(Diagram)> diagramBuilt;
+    // Whether the results a diagram reads are there for the project's spans;
+    // a diagram without them is refused like one before a run. Empty: always.
+    std::function<bool(const Model&, Diagram)> diagramReady;
     // Fills the result list with a summary of the last run.
     std::function<void(Model&, Summary, QTreeWidget&)> writeSummary;
 };

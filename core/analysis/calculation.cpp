@@ -81,6 +81,12 @@ RunOutcome RunCalculation(Model& m, ProgressSink* progress, const RunOptions& op
 
     InputCheckResult input = CheckInput(m);
     if (input.ok) input = CheckStoredRanges(m);
+    if (input.ok && options.fatigueInputCheck) {
+        if (std::string why = options.fatigueInputCheck(m); !why.empty()) {
+            input.ok = false;
+            input.messages.push_back(std::move(why));
+        }
+    }
     m.Status.InputOK = ToBoolean(input.ok);
     out.inputMessages = std::move(input.messages);
     if (!input.ok) {

@@ -33,6 +33,9 @@ struct RunOptions {
     // the context they are given.
     std::function<void(Model&, AnalysisContext&)> fatigueOverheadCrane;
     std::function<void(Model&, AnalysisContext&)> fatigueMonorail;
+    // Judges the stored fatigue input right after the stored ranges; a
+    // message refuses the run as the input check's messages do.
+    std::function<std::string(const Model&)> fatigueInputCheck;
     // Seconds since midnight (local time) for the elapsed-time line of a
     // two-crane run; empty: the system clock.
     std::function<double()> secondsSinceMidnight;

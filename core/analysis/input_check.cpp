@@ -1,11 +1,10 @@
 #include "analysis/input_check.h"
 
 #include <cmath>
-#include <iterator>
 #include <string>
 
+#include "analysis/factor_ranges.h"
 #include "analysis/span_check.h"
-#include "files/number_format.h"
 #include "geometry/section.h"
 #include "loads/load_validation.h"
 
@@ -46,73 +45,11 @@ void ClearDetailWithoutSplices(FatigueBlockRec& b) {
     if (!any) b.Detail5Check = kFalse;
 }
 
-// The ranges of the design-factor boxes, both ends included unless the rule
-// says otherwise; compared as 32-bit values, as the boxes compare them.
-LoadCheck OutOfRange(const char* field, const char* rule, Single stored) {
-    return {false, std::string(field) + " must be " + rule + " (stored value " + FormatGeneral(stored) + ")"};
-}
-
-bool Within(Single v, Single lo, Single hi) { return v >= lo && v <= hi; }
-
-LoadCheck CheckDesignFactorRanges(const ProjectRecord& p) {
-    const struct {
-        const char* field;
-        Single value, lo, hi;
-        const char* rule;
-    } factors[] = {
-        {"The partial factor gammaM0", p.GammaM0, 0.5f, 1.5f, "from 0.5 to 1.5"},
-        {"The partial factor gammaM1", p.GammaM1, 0.5f, 1.5f, "from 0.5 to 1.5"},
-        {"The partial factor gammaMf", p.GammaMf, 0.5f, 1.5f, "from 0.5 to 1.5"},
-        {"The shear factor eta", p.EtaShear, 1.0f, 1.2f, "from 1 to 1.2"},
-        {"lamdaLT,0 of rolled I-sections", p.LambdaLT0Rolled, 0.1f, 0.8f, "from 0.1 to 0.8"},
-        {"beta of rolled I-sections", p.BetaRolled, 0.1f, 1.0f, "from 0.1 to 1"},
-        {"lamdaLT,0 of welded I-sections", p.LambdaLT0Welded, 0.1f, 0.8f, "from 0.1 to 0.8"},
-        {"beta of welded I-sections", p.BetaWelded, 0.1f, 1.0f, "from 0.1 to 1"},
-    };
-    for (const auto& f : factors)
-        if (!Within(f.value, f.lo, f.hi)) return OutOfRange(f.field, f.rule, f.value);
-    const struct {
-        const char* field;
-        Single value;
-    } loadFactors[] = {{"The ULS load factor", p.GammaULS}, {"The SLS load factor", p.GammaSLS}};
-    for (const auto& f : loadFactors)
-        if (!(f.value > 0.0f && f.value < 4.0f)) return OutOfRange(f.field, "greater than 0 and less than 4.0", f.value);
-    if (!Within(p.GammaFf, 0.5f, 1.5f)) return OutOfRange("The FLS load factor gammaFf", "from 0.5 to 1.5", p.GammaFf);
-    if (!Within(p.DeflLimitZ, 200.0f, 2000.0f))
-        return OutOfRange("n of the vertical deflection limit dz <= L/n", "from 200 to 2000", p.DeflLimitZ);
-    if (!Within(p.DeflLimitY, 200.0f, 2000.0f))
-        return OutOfRange("n of the horizontal deflection limit dy <= L/n", "from 200 to 2000", p.DeflLimitY);
-    return {};
-}
-
-// The C factors the buckling dialog lets the engineer type. Defaults are
-// written by the run itself; with one span the dialog offers only the end
-// span's lateral-load factors, the only ones such a girder uses.
-LoadCheck CheckCFactorRanges(const ProjectRecord& p) {
-    if (IsTrue(p.DefaultCFactors)) return {};
-    const struct {
-        const char* field;
-        Single value, lo;
-        const char* rule;
-    } factors[] = {
-        {"C1 of an end span under lateral load", p.C1EndPos, 1.0f, ">= 1.0"},
-        {"C2 of an end span under lateral load", p.C2EndPos, 0.3f, ">= 0.3"},
-        {"C3 of an end span under lateral load", p.C3EndPos, 0.3f, ">= 0.3"},
-        {"C1 of an inner span under lateral load", p.C1MidPos, 1.0f, ">= 1.0"},
-        {"C2 of an inner span under lateral load", p.C2MidPos, 0.3f, ">= 0.3"},
-        {"C3 of an inner span under lateral load", p.C3MidPos, 0.3f, ">= 0.3"},
-        {"C1 of an end span under end moment", p.C1EndNeg, 1.0f, ">= 1.0"},
-        {"C3 of an end span under end moment", p.C3EndNeg, 0.3f, ">= 0.3"},
-        {"C1 of an inner span under end moment", p.C1MidNeg, 1.0f, ">= 1.0"},
-        {"C3 of an inner span under end moment", p.C3MidNeg, 0.3f, ">= 0.3"},
-    };
-    const std::size_t used = p.NumSpans <= 1 ? 3 : std::size(factors);
-    for (std::size_t k = 0; k < used; ++k) {
-        const auto& f = factors[k];
-        // Infinity passes a lower bound but is no factor.
-        if (!(f.value >= f.lo && std::isfinite(f.value))) return OutOfRange(f.field, f.rule, f.value);
-    }
-    return {};
+// Values a dialog box refused stay stored until corrected; the run refuses
+// them with the same rule the box applies.
+LoadCheck Refused(const FactorRule* r, const ProjectRecord& p) {
+    if (!r) return {};
+    return {false, OutOfRangeMessage(*r, r->Stored(p))};
 }
 
 }  // namespace
@@ -196,8 +133,8 @@ InputCheckResult CheckStoredRanges(const Model& m) {
         return r;
     }
     LoadCheck loads = p.CraneType == 1 ? CheckOverheadCraneLoadRanges(p) : CheckMonorailLoadRanges(p);
-    if (loads.ok) loads = CheckDesignFactorRanges(p);
-    if (loads.ok) loads = CheckCFactorRanges(p);
+    if (loads.ok) loads = Refused(FirstDesignFactorOutOfRange(p), p);
+    if (loads.ok) loads = Refused(FirstCFactorOutOfRange(p), p);
     if (!loads.ok) {
         r.ok = false;
         r.messages.push_back(loads.message);

@@ -29,6 +29,7 @@ struct WorkingSet {
     ProfileRec LastRolledProfile, LastSymProfile, LastUnsymProfile;
     Text FirstLibrarySeries;
     DynArray<ProfileRec> DistinctProfiles;  // 1 To k, built by the sketches
+    Integer ReferenceProfileIndex = 0;      // the entry of DistinctProfiles that stands for the girder
 
     RailRec CurrentRail;
     Integer RailIndex = 0;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
+#include <stdexcept>
+#include <utility>
 
 #include "model/model.h"
 #include "picture_box.h"
@@ -92,6 +95,33 @@ TEST_F(Picture, TextExtentsAreInUserUnits) {
     EXPECT_NEAR(s.TextWidth("Beam Data (mm/kN)"), wPixels * 100, 1e-6);
     EXPECT_NEAR(s.TextHeight("Beam Data (mm/kN)"), hPixels * 10, 1e-6);
     EXPECT_NEAR(s.TextHeight("a\nb"), 2 * hPixels * 10, 1e-6);
+}
+
+TEST_F(Picture, DrawingFontsAreTheInstalledTwinsOfArial) {
+    auto& s = static_cast<PainterSurface&>(pic.Surface());
+    for (const auto& [asked, installed] : {std::pair{"Arial", "Liberation Sans"},
+                                           std::pair{"Arial Narrow", "Liberation Sans Narrow"},
+                                           std::pair{"", "Liberation Sans"}}) {
+        s.SetFontName(asked);
+        EXPECT_EQ(QFontInfo(s.CurrentFont()).family(), QString::fromLatin1(installed)) << asked;
+    }
+    // The narrow cut is narrower: the numbers of the diagrams need it.
+    s.SetFont("Arial", 9);
+    const double wide = s.TextWidth("My=-123.4  L=4500 mm");
+    s.SetFontName("Arial Narrow");
+    EXPECT_LT(s.TextWidth("My=-123.4  L=4500 mm"), 0.9 * wide);
+}
+
+TEST_F(Picture, AFailingDrawingIsNotKeptAndTheWindowGoesOn) {
+    int calls = 0;
+    pic.Draw([&](DrawSurface& s) {
+        ++calls;
+        s.Line(0, 0, 10, 10);
+        throw std::out_of_range("Subscript out of range");
+    });
+    pic.resize(260, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Picture, AScaleWithoutExtentIsIgnored) {

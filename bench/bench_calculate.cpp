@@ -1,0 +1,112 @@
+// The whole Calculate command on a long runway: input check, section
+// properties, ULS and SLS analyses, the design checks and the fatigue
+// assessment with every detail selected, measured beside the ULS and SLS
+// analyses alone on the same girder. Runs on the fast walk, one thread.
+#include <benchmark/benchmark.h>
+
+#include "analysis/calculation.h"
+#include "analysis/input_check.h"
+#include "checks/design_checks.h"
+#include "fatigue/fatigue_run.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+
+using namespace tavrik;
+
+namespace {
+
+// 30 spans of 12000 mm of HEB 600, two independent four-wheel cranes, all
+// six overhead-crane fatigue details with four splices.
+bool PrepareRunway(Model& m) {
+    if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) return false;
+    SetDefaultProject(m);
+    ProjectRecord& p = m.Project;
+    const auto& table = m.Tables.ProfileTable;
+    int heb600 = -1;
+    for (int k = table.lbound(); k <= table.ubound(); ++k)
+        if (table[k].Name == "HEB 600") heb600 = k;
+    if (heb600 < 0) return false;
+    for (int i = 1; i <= 30; ++i) {
+        p.SpanLength[i] = 12000;
+        p.SpanProfile[i] = table[heb600];
+        p.SpanProfile[i].DisplayName = table[heb600].Name;
+    }
+    p.NumCranes = 2;
+    p.CraneOperation = 1;
+    p.ConstantCraneDistance = 0;
+    const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
+    for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1];
+    for (int w = 1; w <= 8; ++w) {
+        p.WheelVk[w] = w <= 4 ? 120.0f : 90.0f;
+        p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
+    }
+    p.MinCraneDistance = 1000;
+    p.GangwayLoad = 1.5f;
+    p.Psi2V = p.Psi2H = 1.1f;
+    FatigueBlockRec& b = p.FatigueBlockOverhead;
+    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
+    b.Detail5Check = kTrue;
+    for (int k = 1; k <= 4; ++k) {
+        b.SpliceOn[k] = kTrue;
+        b.SpliceSpan[k] = static_cast<Single>(7 * k);
+        b.SpliceDist[k] = 3000;
+    }
+    return true;
+}
+
+void Runway_UlsSlsAnalyses(benchmark::State& state) {
+    Model m;
+    if (!PrepareRunway(m)) {
+        state.SkipWithError("tables not found");
+        return;
+    }
+    CheckInput(m);
+    FormRunLengths(m.Project);
+    RunOptions none;
+    AnalysisContext ctx;
+    RunULSAndSLS(m, ctx, none);  // section properties in place
+    for (auto _ : state) {
+        AnalyseULSAndSLS(m, ctx);
+        benchmark::DoNotOptimize(m.Results.UlsMyMaxEnv.raw().data());
+    }
+}
+
+void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer operation) {
+    Model m;
+    if (!PrepareRunway(m)) {
+        state.SkipWithError("tables not found");
+        return;
+    }
+    m.Project.CraneOperation = operation;
+    RunOptions options;
+    RegisterDesignChecks(options);
+    if (withFatigue) RegisterFatigue(options);
+    for (auto _ : state) {
+        const RunOutcome out = RunCalculation(m, nullptr, options);
+        if (!out.ok) {
+            state.SkipWithError(out.message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(m.Results.Fat6Gov.raw().data());
+    }
+    if (withFatigue) {
+        int rows = 0;
+        for (int d = 1; d <= 6; ++d) rows += m.Results.FatRows(d).count(1);
+        state.counters["fatigue_rows"] = rows;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(Runway_UlsSlsAnalyses)->Name("Calculate/Runway30x12m_TwoCranes/ULS+SLS_analyses")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runway_WholeCalculate, WithoutFatigue, false, Integer{1})
+    ->Name("Calculate/Runway30x12m_TwoCranes/ULS+SLS+checks")
+    ->Unit(benchmark::kMillisecond);
+// The figure that must stay under 0.5 s.
+BENCHMARK_CAPTURE(Runway_WholeCalculate, Whole, true, Integer{1})
+    ->Name("Calculate/Runway30x12m_TwoCranes/ULS+SLS+checks+fatigue(all details)")
+    ->Unit(benchmark::kMillisecond);
+// Cranes acting simultaneously add the pass of both cranes together.
+BENCHMARK_CAPTURE(Runway_WholeCalculate, WholeSimultaneous, true, Integer{2})
+    ->Name("Calculate/Runway30x12m_TwoCranes_Simultaneous/ULS+SLS+checks+fatigue(all details)")
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,129 @@
+#include "diagrams/uls_diagrams.h"
+
+#include <string>
+
+#include "diagrams/diagram_frame.h"
+#include "files/number_format.h"
+
+namespace tavrik {
+namespace {
+
+std::string F1(double v) { return FormatNumber(v, "0.0"); }
+
+}  // namespace
+
+bool UlsMyVzResultsPresent(const Model& m) {
+    const ResultsRec& r = m.Results;
+    const int n = m.Project.NumSpans;
+    if (n < 1 || n > m.Project.SpanLength.ubound()) return false;
+    return Covers(r.UlsMyMaxEnv, n, 21, 1) && Covers(r.UlsMyMinEnv, n, 21, 1) &&
+           Covers(r.UlsVzMaxEnv, n, 21, 2) && Covers(r.UlsVzMinEnv, n, 21, 2) &&
+           Covers(r.UlsMyMaxSpan, n, 9) && Covers(r.UlsMyMinSpan, n, 1) && Covers(r.UlsVzMaxSpan, n, 2) &&
+           Covers(r.UlsVzMinSpan, n, 2) && Covers(r.UlsRzMax, n + 1) && Covers(r.UlsRzMin, n + 1);
+}
+
+bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
+    const GirderAxis axis(m.Project, X0);
+    if (axis.Drawable() && !UlsMyVzResultsPresent(m)) return false;
+    const ResultsRec& r = m.Results;
+
+    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::UlsForces);
+    s.SetFontName(kTitleFont);
+    s.SetForeColour(kBlack);
+    PrintTitle(s, X0 + 2, Y0 + 2, {"ULS - My/Vz/Rz ", "(kN/kNm)"});
+    s.SetFontName(kNumberFont);
+    const double h = s.TextHeight("H");
+    s.SetLineWidth(LineWidthOf(m, 1));
+    if (!axis.Drawable()) return true;
+
+    const int n = axis.Spans();
+    const double yM = Y0 + 0.225 * a;
+    const double yV = Y0 + 0.75 * a;
+    auto kNm = [](Single v) { return static_cast<double>(v) / 1000000; };
+    auto kN = [](Single v) { return static_cast<double>(v) / 1000; };
+
+    ValueScale moments;
+    for (int i = 1; i <= n; ++i) {
+        moments.Add(kNm(r.UlsMyMaxSpan(i, 1)));
+        moments.Add(kNm(r.UlsMyMinSpan(i, 1)));
+    }
+
+    // Supports with their reactions.
+    s.SetLineWidth(LineWidthOf(m, 2));
+    for (int k = 1; k <= n + 1; ++k) {
+        const double x = axis.SupportX(k);
+        s.LineBy(x, yM + 30, 0, -30);
+        s.LineBy(x - 5, yM + 5, 5, -5);
+        s.LineToBy(5, 5);
+        const std::string label = "Rz=+" + F1(kN(r.UlsRzMax[k])) + "/" + F1(kN(r.UlsRzMin[k]));
+        s.MoveTo(x - s.TextWidth(label) / 2, yM + 50);
+        s.Print(label);
+    }
+
+    // Moments, sagging below the axis.
+    s.SetLineWidth(LineWidthOf(m, 1));
+    DrawAxisLine(s, X0, yM);
+    DrawStationCurve(s, axis, yM, kBlue, SpanStart::Continue,
+                     [&](int i, int j) { return yM + moments.Offset(kNm(r.UlsMyMaxEnv(i, j, 1))); });
+    for (int i = 1; i <= n; ++i) {
+        const double v = kNm(r.UlsMyMaxSpan(i, 1));
+        const double p = r.UlsMyMaxSpan(i, 9);
+        MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yM + moments.Offset(v),
+                    "My=" + F1(v) + "  L=" + FormatNumber(p, "0") + " mm");
+    }
+    DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
+                     [&](int i, int j) { return yM + moments.Offset(kNm(r.UlsMyMinEnv(i, j, 1))); });
+    for (int k = 1; k <= n - 1; ++k) {
+        const double v = kNm(r.UlsMyMinEnv(k, 21, 1));
+        const double x = axis.X(static_cast<double>(axis.End(k)));
+        double t = 0.225 * a + moments.Offset(v);
+        s.Circle(x, Y0 + t, 2);
+        // A label that would start above the picture stays just inside it.
+        t -= h;
+        if (t < 0) t = 2;
+        const std::string label = "My=" + F1(v);
+        s.MoveTo(k == 1 ? x : x - s.TextWidth(label) / 2, Y0 + t);
+        s.Print(label);
+    }
+
+    // Shear forces, positive above the axis.
+    DrawAxisLine(s, X0, yV);
+    ValueScale shears;
+    for (int i = 1; i <= n; ++i) {
+        shears.Add(kN(r.UlsVzMaxSpan(i, 2)));
+        shears.Add(kN(r.UlsVzMinSpan(i, 2)));
+    }
+    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
+                     [&](int i, int j) { return yV - shears.Offset(kN(r.UlsVzMaxEnv(i, j, 2))); });
+    for (int i = 1; i <= n; ++i) {
+        const std::string w = "+" + F1(kN(r.UlsVzMaxEnv(i, 1, 2)));
+        if (i == 1) {
+            s.MoveTo(X0 + 10, yM + 70);
+            s.Print("Vz=");
+            s.MoveTo(X0 + 10, yM + 85);
+            s.Print(w);
+        } else {
+            const std::string label = "Vz=" + w;
+            s.MoveTo(axis.X(static_cast<double>(axis.Start(i))) - s.TextWidth(label) - 2, yM + 70);
+            s.Print(label);
+        }
+    }
+    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
+                     [&](int i, int j) { return yV - shears.Offset(kN(r.UlsVzMinEnv(i, j, 2))); });
+    for (int i = 1; i <= n; ++i) {
+        const std::string w = F1(kN(r.UlsVzMinEnv(i, 21, 2)));
+        const double x = axis.X(static_cast<double>(axis.End(i)));
+        if (i == n) {
+            s.MoveTo(x + 10, yM + 115);
+            s.Print("Vz=");
+            s.MoveTo(x + 10, yM + 130);
+            s.Print(w);
+        } else {
+            s.MoveTo(x + 2, yM + 130);
+            s.Print("Vz=" + w);
+        }
+    }
+    return true;
+}
+
+}  // namespace tavrik

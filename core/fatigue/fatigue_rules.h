@@ -1,0 +1,119 @@
+#pragma once
+// What every fatigue detail check does alike (EN 1993-1-9): the damage ratio
+// D = gammaFf * range / (category / gammaMf), the texts of the four row
+// columns, the choice of a span's governing station, and the orderly end of
+// a run on a ratio that cannot be formed.
+#include <array>
+#include <string>
+
+#include "model/model.h"
+
+namespace tavrik {
+
+// The configuration a check assesses: one crane (or one wheel train, or
+// the monorail hoist), two cranes acting independently, or simultaneously.
+enum class FatigueConfig { OneCrane, Independent, Simultaneous };
+
+// A detail as its messages name it, e.g. "Fatigue detail 3 Top flange/web
+// of the overhead crane".
+struct FatigueDetailName {
+    int number = 0;
+    const char* title = "";
+    bool monorail = false;
+    std::string Text() const;
+};
+
+// Ends the run: "<detail>, <place> <number>: <what>". place is "span",
+// "support" or "splice".
+[[noreturn]] void FatigueFail(const FatigueDetailName& d, const char* place, int number, const std::string& what);
+
+// A value a fatigue ratio divides by (a category, gammaMf, an area, a
+// length, a throat) must be positive and finite.
+void RequireFatigueDivisor(const FatigueDetailName& d, const char* place, int number, const std::string& name,
+                           double value);
+
+// The ratio of a place; one that is not a finite number ends the run, so it
+// can neither show as a pass nor hide from the governing row.
+double FiniteFatigueRatio(const FatigueDetailName& d, const char* place, int number, double ratio);
+
+// The detail category and gammaMf that D divides by are positive, gammaFf
+// is a number.
+void RequireFatigueFactors(const FatigueDetailName& d, const char* place, int number, const ProjectRecord& p,
+                           const char* categoryName, Integer category);
+
+// The detail category and gammaMf that D divides by are positive, gammaFf
+// is a number.
+void RequireFatigueFactors(const FatigueDetailName& d, const char* place, int number, const ProjectRecord& p,
+                           const char* categoryName, Integer category);
+
+// D = gammaFf * range / (category / gammaMf), in 64-bit arithmetic.
+double DamageRatio(const ProjectRecord& p, double range, Integer category);
+
+// A value rounded to three decimals as the format "0.000" shows it.
+double Round3(double v);
+
+// "[gammaFf*<stress>/(category/gammaMf)]^<exponent>" with the stress text
+// as given.
+std::string StressTerm(const ProjectRecord& p, const std::string& stress, Integer category, int exponent);
+// "[gammaFf*range/(category/gammaMf)]^3" (or "^5").
+std::string RangeTerm(const ProjectRecord& p, Single range, Integer category, int exponent);
+// The same with the stress in brackets: "[gammaFf*(range)/(category/gammaMf)]^5".
+std::string BracketedRangeTerm(const ProjectRecord& p, Single range, Integer category, int exponent);
+
+// Column 4 of a span or splice row: " <  1.00 ( <span>/<x> mm)" with
+// x = (station - 1) * L / 20 (the product in whole numbers).
+std::string SpanPlace(int span, Long L, int station);
+// Column 4 of a support row: " <  1.00 ( Support: <j>)".
+std::string SupportPlace(int support);
+
+// The station of a splice d mm from the left support of a span L long:
+// 20 d / L + 1 rounded to the nearest whole number, halves to even.
+double SpliceStation(Single d, Long L);
+
+// Where a switched-on splice k of a fatigue block is assessed: its span
+// (the stored number rounded to the nearest whole number) and the station
+// of its distance. A splice with no span or no station on the girder ends
+// the run naming the splice.
+struct SplicePlace {
+    int span = 0;
+    int station = 0;
+    Long L = 0;
+};
+SplicePlace LocateSplice(const FatigueDetailName& d, const ProjectRecord& p, const FatigueBlockRec& b, int k);
+
+// The ratio of a detail on the stress range of one or more sets at one
+// place, and its column-2 equation. One crane: D1^m, the term of set 1.
+// Independent: D1^m + D2^m, both terms. Simultaneous: D1^m + D2^m + D12^m
+// with each D held as a 32-bit value, the three D values shown. With
+// roundTerms the independent terms are each rounded to three decimals
+// before the sum; otherwise the crane-1 term is held as a 32-bit value.
+struct ConfigRatio {
+    double ratio = 0;
+    std::string equation;
+};
+ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array<Single, 3>& range, Integer category,
+                       int exponent, bool roundTerms);
+
+// The span's governing station: stations are offered in order; the first
+// writes the row, a later one only when the value it offers is strictly
+// greater than the ratio the row shows (column 3).
+class StationSearch {
+public:
+    // Whether a station offering `offered` writes the row.
+    bool Takes(double offered) const { return !written_ || offered > shown_; }
+    // Writes the four columns of row `row`; `ratio` is the column-3 text.
+    void Write(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
+               std::string ratio, std::string place);
+
+private:
+    bool written_ = false;
+    double shown_ = 0;
+};
+
+// Re-dimensions a detail's row table (rows 1..count, four columns) and its
+// governing row (six cells, the first four filled).
+void RedimFatigueRows(ResultsRec& r, int detail, int count);
+// The governing row: column 3 compared as shown, the earliest of equals.
+void ChooseFatigueGoverning(ResultsRec& r, int detail);
+
+}  // namespace tavrik

@@ -1,0 +1,196 @@
+// The monorail's six fatigue details, on the stress-range set of the
+// hoist's one load pass.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "checks/check_rows.h"
+#include "checks/wheel_load.h"
+#include "fatigue/fatigue_block.h"
+#include "fatigue/fatigue_checks.h"
+#include "fatigue/set_access.h"
+#include "files/number_format.h"
+#include "geometry/section_checks.h"
+
+namespace tavrik {
+namespace {
+
+constexpr int kStations = 21;
+
+const FatigueDetailName kDetail1{1, "Edge of support", true};
+const FatigueDetailName kDetail2{2, "Support to top flange", true};
+const FatigueDetailName kDetail3{3, "Top flange/web at support", true};
+const FatigueDetailName kDetail4{4, "Top flange/web", true};
+const FatigueDetailName kDetail5{5, "Beam Splice", true};
+const FatigueDetailName kDetail6{6, "Bottom flange/web", true};
+
+void WriteRow(ResultsRec& r, int detail, int row, const char* label, std::string equation, double ratio,
+              std::string place) {
+    DynArray2D<Text>& rows = r.FatRows(detail);
+    rows(row, 1) = label;
+    rows(row, 2) = std::move(equation);
+    rows(row, 3) = FormatNumber(ratio, "0.000");
+    rows(row, 4) = std::move(place);
+}
+
+// A normal-stress detail with one row per support: D^3 of the range that
+// `range` gives for support j.
+template <class Range>
+void SupportDetail(Model& m, const FatigueDetailName& d, const char* label, Integer cat, Range range) {
+    const ProjectRecord& p = m.Project;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+    RedimFatigueRows(r, d.number, n + 1);
+    for (int j = 1; j <= n + 1; ++j) {
+        RequireFatigueFactors(d, "support", j, p, "the detail category dSigc", cat);
+        const Single dSig = range(j);
+        const double ratio = FiniteFatigueRatio(d, "support", j, std::pow(DamageRatio(p, dSig, cat), 3));
+        WriteRow(r, d.number, j, label, RangeTerm(p, dSig, cat, 3) + " = ", ratio, SupportPlace(j));
+    }
+    ChooseFatigueGoverning(r, d.number);
+}
+
+// The web shear range of set 1 at (span, station), in the two throats of a
+// fillet weld when there is one.
+Single WeldShear(const ResultsRec& r, const FatigueWeld& w, double tw, int span, int station) {
+    const Single tau = r.Fls1.FlsTauWebRangeEnv(span, station, 1);
+    return w.Fillet() ? ToSingle(tau * tw / (2.0 * w.Throat())) : tau;
+}
+
+void RequireWeld(const FatigueDetailName& d, const char* place, int number, const FatigueWeld& w, const char* name,
+                 double tw) {
+    if (!w.Fillet()) return;
+    RequireFatigueDivisor(d, place, number, std::string("the throat a of weld ") + name, w.Throat());
+    RequireFatigueDivisor(d, place, number, "the web thickness tw", tw);
+}
+
+}  // namespace
+
+void CheckFatigueMonorailEdgeOfSupport(Model& m) {
+    const ResultsRec& r = m.Results;
+    const int n = m.Project.NumSpans;
+    // Each support reads the top flange at the end of a span beside it: the
+    // span to its right, and the last support the end of the last span.
+    SupportDetail(m, kDetail1, "1: IR =[dSigE2/dSigc]^3 = ",
+                  MonorailFatigueBlock{m.Project.FatigueBlockMonorail}.FatR1Cat(), [&r, n](int j) {
+                      return j <= n ? r.Fls1.FlsSigTopRangeEnv(j, 1, 1) : r.Fls1.FlsSigTopRangeEnv(n, kStations, 1);
+                  });
+}
+
+void CheckFatigueMonorailSupportToTopFlange(Model& m) {
+    const ResultsRec& r = m.Results;
+    SupportDetail(m, kDetail2, "2: IR = [dSigE2/dSigc]^3 = ",
+                  MonorailFatigueBlock{m.Project.FatigueBlockMonorail}.FatR2Cat(),
+                  [&r](int j) { return r.Fls1.FlsSupportSigRange[j]; });
+}
+
+void CheckFatigueMonorailTopFlangeWebAtSupport(Model& m, const FatigueFactors& f) {
+    const ProjectRecord& p = m.Project;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+    const MonorailFatigueBlock block{p.FatigueBlockMonorail};
+    const Integer catSigma = block.FatR3CatSigma(), catTau = block.FatR3CatTau();
+    const FatigueWeld w2 = block.RW2();
+    const double e = block.RWBearingLength();
+    RedimFatigueRows(r, 3, n + 1);
+    for (int s = 1; s <= n + 1; ++s) {
+        RequireFatigueFactors(kDetail3, "support", s, p, "the detail category dSigc", catSigma);
+        RequireFatigueFactors(kDetail3, "support", s, p, "the detail category dTauc", catTau);
+        // The section of the span to the support's left (span 1 at the first).
+        const ProfileRec& sec = p.SpanProfile[s == 1 ? 1 : s - 1];
+        const double tf = sec.Tf1, tw = sec.Tw;
+        RequireWeld(kDetail3, "support", s, w2, "W2", tw);
+        // The bearing spread through the top flange.
+        const double Lb = e + 2 * tf;
+        const double A = w2.Fillet() ? 2 * w2.Throat() * Lb : tw * Lb;
+        RequireFatigueDivisor(kDetail3, "support", s, "the loaded area of the web A", A);
+        const double ls = f.pass1.lambdaSigma;
+        const double dSig = std::fabs(ls * r.FlsRzMax1[s] / A - ls * r.FlsRzMin1[s] / A);
+        // The larger shear range beside the support, the right one of equals.
+        const bool hasLeft = s > 1, hasRight = s <= n;
+        const Single left = hasLeft ? WeldShear(r, w2, tw, s - 1, kStations) : 0.0f;
+        const Single right = hasRight ? WeldShear(r, w2, tw, s, 1) : 0.0f;
+        const Single dTau = !hasLeft ? right : !hasRight ? left : left > right ? left : right;
+        const double ratio = FiniteFatigueRatio(
+            kDetail3, "support", s,
+            std::pow(DamageRatio(p, dSig, catSigma), 3) + std::pow(DamageRatio(p, dTau, catTau), 5));
+        WriteRow(r, 3, s, "3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ",
+                 StressTerm(p, Num1(dSig), catSigma, 3) + " + " + RangeTerm(p, dTau, catTau, 5) + " = ", ratio,
+                 SupportPlace(s));
+    }
+    ChooseFatigueGoverning(r, 3);
+}
+
+void CheckFatigueMonorailTopFlangeWeb(Model& m) {
+    const ProjectRecord& p = m.Project;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+    const MonorailFatigueBlock block{p.FatigueBlockMonorail};
+    const Integer cat = block.FatR4CatTau();
+    const FatigueWeld w3 = block.RW3();
+    RedimFatigueRows(r, 4, n);
+    for (int i = 1; i <= n; ++i) {
+        m.Work.CurrentProfile = p.SpanProfile[i];
+        const double tw = m.Work.CurrentProfile.Tw;
+        RequireFatigueFactors(kDetail4, "span", i, p, "the detail category dTauc", cat);
+        RequireWeld(kDetail4, "span", i, w3, "W3", tw);
+        StationSearch search;
+        // The span's ends over the supports are assessed by detail 3.
+        for (int k = 2; k <= kStations - 1; ++k) {
+            const Single dTau = WeldShear(r, w3, tw, i, k);
+            const double ratio = FiniteFatigueRatio(kDetail4, "span", i, std::pow(DamageRatio(p, dTau, cat), 5));
+            if (search.Takes(ratio))
+                search.Write(r.Fat4Rows, i, "4: IR = [dTauE2/dTauc]^5 = ", BracketedRangeTerm(p, dTau, cat, 5) + " = ",
+                             FormatNumber(ratio, "0.000"), SpanPlace(i, p.SpanLength[i], k));
+        }
+    }
+    ChooseFatigueGoverning(r, 4);
+}
+
+void CheckFatigueMonorailSplice(Model& m) {
+    CheckSplices(m, m.Project.FatigueBlockMonorail, kDetail5, FatigueConfig::OneCrane);
+}
+
+void CheckFatigueMonorailBottomFlangeWeb(Model& m, const FatigueFactors& f) {
+    const ProjectRecord& p = m.Project;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+    const MonorailFatigueBlock block{p.FatigueBlockMonorail};
+    const Integer catSigma = block.FatR6CatSigma(), catTau = block.FatR6CatTau();
+    const FatigueWeld w4 = block.RW4();
+    RedimFatigueRows(r, 6, n);
+    // One wheel's load on the flange, with the fatigue dynamic factor like
+    // every other fatigue load.
+    const double Fw = r.PsiFat1 * MonorailWheelLoadOnFlange(p);
+    for (int i = 1; i <= n; ++i) {
+        m.Work.CurrentProfile = p.SpanProfile[i];
+        const ProfileRec& sec = m.Work.CurrentProfile;
+        RequireFatigueFactors(kDetail6, "span", i, p, "the detail category dSigc", catSigma);
+        RequireFatigueFactors(kDetail6, "span", i, p, "the detail category dTauc", catTau);
+        RequireFatigueDivisor(kDetail6, "span", i, "the bottom flange width less the web, b - tw",
+                              static_cast<double>(sec.B2) - sec.Tw);
+        RequireFatigueDivisor(kDetail6, "span", i, "the bottom flange thickness tf", sec.Tf2);
+        RequireWeld(kDetail6, "span", i, w4, "W4", sec.Tw);
+        // EN 1993-6 Table 5.2: transverse bending at the web root.
+        const auto mu = static_cast<Single>(2 * p.MonorailWheelN / (sec.B2 - sec.Tw));
+        const auto cy0 = static_cast<Single>(LocalBendingCoefficients(mu).cy0);
+        const double tf = sec.Tf2;
+        const Single sig = ToSingle(f.pass1.lambdaSigmaLoc * std::fabs(cy0 * Fw / (tf * tf)));
+        const double Dsig3 = std::pow(DamageRatio(p, sig, catSigma), 3);
+        const std::string normal = RangeTerm(p, sig, catSigma, 3) + "+";
+        StationSearch search;
+        for (int k = 1; k <= kStations; ++k) {
+            const Single dTau = WeldShear(r, w4, sec.Tw, i, k);
+            const double ratio =
+                FiniteFatigueRatio(kDetail6, "span", i, Dsig3 + std::pow(DamageRatio(p, dTau, catTau), 5));
+            if (search.Takes(ratio))
+                search.Write(r.Fat6Rows, i, "6: IR = [dSigE2/dSigc]^3+[dTauE2/dTauc]^5 = ",
+                             normal + BracketedRangeTerm(p, dTau, catTau, 5) + " = ", FormatNumber(ratio, "0.000"),
+                             SpanPlace(i, p.SpanLength[i], k));
+        }
+    }
+    ChooseFatigueGoverning(r, 6);
+}
+
+}  // namespace tavrik

@@ -1,0 +1,232 @@
+// The beam sketch and the ULS diagram of the default project on the main
+// window's pictures after a real run: checked for ink where the pictures
+// put their elements, not pixel by pixel. Set TAVRIK_PICTURE_DIR to keep
+// the pictures as PNG files.
+#include <QDir>
+#include <QImage>
+#include <QtGlobal>
+#include <cmath>
+
+#include "files/project_file.h"
+#include "model/default_project.h"
+#include "picture_box.h"
+#include "program_parts.h"
+#include "window_fixture.h"
+
+namespace tavrik::ui::test {
+namespace {
+
+// The share of pixels in a band of the picture (drawing units of a picture
+// 1000 wide and `height` high) that are not the white background.
+double Ink(const QImage& img, double height, double x1, double y1, double x2, double y2) {
+    const double sx = img.width() / 1000.0, sy = img.height() / height;
+    int inked = 0, all = 0;
+    for (int y = static_cast<int>(y1 * sy); y < static_cast<int>(y2 * sy) && y < img.height(); ++y) {
+        for (int x = static_cast<int>(x1 * sx); x < static_cast<int>(x2 * sx) && x < img.width(); ++x) {
+            ++all;
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
+        }
+    }
+    return all ? static_cast<double>(inked) / all : 0;
+}
+
+// Pixels of a colour close to the one given.
+int Coloured(const QImage& img, QColor c) {
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 &&
+                std::abs(p.blue() - c.blue()) < 40)
+                ++count;
+        }
+    return count;
+}
+
+void Keep(const QImage& img, const char* name) {
+    const QByteArray dir = qgetenv("TAVRIK_PICTURE_DIR");
+    if (!dir.isEmpty()) img.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
+
+class DiagramPictures : public WindowTest {};
+
+TEST_F(DiagramPictures, DefaultProjectSketchAndUlsDiagramAfterARun) {
+    Open(ProgramParts());
+    w->resize(1024, 741);
+    Settle();
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+
+    const QImage sketch = w->picBalk().Image();
+    const QImage uls = w->picRes().Image();
+    Keep(sketch, "beam_sketch.png");
+    Keep(uls, "uls_my_vz.png");
+    ASSERT_GT(sketch.width(), 300);
+    ASSERT_GT(uls.width(), 300);
+
+    // Sketch (100 units high): the title at the top left, the blue girder
+    // line at 70 with the supports below it, the wheels and loads above it,
+    // the span dimension at the bottom; nothing right of the girder's end
+    // below the title line.
+    EXPECT_GT(Ink(sketch, 100, 2, 2, 150, 12), 0.05) << "title";
+    EXPECT_GT(Ink(sketch, 100, 60, 68, 940, 72), 0.3) << "girder";
+    EXPECT_GT(Ink(sketch, 100, 40, 72, 960, 82), 0.02) << "supports and span labels";
+    EXPECT_GT(Ink(sketch, 100, 90, 35, 250, 66), 0.02) << "wheels, loads and crane body";
+    EXPECT_GT(Ink(sketch, 100, 50, 92, 950, 94), 0.3) << "span dimension";
+    EXPECT_EQ(Ink(sketch, 100, 975, 20, 1000, 100), 0.0) << "right margin";
+    EXPECT_GT(Coloured(sketch, QColor(0, 0, 255)), 100) << "blue girder";
+    EXPECT_GT(Coloured(sketch, QColor(128, 255, 128)), 50) << "green crane body";
+
+    // ULS diagram (200 units high): the title, the moment band around 45,
+    // the reaction labels at 95, the shear band around 150; empty margins.
+    EXPECT_GT(Ink(uls, 200, 2, 2, 150, 14), 0.05) << "title";
+    EXPECT_GT(Ink(uls, 200, 50, 44, 950, 46), 0.3) << "moment axis";
+    EXPECT_GT(Ink(uls, 200, 60, 46, 940, 85), 0.02) << "sagging moments";
+    EXPECT_GT(Ink(uls, 200, 20, 95, 980, 110), 0.02) << "reactions";
+    EXPECT_GT(Ink(uls, 200, 50, 149, 950, 151), 0.3) << "shear axis";
+    EXPECT_GT(Ink(uls, 200, 60, 110, 940, 190), 0.02) << "shear curves";
+    EXPECT_GT(Coloured(uls, QColor(255, 0, 0)), 100) << "red curves";
+    EXPECT_GT(Coloured(uls, QColor(0, 0, 255)), 100) << "blue curves";
+
+    // A new size draws both pictures again at that size.
+    w->resize(1200, 800);
+    Settle();
+    const QImage wider = w->picRes().Image();
+    EXPECT_GT(wider.width(), uls.width());
+    EXPECT_GT(Ink(wider, 200, 50, 149, 950, 151), 0.3) << "shear axis";
+    EXPECT_GT(Ink(w->picBalk().Image(), 100, 60, 68, 940, 72), 0.3) << "girder";
+}
+
+bool Blank(const QImage& img) { return Ink(img, 100, 0, 0, 1000, 100) == 0.0; }
+
+// Blue pixels in a horizontal band of the sketch: where its girder lies.
+double GirderAt(const QImage& img, double y) {
+    const QImage band = img.copy(0, static_cast<int>((y - 2) * img.height() / 100.0), img.width(),
+                                 static_cast<int>(4 * img.height() / 100.0));
+    return Coloured(band, QColor(0, 0, 255));
+}
+
+class DiagramNodes : public WindowTest {
+protected:
+    void Run() {
+        Open(ProgramParts());
+        w->Execute(FrmVelko::Command::ButtonCalculate);
+        Settle();
+        ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    }
+    bool Enabled(const char* node) {
+        QTreeWidgetItem* item = Find(QString::fromLatin1(node));
+        EXPECT_NE(item, nullptr) << node;
+        return item && (item->flags() & Qt::ItemIsEnabled);
+    }
+};
+
+TEST_F(DiagramNodes, OnlyTheDiagramsTheProgramDrawsCanBeChosen) {
+    m.Project.NumCranes = 2;
+    m.Project.WheelVk[5] = m.Project.WheelVk[6] = 30;
+    m.Project.WheelSpacing[4] = 1900;
+    m.Project.MinCraneDistance = 1000;
+    Run();
+    for (const char* node : {"My + Vz", "Cr1-Point 2", "Cr2-Point 2"}) EXPECT_TRUE(Enabled(node)) << node;
+    for (const char* node : {"Mz + Vy", "Uz + Uy", "Cr1-Point 1", "Cr1-Point 3", "Cr2-Point 1", "Cr2-Point 3",
+                             "Reactions"})
+        EXPECT_FALSE(Enabled(node)) << node;
+}
+
+TEST_F(DiagramNodes, BottomFlangeWithoutFatigueResultsIsRefusedThenDrawnWithThem) {
+    Run();
+    const QImage uls = w->picRes().Image();
+    services.messages.clear();
+    m.Results.Fls1 = FatigueStressSet{};  // the run left no fatigue stresses
+    w->TreeNodeClicked(QStringLiteral("Cr1-Point 2"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" Calculate before results can be presented "));
+    EXPECT_EQ(w->picRes().Image(), uls);
+
+    // Stresses of set 1 as the fatigue assessment dimensions them.
+    FatigueStressSet& f = m.Results.Fls1;
+    const int rows = 20 * m.Project.NumSpans + 1;
+    for (auto* a : {&f.FlsSigBotMaxEnv, &f.FlsSigBotMinEnv, &f.FlsSigBotRangeEnv}) a->redim(1, rows, 1, 21, 1, 3);
+    for (auto* a : {&f.FlsSigBotMaxSpan, &f.FlsSigBotMinSpan, &f.FlsSigBotRangeSpan}) a->redim(1, rows, 1, 6);
+    for (int i = 1; i <= m.Project.NumSpans; ++i) {
+        for (int j = 1; j <= 21; ++j) {
+            const auto v = static_cast<Single>(20 * std::sin(3.14159 * (j - 1) / 20));
+            f.FlsSigBotMaxEnv(i, j, 1) = v;
+            f.FlsSigBotMinEnv(i, j, 1) = -v / 2;
+            f.FlsSigBotRangeEnv(i, j, 1) = 1.5f * v;
+        }
+        const auto middle = static_cast<Single>(m.Project.SpanLength[i] / 2);
+        f.FlsSigBotMaxSpan(i, 1) = 20;
+        f.FlsSigBotMaxSpan(i, 2) = middle;
+        f.FlsSigBotMinSpan(i, 1) = -10;
+        f.FlsSigBotMinSpan(i, 2) = middle;
+        f.FlsSigBotRangeSpan(i, 1) = 30;
+        f.FlsSigBotRangeSpan(i, 2) = middle;
+    }
+    services.messages.clear();
+    w->TreeNodeClicked(QStringLiteral("Cr1-Point 2"));
+    EXPECT_TRUE(services.messages.empty());
+    const QImage fls = w->picRes().Image();
+    Keep(fls, "fls_bottom_flange.png");
+    // Stresses around 70, the range below 140.
+    EXPECT_GT(Ink(fls, 200, 60, 45, 940, 69), 0.02) << "maxima";
+    EXPECT_GT(Ink(fls, 200, 50, 139, 950, 141), 0.3) << "range axis";
+    EXPECT_GT(Ink(fls, 200, 60, 142, 940, 175), 0.02) << "ranges";
+    EXPECT_EQ(Ink(fls, 200, 50, 80, 950, 100) > 0, true) << "minima";
+}
+
+TEST_F(DiagramNodes, NoStalePictureAfterNewOpenOrAnotherCraneType) {
+    // A four-span monorail project on file.
+    Model other;
+    other.Tables = m.Tables;
+    SetDefaultProject(other);
+    other.Project.NumSpans = 4;
+    other.Project.SpanLength[4] = 5000;
+    other.Project.SpanProfile[4] = other.Project.ProfileLibrary[1];
+    other.Project.CraneType = 2;
+    const QString path = dir.filePath(QStringLiteral("four.tvrx"));
+    ASSERT_TRUE(SaveProjectFile(path.toStdString(), other.Project).ok);
+
+    Run();
+    ASSERT_FALSE(Blank(w->picRes().Image()));
+    const QImage sketch = w->picBalk().Image();
+    EXPECT_EQ(Ink(sketch, 100, 780, 0, 1000, 30), 0.0);  // no profile legend with three spans
+
+    services.openChoice = path;
+    w->Execute(FrmVelko::Command::FileOpen);
+    Settle();
+    EXPECT_TRUE(Blank(w->picRes().Image()));
+    const QImage opened = w->picBalk().Image();
+    Keep(opened, "monorail_four_spans.png");
+    EXPECT_GT(GirderAt(opened, 40), 100) << "monorail girder";
+    EXPECT_EQ(GirderAt(opened, 70), 0) << "no overhead girder left";
+    EXPECT_GT(Ink(opened, 100, 850, 35, 1000, 80), 0.01) << "profile legend";
+
+    // The other crane type draws its own sketch, with the legend of four spans.
+    Child<QRadioButton>("OptOverH")->click();
+    Settle();
+    EXPECT_GT(GirderAt(w->picBalk().Image(), 70), 100);
+    EXPECT_EQ(GirderAt(w->picBalk().Image(), 40), 0);
+    EXPECT_GT(Ink(w->picBalk().Image(), 100, 780, 0, 1000, 30), 0.01);
+
+    services.answers = {Answer::No};
+    w->Execute(FrmVelko::Command::FileNew);
+    Settle();
+    EXPECT_TRUE(Blank(w->picRes().Image()));
+    EXPECT_EQ(Ink(w->picBalk().Image(), 100, 780, 0, 1000, 30), 0.0);  // three spans again
+    EXPECT_GT(GirderAt(w->picBalk().Image(), 70), 100);
+}
+
+TEST_F(DiagramNodes, ADiagramDrawnAgainShowsOnlyResultsThatStillHold) {
+    Run();
+    ChooseGrade(QStringLiteral("S235"));  // the results no longer match the input
+    ASSERT_EQ(m.Status.ResultsValid, kFalse);
+    w->resize(w->width() + 60, w->height() + 40);
+    Settle();
+    EXPECT_TRUE(Blank(w->picRes().Image()));
+    EXPECT_FALSE(Blank(w->picBalk().Image()));
+}
+
+}  // namespace
+}  // namespace tavrik::ui::test

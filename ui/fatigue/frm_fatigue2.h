@@ -1,0 +1,20 @@
+#pragma once
+// The fatigue details of a monorail girder: which of the six details are
+// assessed, their detail categories, the welds W1 to W4, the bearing length
+// and support plate thickness, and the beam splices.
+#include "fatigue_dialog.h"
+
+namespace tavrik::ui {
+
+class FrmFatigue2 : public FatigueDialog {
+    Q_OBJECT
+public:
+    explicit FrmFatigue2(FrmVelko& main);
+
+protected:
+    // Closing by the Close button drops the splice detail when no splice
+    // is selected.
+    void CloseClicked() override;
+};
+
+}  // namespace tavrik::ui

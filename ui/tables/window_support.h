@@ -1,0 +1,28 @@
+#pragma once
+// What the result windows share: their designed places in twips, and being
+// one window at a time.
+#include <QPointer>
+#include <QRect>
+
+#include "model/model.h"
+
+namespace tavrik::ui {
+
+// A designed place and size in twips, 15 to a pixel at 96 dpi.
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+// Shows the window of `window`, made for `m` when there is none (or the one
+// there shows another model), else brought forward as it is.
+template <class Window>
+Window* ShowSingleWindow(QPointer<Window>& window, Model& m) {
+    if (window && &window->model() != &m) delete window.data();
+    if (!window) window = new Window(m);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace tavrik::ui
