@@ -1,8 +1,8 @@
 // The ratios of the section check and the buckling check for the ULS walk:
 // everything that does not depend on the forces is formed once per span.
-#include <cmath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <vector>
 
