@@ -4,10 +4,14 @@
 // (the section calculation is not part of what is measured).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
+#include "analysis/span_properties.h"
+#include "checks/combined_ratios.h"
+#include "checks/design_checks.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 
@@ -95,17 +99,23 @@ void FatiguePasses(Model& m, AnalysisContext& ctx) {
     }
 }
 
-void FullAnalysis(benchmark::State& state, bool runway, AnalysisPath path, bool fractional = false) {
-    const Model prepared = Prepare(runway, fractional);
-    if (prepared.Project.NumSpans == 0) {
+// `checks`: the ULS analysis also finds the crane positions of the greatest
+// section and buckling ratios, and the ULS and SLS checks run after it.
+void FullAnalysis(benchmark::State& state, bool runway, AnalysisPath path, bool fractional = false,
+                  bool checks = false) {
+    Model prepared = Prepare(runway, fractional);
+    if (prepared.Project.NumSpans == 0 || (checks && !CalcSpanSectionProperties(prepared).ok)) {
         state.SkipWithError("tables not found");
         return;
     }
     Model m = prepared;
     AnalysisContext ctx;
     ctx.path = path;
+    const std::unique_ptr<InteractionRatios> ratios = checks ? MakeCheckRatios(m) : nullptr;
+    ctx.interaction = ratios.get();
     for (auto _ : state) {
         AnalyseULSAndSLS(m, ctx);
+        if (checks) RunDesignChecks(m);
         FatiguePasses(m, ctx);
         benchmark::DoNotOptimize(m.Results.UlsMyMaxEnv.raw().data());
     }
@@ -125,7 +135,13 @@ BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_Fast, true, AnalysisPath:
 BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_Reference, true, AnalysisPath::Reference)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// The same with the section and buckling checks over every crane position.
+BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_WithChecks_Fast, true, AnalysisPath::Fast, false, true)
+    ->Unit(benchmark::kMillisecond);
 // Wheel distances of x.3 mm: crane 2's 32-bit positions fall into several
 // families along the girder.
 BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_FractionalSpacing_Fast, true, AnalysisPath::Fast, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullAnalysis, Runway30x12m_TwoCranes_FractionalSpacing_WithChecks_Fast, true, AnalysisPath::Fast,
+                  true, true)
     ->Unit(benchmark::kMillisecond);

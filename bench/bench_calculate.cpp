@@ -71,7 +71,9 @@ void Runway_UlsSlsAnalyses(benchmark::State& state) {
     }
 }
 
-void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer operation) {
+// `search` false: the section and buckling checks judge only the position of
+// the extreme My, as the program did before it searched every position.
+void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer operation, bool search = true) {
     Model m;
     if (!PrepareRunway(m)) {
         state.SkipWithError("tables not found");
@@ -80,6 +82,7 @@ void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer op
     m.Project.CraneOperation = operation;
     RunOptions options;
     RegisterDesignChecks(options);
+    if (!search) options.interactionRatios = nullptr;
     if (withFatigue) RegisterFatigue(options);
     for (auto _ : state) {
         const RunOutcome out = RunCalculation(m, nullptr, options);
@@ -101,6 +104,9 @@ void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer op
 BENCHMARK(Runway_UlsSlsAnalyses)->Name("Calculate/Runway30x12m_TwoCranes/ULS+SLS_analyses")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runway_WholeCalculate, WithoutFatigue, false, Integer{1})
     ->Name("Calculate/Runway30x12m_TwoCranes/ULS+SLS+checks")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runway_WholeCalculate, WithoutPositionSearch, false, Integer{1}, false)
+    ->Name("Calculate/Runway30x12m_TwoCranes/ULS+SLS+checks(extreme My only, as before)")
     ->Unit(benchmark::kMillisecond);
 // The figure that must stay under 0.5 s.
 BENCHMARK_CAPTURE(Runway_WholeCalculate, Whole, true, Integer{1})

@@ -455,6 +455,9 @@ void FrmProfile::WriteSectionResult() {
     row(QStringLiteral("  Iw ="), num(p.Iw, "0.000E+0"), "mm6");
     row(QStringLiteral("  Weight ="), num(p.Mass, "0.0 "), "kg");
     row(QStringLiteral("Capacity"), {}, "", true);
+    // The yield strength the classes and resistances were formed with: lower
+    // than fyk where a plate is over 40 mm thick.
+    row(QStringLiteral("  fy ="), num(SteelOf(m_, p).fy, "0"), "MPa");
     row(QStringLiteral("  SectionClass Flange b1/b2"),
         QString::number(p.FlangeClassTop) + QStringLiteral("/") + QString::number(p.FlangeClassBottom));
     row(QStringLiteral("  SectionClass Web - fatigue "),

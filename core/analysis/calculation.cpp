@@ -51,6 +51,14 @@ void RunULSAndSLS(Model& m, AnalysisContext& ctx, const RunOptions& options) {
     SectionCheck c = CalcSpanSectionProperties(m);
     if (c.ok) c = CheckSpanStiffness(m);
     if (!c.ok) throw AnalysisError(c.message);
+    const std::unique_ptr<InteractionRatios> ratios =
+        options.interactionRatios ? options.interactionRatios(m) : nullptr;
+    // The ratios serve this ULS analysis alone, not the fatigue passes after it.
+    struct Lend {
+        AnalysisContext& ctx;
+        ~Lend() { ctx.interaction = nullptr; }
+    } lend{ctx};
+    ctx.interaction = ratios.get();
     AnalyseULSAndSLS(m, ctx);
     if (options.designChecks) options.designChecks(m);
 }

@@ -2,9 +2,11 @@
 // The Calculate command without its windows: input check, train and girder
 // lengths, fit test, the ULS and SLS part, the fatigue assessment.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "analysis/interaction.h"
 #include "analysis/moving_load.h"
 #include "analysis/progress.h"
 #include "model/model.h"
@@ -23,6 +25,9 @@ struct RunOptions {
     std::function<void(Model&)> analysisStarting;
     // The ULS and SLS checks, after the SLS analysis.
     std::function<void(Model&)> designChecks;
+    // The checks' ratios that the ULS analysis keeps the interaction records
+    // with (interaction.h), made once the span sections are computed.
+    std::function<std::unique_ptr<InteractionRatios>(const Model&)> interactionRatios;
     // The fatigue assessments: overhead crane when NumCranes = 2 or
     // CraneType = 1, else the monorail. They run AnalyseMovingLoadsFLS with
     // the context they are given.

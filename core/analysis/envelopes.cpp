@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/interaction.h"
 #include "analysis/span_properties.h"
 
 namespace tavrik {
@@ -173,26 +174,8 @@ void UpdateEnvelopesULS(Model& m) {
 
     // 5. Buckling record.
     for (int i = 1; i <= n; ++i) {
-        const Single my1 = r.UlsMyCur(i, 1), my21 = r.UlsMyCur(i, kStations);
         int g, o;
-        if (i == 1) {
-            if (!(my21 < 0)) continue;
-            g = kStations;
-            o = 1;
-        } else if (i == n) {
-            if (!(my1 < 0)) continue;
-            g = 1;
-            o = kStations;
-        } else {
-            if (my1 >= 0 && my21 >= 0) continue;
-            if (my1 < my21) {
-                g = 1;
-                o = kStations;
-            } else {
-                g = kStations;
-                o = 1;
-            }
-        }
+        if (!GoverningEnd(i, n, r.UlsMyCur(i, 1), r.UlsMyCur(i, kStations), g, o)) continue;
         const Single myG = r.UlsMyCur(i, g);
         if (!(myG < r.UlsLtbSpan(i, 1))) continue;
         r.UlsLtbSpan(i, 1) = myG;
@@ -203,6 +186,40 @@ void UpdateEnvelopesULS(Model& m) {
         r.UlsLtbSpan(i, 6) = a1;
         r.UlsLtbSpan(i, 7) = span5;
         r.UlsLtbSpan(i, 8) = a5;
+    }
+}
+
+void UpdateInteractionULS(Model& m, const InteractionRatios& ratios) {
+    const ProjectRecord& p = m.Project;
+    const AnalysisState& a = m.Analysis;
+    ResultsRec& r = m.Results;
+    const int n = p.NumSpans;
+    const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
+    const Single span5 = a.Crane2Wheels.Span[1], a5 = a.Crane2Wheels.A[1];
+    for (int i = 1; i <= n; ++i) {
+        for (int s = 1; s <= kStations; ++s) {
+            const Single My = r.UlsMyCur(i, s), Vz = r.UlsVzCur(i, s), Mz = r.UlsMzCur(i, s);
+            auto offer = [&](DynArray2D<Single>& rec, Single ratio) {
+                if (!(ratio > rec(i, 10))) return;
+                const Single values[10] = {My, Vz, Mz, r.UlsVyCur(i, s), span1, a1, span5, a5,
+                                           StationX(s, p.SpanLength[i]), ratio};
+                for (int c = 1; c <= 10; ++c) rec(i, c) = values[c - 1];
+            };
+            if (My >= 0) {
+                offer(r.UlsSecPosSpan, ratios.Section(i, My, Vz, Mz));
+                offer(r.UlsLtbPosSpan, ratios.SpanBuckling(i, My, Mz));
+            } else {
+                offer(r.UlsSecNegSpan, ratios.Section(i, My, Vz, Mz));
+            }
+        }
+        int g, o;
+        if (!GoverningEnd(i, n, r.UlsMyCur(i, 1), r.UlsMyCur(i, kStations), g, o)) continue;
+        const Single myG = r.UlsMyCur(i, g), my10 = r.UlsMyCur(i, 10), myO = r.UlsMyCur(i, o);
+        const Single mzG = r.UlsMzCur(i, g);
+        const Single ratio = ratios.SupportBuckling(i, myG, my10, myO, mzG);
+        if (!(ratio > r.UlsLtbNegSpan(i, 9))) continue;
+        const Single values[9] = {myG, my10, myO, mzG, span1, a1, span5, a5, ratio};
+        for (int c = 1; c <= 9; ++c) r.UlsLtbNegSpan(i, c) = values[c - 1];
     }
 }
 

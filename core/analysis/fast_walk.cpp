@@ -26,306 +26,28 @@
 // The system of each bending direction is factored once per analysis and
 // solved in double precision for each crane and step; results are stored
 // as 32-bit floats like everywhere else.
+//
+// With the checks' ratios (ULS), each row is also handed to the search of
+// the interaction records (fast_interaction.h), with crane 2's effect at
+// each of the row's steps kept for it.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analysis/driver_support.h"
 #include "analysis/envelopes.h"
 #include "analysis/span_properties.h"
+#include "analysis/fast_interaction.h"
+#include "analysis/fast_walk_parts.h"
 #include "analysis/wheel_placement.h"
 
 namespace tavrik {
 namespace {
 
-constexpr int kSt = 21;
-
-enum class Kind { Moment, Shear, Deflection };
-
-struct Channel {
-    Kind kind;
-    bool vertical;  // vertical wheel loads and the Iy system (and the span loads)
-};
-
-// Channel layout of a limit state. Station record order for ULS: My, Vz, Mz,
-// Vy; FLS: My, Vz; SLS: Uz, Uy.
-struct Layout {
-    int C = 0;
-    std::array<Channel, 4> ch{};
-    int R = 0;                   // reaction sets
-    std::array<int, 2> rch{};    // shear channel of each reaction set
-    // Envelope trackers: channel and direction.
-    int E = 0;
-    std::array<int, 8> eCh{};
-    std::array<bool, 8> eMax{};
-    bool ltb = false;
-};
-
-Layout MakeLayout(LimitState ls) {
-    Layout l;
-    switch (ls) {
-        case LimitState::ULS:
-            l.C = 4;
-            l.ch = {Channel{Kind::Moment, true}, Channel{Kind::Shear, true}, Channel{Kind::Moment, false},
-                    Channel{Kind::Shear, false}};
-            l.R = 2;
-            l.rch = {1, 3};
-            l.ltb = true;
-            break;
-        case LimitState::SLS:
-            l.C = 2;
-            l.ch[0] = Channel{Kind::Deflection, true};
-            l.ch[1] = Channel{Kind::Deflection, false};
-            break;
-        case LimitState::FLS:
-            l.C = 2;
-            l.ch[0] = Channel{Kind::Moment, true};
-            l.ch[1] = Channel{Kind::Shear, true};
-            l.R = 1;
-            l.rch = {1, 0};
-            break;
-    }
-    l.E = 2 * l.C;
-    for (int c = 0; c < l.C; ++c) {
-        l.eCh[2 * c] = c;
-        l.eMax[2 * c] = true;
-        l.eCh[2 * c + 1] = c;
-        l.eMax[2 * c + 1] = false;
-    }
-    return l;
-}
-
-// Tridiagonal three-moment system of one bending direction, factored.
-struct Tridiagonal {
-    int m = 0;  // unknowns 1..m (m = n - 1)
-    std::vector<double> diag, off, u, l;
-
-    void Factor(const std::vector<double>& flex) {  // flex[k] = L(k) / I(k), k = 1..n
-        diag.assign(m + 2, 0.0);
-        off.assign(m + 2, 0.0);
-        u.assign(m + 2, 0.0);
-        l.assign(m + 2, 0.0);
-        const double factor = 1.0 / kSixE;
-        // The entries as the matrix stores them (32-bit).
-        for (int r = 1; r <= m; ++r) {
-            diag[r] = static_cast<Single>((flex[r] + flex[r + 1]) * 2 * factor);
-            off[r] = static_cast<Single>(flex[r + 1] * factor);  // (r, r + 1) and (r + 1, r)
-        }
-        for (int r = 1; r <= m; ++r) {
-            if (r == 1) u[r] = diag[r];
-            else {
-                l[r] = off[r - 1] / u[r - 1];
-                u[r] = diag[r] - l[r] * off[r - 1];
-            }
-        }
-    }
-    // Solves in place: rhs[1..m] becomes the support moments.
-    void Solve(double* x) const {
-        for (int r = 2; r <= m; ++r) x[r] -= l[r] * x[r - 1];
-        x[m] /= u[m];
-        for (int r = m - 1; r >= 1; --r) x[r] = (x[r] - off[r] * x[r + 1]) / u[r];
-    }
-};
-
-// Station values of loads on the girder: out[c * S + (i - 1) * 21 + s - 1].
-class Evaluator {
-public:
-    Evaluator(const Model& m, const Layout& lay) : lay_(lay) {
-        const ProjectRecord& p = m.Project;
-        n_ = p.NumSpans;
-        S_ = kSt * n_;
-        L_.assign(n_ + 1, 0.0);
-        Lf_.assign(n_ + 1, 0.0f);
-        Iy_.assign(n_ + 1, 0.0);
-        Iz_.assign(n_ + 1, 0.0);
-        q_.assign(n_ + 1, 0.0);
-        std::vector<double> flexY(n_ + 1), flexZ(n_ + 1);
-        for (int i = 1; i <= n_; ++i) {
-            Lf_[i] = static_cast<Single>(p.SpanLength[i]);
-            L_[i] = Lf_[i];
-            Iy_[i] = p.SpanProfile[i].Iy;
-            Iz_[i] = p.SpanProfile[i].IzLoadedFlange;
-            q_[i] = m.Analysis.SpanUDL[i];
-            flexY[i] = static_cast<double>(p.SpanLength[i]) / Iy_[i];
-            flexZ[i] = static_cast<double>(p.SpanLength[i]) / Iz_[i];
-        }
-        sysY_.m = sysZ_.m = n_ - 1;
-        if (n_ > 1) {
-            sysY_.Factor(flexY);
-            sysZ_.Factor(flexZ);
-        }
-        x_.assign(S_, 0.0);
-        for (int i = 1; i <= n_; ++i)
-            for (int s = 1; s <= kSt; ++s) x_[(i - 1) * kSt + s - 1] = (s - 1) * L_[i] / 20.0;
-        // Coefficients of the left and right end moments in each channel.
-        cl_.assign(lay_.C * S_, 0.0);
-        cr_.assign(lay_.C * S_, 0.0);
-        for (int c = 0; c < lay_.C; ++c)
-            for (int i = 1; i <= n_; ++i) {
-                const double L = L_[i], I = lay_.ch[c].vertical ? Iy_[i] : Iz_[i];
-                for (int s = 1; s <= kSt; ++s) {
-                    const int st = (i - 1) * kSt + s - 1;
-                    const double x = x_[st], xi = L - x;
-                    double a = 0, b = 0;
-                    switch (lay_.ch[c].kind) {
-                        case Kind::Moment: a = 1 - x / L; b = x / L; break;
-                        case Kind::Shear: a = -1 / L; b = 1 / L; break;
-                        case Kind::Deflection:
-                            a = -(1 - xi * xi / (L * L)) * xi * L / (kSixE * I);
-                            b = -(1 - x * x / (L * L)) * x * L / (kSixE * I);
-                            break;
-                    }
-                    cl_[c * S_ + st] = a;
-                    cr_[c * S_ + st] = b;
-                }
-            }
-        mY_.assign(n_ + 1, 0.0);
-        mZ_.assign(n_ + 1, 0.0);
-    }
-
-    int S() const { return S_; }
-
-    // Distributed span loads (vertical channels only).
-    void AddSpanLoads(double* out) {
-        std::fill(mY_.begin(), mY_.end(), 0.0);
-        bool any = false;
-        for (int i = 1; i <= n_; ++i) any = any || q_[i] != 0;
-        if (!any) return;
-        if (n_ > 1) {
-            for (int r = 1; r <= n_ - 1; ++r) {
-                auto term = [&](int k) { return L_[k] * L_[k] * L_[k] * q_[k] / (kTwentyFourE * Iy_[k]); };
-                mY_[r] = -(term(r) + term(r + 1));
-            }
-            sysY_.Solve(mY_.data());
-        }
-        for (int c = 0; c < lay_.C; ++c) {
-            if (!lay_.ch[c].vertical) continue;
-            AddEndMoments(c, mY_, out);
-            for (int i = 1; i <= n_; ++i) {
-                const double q = q_[i], L = L_[i];
-                if (q == 0) continue;
-                for (int s = 1; s <= kSt; ++s) {
-                    const int st = (i - 1) * kSt + s - 1;
-                    const double x = x_[st];
-                    double v = 0;
-                    switch (lay_.ch[c].kind) {
-                        case Kind::Moment: v = q * x * (L - x) / 2; break;
-                        case Kind::Shear: v = q * L / 2 - q * x; break;
-                        case Kind::Deflection:
-                            v = -q * x * L * L * L * (1 - 2 * x * x / (L * L) + x * x * x / (L * L * L)) /
-                                (kTwentyFourE * Iy_[i]);
-                            break;
-                    }
-                    out[c * S_ + st] += v;
-                }
-            }
-        }
-    }
-
-    // The four wheels of one crane as placed.
-    void AddWheels(const WheelSetRec& set, double* out) {
-        bool anyV = false, anyH = false;
-        for (int w = 1; w <= 4; ++w) {
-            anyV = anyV || set.V[w] != 0;
-            anyH = anyH || set.H[w] != 0;
-        }
-        if (!anyV && !anyH) return;
-        if (n_ > 1) {
-            std::fill(mY_.begin(), mY_.end(), 0.0);
-            std::fill(mZ_.begin(), mZ_.end(), 0.0);
-            for (int w = 1; w <= 4; ++w) {
-                const int s = set.Span[w];
-                const double L = L_[s], A = set.A[w], B = set.B[w];
-                auto term = [&](double P, double d, double I) {
-                    return P * 1000.0 * d * L / (I * kSixE) * (1.0 - d * d / (L * L));
-                };
-                const double V = set.V[w], H = set.H[w];
-                if (s == 1) {
-                    mY_[1] -= term(V, A, Iy_[s]);
-                    mZ_[1] -= term(H, A, Iz_[s]);
-                } else if (s == n_) {
-                    mY_[n_ - 1] -= term(V, B, Iy_[s]);
-                    mZ_[n_ - 1] -= term(H, B, Iz_[s]);
-                } else {
-                    mY_[s - 1] -= term(V, B, Iy_[s]);
-                    mY_[s] -= term(V, A, Iy_[s]);
-                    mZ_[s - 1] -= term(H, B, Iz_[s]);
-                    mZ_[s] -= term(H, A, Iz_[s]);
-                }
-            }
-            if (anyV) sysY_.Solve(mY_.data());
-            if (anyH) sysZ_.Solve(mZ_.data());
-        }
-        for (int c = 0; c < lay_.C; ++c) {
-            const bool vertical = lay_.ch[c].vertical;
-            if (vertical ? !anyV : !anyH) continue;
-            if (n_ > 1) AddEndMoments(c, vertical ? mY_ : mZ_, out);
-            for (int w = 1; w <= 4; ++w) {
-                const double P = 1000.0 * (vertical ? set.V[w] : set.H[w]);
-                if (P == 0) continue;
-                AddLocal(c, set.Span[w], set.A[w], P, out);
-            }
-        }
-    }
-
-private:
-    void AddEndMoments(int c, const std::vector<double>& mom, double* out) const {
-        double* o = out + c * S_;
-        const double* a = cl_.data() + c * S_;
-        const double* b = cr_.data() + c * S_;
-        for (int i = 1; i <= n_; ++i) {
-            const double ml = i > 1 ? mom[i - 1] : 0.0, mr = i < n_ ? mom[i] : 0.0;
-            if (ml == 0 && mr == 0) continue;
-            const int base = (i - 1) * kSt;
-            for (int s = 0; s < kSt; ++s) o[base + s] += a[base + s] * ml + b[base + s] * mr;
-        }
-    }
-
-    // The wheel's effect within its own simply supported span.
-    void AddLocal(int c, int span, Single aF, double P, double* out) const {
-        const double L = L_[span], A = aF;
-        const int base = c * S_ + (span - 1) * kSt;
-        switch (lay_.ch[c].kind) {
-            case Kind::Moment:
-                for (int s = 1; s <= kSt; ++s) {
-                    const double x = x_[(span - 1) * kSt + s - 1];
-                    out[base + s - 1] += x > A ? P * A * (L - x) / L : P * (L - A) * x / L;
-                }
-                break;
-            case Kind::Shear:
-                if (aF == Lf_[span]) {
-                    // Over the right support: only the shear just left of it.
-                    out[base + kSt - 1] += -P;
-                    break;
-                }
-                for (int s = 1; s <= kSt; ++s) {
-                    const double x = x_[(span - 1) * kSt + s - 1];
-                    out[base + s - 1] += x > A ? -P * A / L : P * (L - A) / L;
-                }
-                break;
-            case Kind::Deflection: {
-                const double I = lay_.ch[c].vertical ? Iy_[span] : Iz_[span];
-                const double alpha = A / L;
-                for (int s = 1; s <= kSt; ++s) {
-                    const double x = x_[(span - 1) * kSt + s - 1];
-                    double f;
-                    if (x <= A) f = L * L * alpha * (1 - alpha) * (2 - alpha) * x - (1 - alpha) * x * x * x;
-                    else f = L * L * alpha * (1 - alpha) * (1 + alpha) * (L - x) - alpha * (L - x) * (L - x) * (L - x);
-                    out[base + s - 1] -= f * P / (kSixE * I);
-                }
-                break;
-            }
-        }
-    }
-
-    const Layout& lay_;
-    int n_ = 0, S_ = 0;
-    std::vector<double> L_, Iy_, Iz_, q_, x_, cl_, cr_, mY_, mZ_;
-    std::vector<Single> Lf_;
-    Tridiagonal sysY_, sysZ_;
-};
+using namespace fastwalk;
 
 // Reactions from the shears of one reaction set: R(1) = V(1, 1),
 // R(n + 1) = V(n, 21) (the end shear), R(j) = V(j, 1) - V(j - 1, 21).
@@ -334,103 +56,6 @@ void Reactions(const double* shear, int n, double* out) {
     out[n] = shear[(n - 1) * kSt + kSt - 1];
     for (int j = 2; j <= n; ++j) out[j - 1] = shear[(j - 1) * kSt] - shear[(j - 2) * kSt + kSt - 1];
 }
-
-// Best crane-2 contributions: per station and envelope, per reaction and
-// per span for the buckling record.
-struct Best {
-    int S = 0, C = 0, E = 0, NR = 0, n = 0;
-    std::vector<double> key, pay;  // E * S, E * S * C
-    std::vector<int> k;            // crane-2 step i + j of the best, -1 none
-    std::vector<Single> span5, a5;
-    std::vector<double> rkey;      // NR * 2 (max, min)
-    std::vector<char> rhas;
-    // Buckling: per span the most negative My at the left (0) and right (1)
-    // end with My at station 10, My at the other end and Mz at that end.
-    std::vector<double> lkey, lpay;  // n * 2, n * 2 * 3
-    std::vector<int> lk;
-    std::vector<Single> lspan5, la5;
-
-    void Init(const Layout& lay, int spans) {
-        n = spans;
-        S = kSt * n;
-        C = lay.C;
-        E = lay.E;
-        NR = lay.R * (n + 1);
-        key.assign(E * S, 0.0);
-        pay.assign(E * S * C, 0.0);
-        k.assign(E * S, -1);
-        span5.assign(E * S, 0.0f);
-        a5.assign(E * S, 0.0f);
-        rkey.assign(NR * 2, 0.0);
-        rhas.assign(NR * 2, 0);
-        lkey.assign(n * 2, 0.0);
-        lpay.assign(n * 2 * 3, 0.0);
-        lk.assign(n * 2, -1);
-        lspan5.assign(n * 2, 0.0f);
-        la5.assign(n * 2, 0.0f);
-    }
-    void Reset() {
-        std::fill(k.begin(), k.end(), -1);
-        std::fill(rhas.begin(), rhas.end(), 0);
-        std::fill(lk.begin(), lk.end(), -1);
-    }
-
-    // Offers crane 2 at step kk. `onEqual` replaces on an equal value (a
-    // smaller k offered later); otherwise the first offered stays.
-    void Offer(const Layout& lay, const double* B, const double* RB, int kk, Single s5, Single a5v, bool onEqual) {
-        for (int e = 0; e < E; ++e) {
-            const int c = lay.eCh[e];
-            const bool mx = lay.eMax[e];
-            const double* b = B + c * S;
-            double* kp = key.data() + e * S;
-            int* ki = k.data() + e * S;
-            for (int st = 0; st < S; ++st) {
-                const double v = b[st];
-                bool take;
-                if (ki[st] < 0) take = true;
-                else if (mx) take = v > kp[st] || (onEqual && v == kp[st]);
-                else take = v < kp[st] || (onEqual && v == kp[st]);
-                if (!take) continue;
-                kp[st] = v;
-                ki[st] = kk;
-                span5[e * S + st] = s5;
-                a5[e * S + st] = a5v;
-                double* p = pay.data() + (static_cast<std::size_t>(e) * S + st) * C;
-                for (int cc = 0; cc < C; ++cc) p[cc] = B[cc * S + st];
-            }
-        }
-        for (int r = 0; r < NR; ++r)
-            for (int d = 0; d < 2; ++d) {
-                const double v = RB[r];
-                double& kv = rkey[r * 2 + d];
-                const bool take = !rhas[r * 2 + d] || (d == 0 ? v > kv : v < kv);
-                if (take) {
-                    kv = v;
-                    rhas[r * 2 + d] = 1;
-                }
-            }
-        if (lay.ltb) {
-            const double* my = B;            // channel 0: My
-            const double* mz = B + 2 * S;    // channel 2: Mz
-            for (int i = 0; i < n; ++i)
-                for (int end = 0; end < 2; ++end) {
-                    const int g = i * kSt + (end == 0 ? 0 : kSt - 1);
-                    const int o = i * kSt + (end == 0 ? kSt - 1 : 0);
-                    const double v = my[g];
-                    const int slot = i * 2 + end;
-                    const bool take = lk[slot] < 0 || v < lkey[slot] || (onEqual && v == lkey[slot]);
-                    if (!take) continue;
-                    lkey[slot] = v;
-                    lk[slot] = kk;
-                    lspan5[slot] = s5;
-                    la5[slot] = a5v;
-                    lpay[slot * 3 + 0] = my[i * kSt + 9];
-                    lpay[slot * 3 + 1] = my[o];
-                    lpay[slot * 3 + 2] = mz[g];
-                }
-        }
-    }
-};
 
 // Final records, built row by row.
 struct Records {
@@ -689,7 +314,7 @@ void Publish(Model& m, const Layout& lay, LimitState ls, const Records& rec) {
 
 }  // namespace
 
-void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, ProgressLog& log) {
+void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& plan, ProgressLog& log) {
     const int n = m.Project.NumSpans;
     const Layout lay = MakeLayout(ls);
     Evaluator ev(m, lay);
@@ -710,11 +335,24 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
     Records rec;
     rec.Init(lay, n);
 
+    // The interaction search keeps crane 2's effect at every step of a run
+    // (by crane-2 step k) and of a row walked pair by pair (by j).
+    using Effect = Evaluator::CraneEffect;
+    const bool searching = ls == LimitState::ULS && ctx.interaction;
+    std::vector<Effect> byStep(searching ? N + 1 : 0), byPair(searching ? N + 1 : 1);
+    for (Effect& e : byStep) ev.Prepare(e);
+    for (Effect& e : byPair) ev.Prepare(e);
+    std::unique_ptr<InteractionSearch> search;
+    if (searching) search = std::make_unique<InteractionSearch>(m, ev, *ctx.interaction);
+    auto stepSlot = [&](int k) -> Effect& { return searching ? byStep[static_cast<std::size_t>(k)] : byPair[0]; };
+    auto pairSlot = [&](int j) -> Effect& { return searching ? byPair[static_cast<std::size_t>(j)] : byPair[0]; };
+
     std::array<Single, 9> wx{};
     WheelSetRec crane1, crane2;
-    auto crane2Effects = [&](const WheelSetRec& c2) {
+    auto crane2Effects = [&](const WheelSetRec& c2, Effect& effect) {
         std::fill(B.begin(), B.end(), 0.0);
-        ev.AddWheels(c2, B.data());
+        ev.Solve(c2, effect);
+        ev.Add(effect, B.data());
         reactions(B.data(), RB.data());
     };
     auto rowEffects = [&](int i) {
@@ -729,7 +367,7 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
         WheelSetRec c1j, c2j;
         for (int j = 0; j <= last; ++j) {
             PlaceTrain(pin, i, j, wx, c1j, c2j);
-            crane2Effects(c2j);
+            crane2Effects(c2j, pairSlot(j));
             row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false);
         }
     };
@@ -738,12 +376,25 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
         log.Intermediate(N == 0 ? 100.0 : 100.0 * (N - i) / N);
     };
 
+    if (search) {
+        Effect seed1, seed2;
+        ev.Prepare(seed1);
+        ev.Prepare(seed2);
+        for (int i = N; i >= 0; --i) {
+            PlaceTrain(pin, i, 0, wx, crane1, crane2);
+            ev.Solve(crane1, seed1);
+            ev.Solve(crane2, seed2);
+            search->Seed(i, U.data(), seed1, seed2);
+        }
+    }
+
     if (!plan.stepping) {
         for (int i = N; i >= 0; --i) {
             progress(i);
             rowEffects(i);
             walkRowPairs(i, 0);
             Commit(lay, ls, i, A.data(), RA.data(), row, crane1, rec);
+            if (search) search->Row(i, A.data(), row, crane1, RowPositions{byPair.data(), 1, false});
         }
     } else {
         // Crane 2's first wheel at (i, j) is fl(E(i) + 200 (i + j)) with
@@ -768,13 +419,13 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
             suffix.Reset();
             for (int k = N; k > hi; --k) {
                 PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
-                crane2Effects(crane2);
+                crane2Effects(crane2, stepSlot(k));
                 suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true);
             }
             for (int i = hi; i >= lo; --i) {
                 progress(i);
                 PlaceCrane2(pin, firstWheel(e, i), wx, crane2);
-                crane2Effects(crane2);
+                crane2Effects(crane2, stepSlot(i));
                 suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true);
                 rowEffects(i);
                 const int last = LastCrane2Step(plan, i);
@@ -785,12 +436,22 @@ void WalkFast(Model& m, AnalysisContext&, LimitState ls, const StepPlan& plan, P
                     same = Crane2FirstWheelX(pin.minCraneDistance, x4[i], j, pin.constantGap) == firstWheel(e, i + j);
                 if (!same) walkRowPairs(i, last);
                 Commit(lay, ls, i, A.data(), RA.data(), same ? suffix : row, crane1, rec);
+                if (search)
+                    search->Row(i, A.data(), same ? suffix : row, crane1,
+                                same ? RowPositions{byStep.data() + i, last + 1, true}
+                                     : RowPositions{byPair.data(), last + 1, false});
             }
+            // The next run places crane 2 afresh.
+            if (search) search->Flush();
             hi = lo - 1;
         }
     }
 
     Publish(m, lay, ls, rec);
+    if (search) {
+        search->Flush();
+        search->Publish(m);
+    }
 
     // The trace and the wheels of the last position, as the walk position by
     // position leaves them.

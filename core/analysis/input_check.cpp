@@ -5,6 +5,7 @@
 
 #include "analysis/factor_ranges.h"
 #include "analysis/span_check.h"
+#include "geometry/section.h"
 #include "loads/load_validation.h"
 
 namespace tavrik {
@@ -121,6 +122,14 @@ InputCheckResult CheckStoredRanges(const Model& m) {
     if (!CheckStoredSpanValues(m, rule)) {
         r.ok = false;
         r.messages.push_back(rule);
+        return r;
+    }
+    // The grade table ends at 80 mm: a thicker plate has no yield strength.
+    for (int i = 1; i <= p.NumSpans && p.SpanProfile.inRange(i); ++i) {
+        const std::string why = ThickPlateRefusal(m, p.SpanProfile[i]);
+        if (why.empty()) continue;
+        r.ok = false;
+        r.messages.push_back("Span " + std::to_string(i) + ": " + why);
         return r;
     }
     LoadCheck loads = p.CraneType == 1 ? CheckOverheadCraneLoadRanges(p) : CheckMonorailLoadRanges(p);

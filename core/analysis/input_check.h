@@ -21,9 +21,10 @@ struct InputCheckResult {
 InputCheckResult CheckInput(Model& m);
 
 // Values a box refused stay stored; a run refuses them. Checks fyk, the
-// span lengths and section dimensions, the crane loads of the project's
-// crane type, the design factors and deflection limits, and the typed C
-// factors; the first failing value's message names the field and its rule.
+// span lengths and section dimensions, plates beyond the grade table's 80 mm,
+// the crane loads of the project's crane type, the design factors and
+// deflection limits, and the typed C factors; the first failing value's
+// message names the field and its rule (a plate: the span and the element).
 // ok when everything is in range.
 InputCheckResult CheckStoredRanges(const Model& m);
 

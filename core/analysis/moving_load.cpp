@@ -6,6 +6,7 @@
 #include "analysis/analysis_error.h"
 #include "analysis/driver_support.h"
 #include "analysis/envelopes.h"
+#include "analysis/interaction.h"
 #include "analysis/span_properties.h"
 #include "analysis/support_moments.h"
 #include "analysis/wheel_placement.h"
@@ -33,11 +34,17 @@ const char* Name(LimitState ls) {
     }
 }
 
-void RedimResults(Model& m, LimitState ls) {
+void RedimResults(Model& m, LimitState ls, bool interaction) {
     ResultsRec& r = m.Results;
     const int n = m.Project.NumSpans;
     switch (ls) {
         case LimitState::ULS:
+            for (DynArray2D<Single>* a : {&r.UlsSecPosSpan, &r.UlsSecNegSpan, &r.UlsLtbPosSpan}) {
+                if (interaction) a->redim(1, n, 1, 10);
+                else a->erase();
+            }
+            if (interaction) r.UlsLtbNegSpan.redim(1, n, 1, 9);
+            else r.UlsLtbNegSpan.erase();
             for (DynArray<Single>* a : {&r.UlsRzMax, &r.UlsRzMin, &r.UlsRyMax, &r.UlsRyMin}) a->redim(1, n + 1);
             for (DynArray3D<Single>* a : {&r.UlsMyMaxEnv, &r.UlsMyMinEnv, &r.UlsVzMaxEnv, &r.UlsVzMinEnv})
                 a->redim(1, n, 1, kStations, 1, 8);
@@ -122,7 +129,7 @@ void AnalyseMovingLoads(Model& m, AnalysisContext& ctx, LimitState ls) {
     if (n < 1 || n > 30) throw AnalysisError("The girder must have 1 to 30 spans.");
     if (p.TrainLength > p.BeamLength)
         throw AnalysisError("De angivna m\xe5tten f\xf6r traversen/traverserna ryms ej p\xe5 balken!");
-    RedimResults(m, ls);
+    RedimResults(m, ls, ctx.interaction != nullptr);
     const StepPlan plan = PlanSteps(m);
     if (plan.N < 0) throw AnalysisError("The wheel train has no load position on the girder.");
     if (ls != LimitState::SLS) RedimTrace(m, plan.N);
@@ -234,7 +241,10 @@ void WalkReference(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan
                 SolveSupportMoments(m);
             }
             switch (ls) {
-                case LimitState::ULS: UpdateEnvelopesULS(m); break;
+                case LimitState::ULS:
+                    UpdateEnvelopesULS(m);
+                    if (ctx.interaction) UpdateInteractionULS(m, *ctx.interaction);
+                    break;
                 case LimitState::SLS: UpdateEnvelopesSLS(m); break;
                 case LimitState::FLS: UpdateEnvelopesFLS(m); break;
             }

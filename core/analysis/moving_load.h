@@ -11,6 +11,9 @@
 //   each crane is evaluated once per 200 mm step, and for independently
 //   stepped cranes crane 2's best contribution over its remaining steps is
 //   carried along instead of visiting every pair of positions.
+// Given the checks' ratios (AnalysisContext::interaction), the ULS analysis
+// also keeps per span the position of the greatest ratio of the section and
+// buckling checks (interaction.h); both ways find the same.
 #include <functional>
 
 #include "analysis/progress.h"
@@ -20,12 +23,17 @@ namespace tavrik {
 
 enum class AnalysisPath { Fast, Reference };
 
+class InteractionRatios;
+
 struct AnalysisContext {
     ProgressSink* progress = nullptr;  // may be null
     AnalysisPath path = AnalysisPath::Fast;
     // Reference path only: called after the envelopes of position (i, j)
     // were updated, with the current-position arrays still filled.
     std::function<void(const Model&, int i, int j)> positionObserver;
+    // The checks' ratios for the interaction records of the ULS analysis
+    // (interaction.h); without them those records stay empty.
+    const InteractionRatios* interaction = nullptr;
 };
 
 // Each driver needs the design loads of its limit state (SpanUDL,

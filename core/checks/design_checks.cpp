@@ -1,5 +1,7 @@
 #include "checks/design_checks.h"
 
+#include "checks/combined_ratios.h"
+
 namespace tavrik {
 
 void RunDesignChecks(Model& m) {
@@ -17,6 +19,11 @@ void RunDesignChecks(Model& m) {
     CheckDeflection(m);
 }
 
-void RegisterDesignChecks(RunOptions& options) { options.designChecks = RunDesignChecks; }
+void RegisterDesignChecks(RunOptions& options) {
+    options.designChecks = RunDesignChecks;
+    // The ULS analysis finds the crane positions of the checks' greatest
+    // ratios with the checks' own ratios.
+    options.interactionRatios = MakeCheckRatios;
+}
 
 }  // namespace tavrik

@@ -14,7 +14,8 @@ namespace tavrik {
 // local wheel check of the crane type, deflections.
 void RunDesignChecks(Model& m);
 
-// Makes a run with these options end with the design checks.
+// Makes a run with these options end with the design checks, and gives its
+// ULS analysis the checks' ratios to find their governing crane positions.
 void RegisterDesignChecks(RunOptions& options);
 
 // EN 1993-1-1 6.2: shear, bending, bending with shear, biaxial bending.

@@ -7,19 +7,16 @@
 #include <vector>
 
 #include "checks/check_rows.h"
+#include "checks/combined_ratios.h"
 #include "checks/design_checks.h"
 #include "checks/ltb_factors.h"
+#include "geometry/section.h"
 #include "geometry/section_checks.h"
 
 namespace tavrik {
 namespace {
 
 constexpr const char* kCheck = "Lateral-torsional buckling check";
-
-struct CaseFactors {
-    Single C1 = 0, C2 = 0, C3 = 0, zj = 0;
-    bool endMomentForm = false;  // support moment alone: no load-height term
-};
 
 struct CaseInput {
     bool positive;             // span moment (top flange in compression)
@@ -40,25 +37,15 @@ Single EvaluateCase(Model& m, int i, const CaseInput& c, DynArray2D<Text>& rows)
         p.Kc = 0;
         p.ChiLT = 1.0f;
     } else {
-        RequirePositive(kCheck, i, "the span length L", p.LtbLength);
-        RequirePositive(kCheck, i, "C1", c.f.C1);
-        RequirePositive(kCheck, i, "the second moment Iz", p.Iz);
-        const double mcr = CriticalMoment(p.LtbLength, p.Iz, p.It, p.Iw, c.f.C1, c.f.C2, c.f.C3, p.Zg, c.f.zj,
-                                          c.f.endMomentForm);
-        p.Mcr = ToSingle(mcr);
-        RequirePositive(kCheck, i, "the critical moment Mcr", p.Mcr);
-        p.Kc = static_cast<Single>(1 / std::sqrt(static_cast<double>(c.f.C1)));
-        if (m.Project.LTBCurveCase == 2) CalcChiLTGeneral(m, c.positive);
-        else CalcChiLTRolledWelded(m, c.positive);
-        const double resistance = static_cast<double>(p.ChiLT) * static_cast<double>(c.MyRd);
-        RequirePositive(kCheck, i, c.positive ? "chi_LT x My,Rd (span moment)" : "chi_LT x My,Rd (support moment)",
-                        resistance);
-        double r = p.MyEdLtb / resistance;
-        if (p.MzEdLtb != 0) {
-            RequirePositive(kCheck, i, "the bending resistance Mz,Rd", c.MzRd);
-            r += static_cast<double>(p.MzEdLtb) / static_cast<double>(c.MzRd);
-        }
-        ratio = FiniteRatio(kCheck, i, r);
+        const BucklingResistance res =
+            EvaluateBucklingResistance(m.Project, p, SteelOf(m, p).fy, p.LtbLength, c.f, c.positive, c.MyRd);
+        p.Mcr = res.mcr;
+        p.Kc = res.kc;
+        p.ChiLT = res.chi;
+        if (res.missing.name) RequirePositive(kCheck, i, res.missing.name, res.missing.value);
+        const BucklingRatio r = EvaluateBucklingRatio(res, c.MyRd, c.MzRd, p.MyEdLtb, p.MzEdLtb);
+        if (r.missing.name) RequirePositive(kCheck, i, r.missing.name, r.missing.value);
+        ratio = FiniteRatio(kCheck, i, r.ratio);
     }
 
     const std::string bending = Num1(p.MyEdLtb) + "/(" + Num2(p.ChiLT) + "*" + Num1(c.MyRd);
@@ -76,7 +63,71 @@ Single EvaluateCase(Model& m, int i, const CaseInput& c, DynArray2D<Text>& rows)
     return ratio;
 }
 
+// The ULS walk's record of the greatest ratio when it kept one, else the
+// envelope row the case has always been taken from.
+const DynArray2D<Single>& Record(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope, int n) {
+    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
+}
+
 }  // namespace
+
+CaseFactors SpanCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan) {
+    return endSpan ? CaseFactors{P.C1EndPos, P.C2EndPos, P.C3EndPos, p.ZjPos, false}
+                   : CaseFactors{P.C1MidPos, P.C2MidPos, P.C3MidPos, p.ZjPos, false};
+}
+
+CaseFactors SupportCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan, Single myG, Single my10,
+                               Single myO) {
+    // Sagging near mid-span at that position: the moment reverses within the span.
+    if (my10 > 0)
+        return endSpan ? CaseFactors{P.C1EndPos, P.C2EndPos, P.C3EndPos, p.ZjNeg, false}
+                       : CaseFactors{P.C1MidPos, P.C2MidPos, P.C3MidPos, p.ZjNeg, false};
+    if (endSpan) return CaseFactors{P.C1EndNeg, 0, P.C3EndNeg, p.ZjNeg, true};
+    // Linear moment diagram M2 = psi M1; a span that never had a negative end
+    // moment (0 / 0) is taken with psi = 0.
+    const double end = myG, other = myO;
+    const double psi = end != 0 ? other / end : 0.0;
+    const auto C1 = static_cast<Single>(1.77 - 1.04 * psi + 0.27 * psi * psi);
+    return CaseFactors{C1, 0, P.C3MidNeg, p.ZjNeg, true};
+}
+
+BucklingResistance EvaluateBucklingResistance(const ProjectRecord& P, const ProfileRec& p, double fy, Single L,
+                                              const CaseFactors& f, bool positive, Single MyRd) {
+    BucklingResistance res;
+    auto refuse = [&res](const char* name, double value) {
+        if (res.missing.name || (std::isfinite(value) && value > 0)) return false;
+        res.missing = {name, value};
+        return true;
+    };
+    if (refuse("the span length L", L) || refuse("C1", f.C1) || refuse("the second moment Iz", p.Iz)) return res;
+    res.mcr = ToSingle(CriticalMoment(L, p.Iz, p.It, p.Iw, f.C1, f.C2, f.C3, p.Zg, f.zj, f.endMomentForm));
+    if (refuse("the critical moment Mcr", res.mcr)) return res;
+    res.kc = static_cast<Single>(1 / std::sqrt(static_cast<double>(f.C1)));
+    res.chi = ReductionFactorLT(P, p, fy, res.mcr, res.kc, positive);
+    refuse(positive ? "chi_LT x My,Rd (span moment)" : "chi_LT x My,Rd (support moment)",
+           static_cast<double>(res.chi) * static_cast<double>(MyRd));
+    return res;
+}
+
+BucklingRatio EvaluateBucklingRatio(const BucklingResistance& res, Single MyRd, Single MzRd, Single MyEd,
+                                    Single MzEd) {
+    BucklingRatio b;
+    if (MyEd == 0 && MzEd == 0) return b;
+    b.missing = res.missing;
+    if (b.missing.name) return b;
+    const double resistance = static_cast<double>(res.chi) * static_cast<double>(MyRd);
+    b.ratio = MyEd / resistance;
+    if (MzEd != 0) {
+        if (!(std::isfinite(MzRd) && MzRd > 0)) {
+            b.missing = {"the bending resistance Mz,Rd", MzRd};
+            return b;
+        }
+        b.ratio += static_cast<double>(MzEd) / static_cast<double>(MzRd);
+    }
+    b.shown = ToSingle(b.ratio);
+    b.finite = std::isfinite(b.shown);
+    return b;
+}
 
 void CheckLateralTorsionalBuckling(Model& m) {
     ProjectRecord& P = m.Project;
@@ -102,31 +153,20 @@ void CheckLateralTorsionalBuckling(Model& m) {
         const auto k = static_cast<std::size_t>(i - 1);
 
         // Span moment.
-        p.MyEdLtb = static_cast<Single>(static_cast<double>(R.UlsMyMaxSpan(i, 1)) / 1e6);
-        p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(R.UlsMyMaxSpan(i, 3))) / 1e6);
-        CaseInput span{true, {}, MyRdPos, MzRd, ") + ", &R.UlsMyMaxSpan};
-        span.f = endSpan ? CaseFactors{P.C1EndPos, P.C2EndPos, P.C3EndPos, p.ZjPos, false}
-                         : CaseFactors{P.C1MidPos, P.C2MidPos, P.C3MidPos, p.ZjPos, false};
+        const DynArray2D<Single>& spanRec = Record(R.UlsLtbPosSpan, R.UlsMyMaxSpan, n);
+        p.MyEdLtb = static_cast<Single>(static_cast<double>(spanRec(i, 1)) / 1e6);
+        p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(spanRec(i, 3))) / 1e6);
+        const CaseInput span{true, SpanCaseFactors(P, p, endSpan), MyRdPos, MzRd, ") + ", &spanRec};
         spanRatio[k] = EvaluateCase(m, i, span, R.Ltb1Rows);
 
-        // Support moment, at the load position of the most negative end moment.
-        p.MyEdLtb = static_cast<Single>(std::fabs(static_cast<double>(R.UlsLtbSpan(i, 1))) / 1e6);
-        p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(R.UlsLtbSpan(i, 4))) / 1e6);
-        const bool reverses = R.UlsLtbSpan(i, 2) > 0;  // sagging near mid-span at that position
-        CaseInput support{false, {}, MyRdNeg, MzRd, endSpan ? ") + " : ") +", &R.UlsLtbSpan};
-        if (reverses) {
-            support.f = endSpan ? CaseFactors{P.C1EndPos, P.C2EndPos, P.C3EndPos, p.ZjNeg, false}
-                                : CaseFactors{P.C1MidPos, P.C2MidPos, P.C3MidPos, p.ZjNeg, false};
-        } else if (endSpan) {
-            support.f = CaseFactors{P.C1EndNeg, 0, P.C3EndNeg, p.ZjNeg, true};
-        } else {
-            // Linear moment diagram M2 = psi M1; a span that never had a
-            // negative end moment (0 / 0) is taken with psi = 0.
-            const double end = R.UlsLtbSpan(i, 1), other = R.UlsLtbSpan(i, 3);
-            const double psi = end != 0 ? other / end : 0.0;
-            const auto C1 = static_cast<Single>(1.77 - 1.04 * psi + 0.27 * psi * psi);
-            support.f = CaseFactors{C1, 0, P.C3MidNeg, p.ZjNeg, true};
-        }
+        // Support moment, at the load position of the greatest ratio (or of
+        // the most negative end moment).
+        const DynArray2D<Single>& supportRec = Record(R.UlsLtbNegSpan, R.UlsLtbSpan, n);
+        p.MyEdLtb = static_cast<Single>(std::fabs(static_cast<double>(supportRec(i, 1))) / 1e6);
+        p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(supportRec(i, 4))) / 1e6);
+        const CaseInput support{false,
+                                SupportCaseFactors(P, p, endSpan, supportRec(i, 1), supportRec(i, 2), supportRec(i, 3)),
+                                MyRdNeg, MzRd, endSpan ? ") + " : ") +", &supportRec};
         supportRatio[k] = EvaluateCase(m, i, support, R.Ltb2Rows);
     }
     for (int i = 1; i <= n; ++i) {

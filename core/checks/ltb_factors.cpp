@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/section.h"
+
 namespace tavrik {
 namespace {
 
@@ -18,8 +20,9 @@ Case ChooseCase(const ProfileRec& p, bool positive) {
 
 }  // namespace
 
-void SetDefaultCFactors(Model& m) {
-    ProjectRecord& P = m.Project;
+void SetDefaultCFactors(Model& m) { SetDefaultCFactors(m.Project); }
+
+void SetDefaultCFactors(ProjectRecord& P) {
     const bool overhead = P.CraneType == 1;
     if (P.NumSpans == 1) {
         // Simply supported: uniform load (overhead crane) or central point load (hoist).
@@ -55,24 +58,25 @@ double CriticalMoment(double L, double Iz, double It, double Iw, double C1, doub
     return C1 * pi2 * kE * Iz / (L * L) * bracket;
 }
 
-void CalcChiLTGeneral(Model& m, bool positive) {
-    ProfileRec& p = m.Work.CurrentProfile;
+namespace {
+
+Single ChiGeneral(const ProfileRec& p, double fy, Single mcr, bool positive) {
     const Case c = ChooseCase(p, positive);
     const bool welded = IsWeldedSeries(p.Series);
     const double hb = static_cast<double>(p.H) / c.b;
     // EN 1993-1-1 Tables 6.3 and 6.4: curves a/b rolled, c/d welded.
     const double alpha = welded ? (hb <= 2 ? 0.49 : 0.76) : (hb <= 2 ? 0.21 : 0.34);
-    const auto lambda = static_cast<Single>(std::sqrt(c.w * static_cast<double>(m.Project.Fyk) / p.Mcr));
+    const auto lambda = static_cast<Single>(std::sqrt(c.w * fy / mcr));
     const double l = lambda;
     const auto phi = static_cast<Single>(0.5 * (1 + alpha * (l - 0.2) + l * l));
     const double f = phi;
-    p.ChiLT = static_cast<Single>(1 / (f + std::sqrt(f * f - l * l)));
-    if (p.ChiLT > 1.0f) p.ChiLT = 1.0f;
+    auto chi = static_cast<Single>(1 / (f + std::sqrt(f * f - l * l)));
+    if (chi > 1.0f) chi = 1.0f;
+    return chi;
 }
 
-void CalcChiLTRolledWelded(Model& m, bool positive) {
-    ProfileRec& p = m.Work.CurrentProfile;
-    const ProjectRecord& P = m.Project;
+Single ChiRolledWelded(const ProjectRecord& P, const ProfileRec& p, double fy, Single mcr, Single kc,
+                       bool positive) {
     const Case c = ChooseCase(p, positive);
     const bool welded = IsWeldedSeries(p.Series);
     const double hb = static_cast<double>(p.H) / c.b;
@@ -81,16 +85,34 @@ void CalcChiLTRolledWelded(Model& m, bool positive) {
     const double lambda0 = welded ? P.LambdaLT0Welded : P.LambdaLT0Rolled;
     const double beta = welded ? P.BetaWelded : P.BetaRolled;
 
-    const double l = std::sqrt(c.w * static_cast<double>(P.Fyk) / p.Mcr);
+    const double l = std::sqrt(c.w * fy / mcr);
     const double phi = 0.5 * (1 + alpha * (l - lambda0) + beta * l * l);
-    p.ChiLT = static_cast<Single>(1 / (phi + std::sqrt(phi * phi - beta * l * l)));
-    if (p.ChiLT > 1.0f) p.ChiLT = 1.0f;
+    auto chi = static_cast<Single>(1 / (phi + std::sqrt(phi * phi - beta * l * l)));
+    if (chi > 1.0f) chi = 1.0f;
     // Moment distribution between the lateral restraints, 6.3.2.3 (2).
-    auto f = static_cast<Single>(1 - 0.5 * (1 - static_cast<double>(p.Kc)) * (1 - 2.0 * (l - 0.8) * (l - 0.8)));
+    auto f = static_cast<Single>(1 - 0.5 * (1 - static_cast<double>(kc)) * (1 - 2.0 * (l - 0.8) * (l - 0.8)));
     if (f > 1.0f) f = 1.0f;
-    p.ChiLT = static_cast<Single>(static_cast<double>(p.ChiLT) / static_cast<double>(f));
-    if (p.ChiLT > 1 / (l * l)) p.ChiLT = static_cast<Single>(1 / (l * l));
-    if (p.ChiLT > 1.0f) p.ChiLT = 1.0f;
+    chi = static_cast<Single>(static_cast<double>(chi) / static_cast<double>(f));
+    if (chi > 1 / (l * l)) chi = static_cast<Single>(1 / (l * l));
+    if (chi > 1.0f) chi = 1.0f;
+    return chi;
+}
+
+}  // namespace
+
+Single ReductionFactorLT(const ProjectRecord& P, const ProfileRec& p, double fy, Single mcr, Single kc,
+                         bool positive) {
+    return P.LTBCurveCase == 2 ? ChiGeneral(p, fy, mcr, positive) : ChiRolledWelded(P, p, fy, mcr, kc, positive);
+}
+
+void CalcChiLTGeneral(Model& m, bool positive) {
+    ProfileRec& p = m.Work.CurrentProfile;
+    p.ChiLT = ChiGeneral(p, SteelOf(m, p).fy, p.Mcr, positive);
+}
+
+void CalcChiLTRolledWelded(Model& m, bool positive) {
+    ProfileRec& p = m.Work.CurrentProfile;
+    p.ChiLT = ChiRolledWelded(m.Project, p, SteelOf(m, p).fy, p.Mcr, p.Kc, positive);
 }
 
 }  // namespace tavrik

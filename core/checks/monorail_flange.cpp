@@ -10,6 +10,7 @@
 #include "checks/check_rows.h"
 #include "checks/design_checks.h"
 #include "checks/wheel_load.h"
+#include "geometry/section.h"
 #include "geometry/section_checks.h"
 
 namespace tavrik {
@@ -63,7 +64,8 @@ void CheckBottomFlangeResistance(Model& m) {
     for (int i = 1; i <= n; ++i) {
         const ProfileRec p = P.SpanProfile[i];
         RequirePositive(kResistanceCheck, i, "gammaM0", P.GammaM0);
-        RequirePositive(kResistanceCheck, i, "fy", P.Fyk);
+        const Single fy = SteelOf(m, p).fy;  // lowered for plates over 40 mm
+        RequirePositive(kResistanceCheck, i, "fy", fy);
         RequirePositive(kResistanceCheck, i, "the bottom flange thickness tf", p.Tf2);
         RequirePositive(kResistanceCheck, i, "the second moment Iy", p.Iy);
         const double b = p.B2, tw = p.Tw, r = p.R, wn = P.MonorailWheelN, tf = p.Tf2;
@@ -81,7 +83,7 @@ void CheckBottomFlangeResistance(Model& m) {
         const auto s1 = static_cast<Single>(R.UlsMyMaxSpan(i, 1) / Iy * ez);
         const auto s2 = static_cast<Single>(std::fabs(R.UlsMyMinSpan(i, 1) / Iy * ez));
         const Single sigma = s1 > s2 ? s1 : s2;
-        const double fyd = static_cast<double>(P.Fyk) / static_cast<double>(P.GammaM0);
+        const double fyd = static_cast<double>(fy) / static_cast<double>(P.GammaM0);
         const Single Ff0 = ToSingle(tf * tf * static_cast<double>(leff) * fyd / (4 * lever));
         const double used = static_cast<double>(sigma) / fyd;
         const Single FfRd = ToSingle(static_cast<double>(Ff0) * (1 - used * used) / 1000);
@@ -132,7 +134,8 @@ void CheckFlangeLocalStresses(Model& m) {
         RequirePositive(kStressCheck, i, "the second moment Iy", p.Iy);
         RequirePositive(kStressCheck, i, "the second moment of the bottom flange Iz", p.IzBottomFlange);
         RequirePositive(kStressCheck, i, "psi1V x gammaULS", f);
-        RequirePositive(kStressCheck, i, "fy", P.Fyk);
+        const Single fy = SteelOf(m, p).fy;
+        RequirePositive(kStressCheck, i, "fy", fy);
 
         // Local stresses at the underside, signed as Table 5.2 gives them.
         const auto mu = static_cast<Single>(2 * wn / (b - tw));
@@ -165,10 +168,10 @@ void CheckFlangeLocalStresses(Model& m) {
             }
         }
         const Single svm = ToSingle(worst);
-        const Single ratio = FiniteRatio(kStressCheck, i, static_cast<double>(svm) / static_cast<double>(P.Fyk));
+        const Single ratio = FiniteRatio(kStressCheck, i, static_cast<double>(svm) / static_cast<double>(fy));
         ratios[static_cast<std::size_t>(i - 1)] = ratio;
         R.MisesRows(i, 1) = "IR = SigvM/fyk = ";
-        R.MisesRows(i, 2) = Num1(svm) + "/" + Num1(P.Fyk) + " = ";
+        R.MisesRows(i, 2) = Num1(svm) + "/" + Num1(fy) + " = ";
         R.MisesRows(i, 3) = Ratio3(ratio);
         R.MisesRows(i, 4) = std::string(kCriterion) + "(Ch 5.8/7.5/EN 1993-6)";
     }

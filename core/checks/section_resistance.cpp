@@ -6,43 +6,16 @@
 #include <vector>
 
 #include "checks/check_rows.h"
+#include "checks/combined_ratios.h"
 #include "checks/design_checks.h"
+#include "geometry/section.h"
+#include "geometry/section_checks.h"
 
 namespace tavrik {
 namespace {
 
 constexpr const char* kCheck = "Section resistance check";
 constexpr int kExponent = 2;  // a of the biaxial interaction (6.2.9)
-
-// The pieces of MV,y,Rd = My,Rd / gammaM0 - rho * Mw,Rd, where Mw,Rd is the
-// web's plastic (k = 4) or elastic (k = 6) moment resistance.
-struct ShearReducedMoment {
-    Integer cls = 0;
-    double myRdDesign = 0;  // My,Rd / gammaM0, kNm
-    double reduction = 0;   // rho * Mw,Rd, kNm
-    Single mv = 0;          // MV,y,Rd, kNm
-};
-
-ShearReducedMoment ReduceForShear(const Model& m, Single MyEd, Single VEd) {
-    const ProfileRec& p = m.Work.CurrentProfile;
-    const ProjectRecord& P = m.Project;
-    Single rho = 0;
-    if (!(static_cast<Single>(0.5 * static_cast<double>(p.VzRd)) >= VEd)) {
-        const double s = 2.0 * static_cast<double>(VEd) / static_cast<double>(p.VzRd) - 1.0;
-        rho = static_cast<Single>(s * s);
-        if (rho > 1.0f) rho = 1.0f;
-    }
-    const bool positive = MyEd >= 0;
-    const Single myRd = positive ? p.MyRdPos : p.MyRdNeg;
-    ShearReducedMoment r;
-    r.cls = positive ? p.ClassPos : p.ClassNeg;
-    const double k = r.cls == 1 || r.cls == 2 ? 4.0 : 6.0;
-    const double gM0 = P.GammaM0, hw = p.Hw;
-    r.myRdDesign = myRd / gM0;
-    r.reduction = rho * hw * hw * static_cast<double>(p.Tw) / k / 1e6 * static_cast<double>(P.Fyk) / gM0;
-    r.mv = static_cast<Single>(r.myRdDesign - r.reduction);
-    return r;
-}
 
 // Span, x, and the ending of column 4; columns 5 to 8 from the record.
 void WritePlace(DynArray2D<Text>& rows, int i, const DynArray2D<Single>& rec, const std::string& x,
@@ -63,72 +36,109 @@ Single ShearRow(const Model& m, int i, const DynArray2D<Single>& rec, bool large
     return ratio;
 }
 
-Single BendingRow(Model& m, int i, const DynArray2D<Single>& rec, bool largest, DynArray2D<Text>& rows) {
+void BendingRow(const Model& m, int i, const DynArray2D<Single>& rec, bool largest, DynArray2D<Text>& rows) {
     const ProfileRec& p = m.Work.CurrentProfile;
-    double MyEd = static_cast<double>(rec(i, 1)) / 1e6;
-    const auto VEd = static_cast<Single>(std::fabs(static_cast<double>(rec(i, 2))) / 1000.0);
-    const double MzEd = std::fabs(static_cast<double>(rec(i, 3))) / 1e6;
-    const ShearReducedMoment r = ReduceForShear(m, static_cast<Single>(MyEd), VEd);
-    RequirePositive(kCheck, i,
-                    static_cast<Single>(MyEd) >= 0 ? "the bending resistance My,Rd of a positive moment"
-                                                   : "the bending resistance My,Rd of a negative moment",
-                    r.myRdDesign);
-    if (!largest) MyEd = std::fabs(MyEd);
-    const auto MzRdDesign = static_cast<Single>(static_cast<double>(p.MzRd) / static_cast<double>(m.Project.GammaM0));
-    if (MzEd != 0) RequirePositive(kCheck, i, "the bending resistance Mz,Rd", MzRdDesign);
-
-    const auto s = static_cast<Single>(static_cast<double>(VEd) / static_cast<double>(p.VzRd));
-    const bool highShear = s > 0.5f;
+    const BendingCase b =
+        EvaluateBending(p, m.Project.GammaM0, SteelOf(m, p).fy, rec(i, 1), rec(i, 2), rec(i, 3), largest);
+    if (b.missing.name) RequirePositive(kCheck, i, b.missing.name, b.missing.value);
+    if (!b.finite) FiniteRatio(kCheck, i, b.ratio);
 
     // The uniaxial term. Shear can take the whole bending resistance
     // (MV,y,Rd <= 0); the term is then written in the equivalent form
     // (My,Ed + rho Mw,Rd) / My,Rd, which stays finite and reads as a failure.
-    const bool exhausted = !(r.mv > 0);
     std::string term, numbers;
-    double uniaxial;
-    if (exhausted) {
+    if (b.exhausted) {
         term = "(My,Ed + rho*Mw,Rd)/My,Rd";
-        numbers = "(" + Num1(MyEd) + " + " + Num1(r.reduction) + ")/" + Num1(r.myRdDesign);
-        uniaxial = (MyEd + r.reduction) / r.myRdDesign;
+        numbers = "(" + Num1(b.MyEd) + " + " + Num1(b.r.reduction) + ")/" + Num1(b.r.myRdDesign);
     } else {
-        term = highShear ? "My,Ed/MV,y,Rd" : "My,Ed/My,Rd";
-        numbers = Num1(MyEd) + "/" + Num1(r.mv);
-        uniaxial = MyEd / static_cast<double>(r.mv);
+        term = b.highShear ? "My,Ed/MV,y,Rd" : "My,Ed/My,Rd";
+        numbers = Num1(b.MyEd) + "/" + Num1(b.r.mv);
     }
-
-    double ratio;
     const char* ending;
-    if (MzEd == 0) {
-        ratio = uniaxial;
+    if (b.MzEd == 0) {
         rows(i, 1) = "IR = " + term + " = ";
         rows(i, 2) = numbers;
-        ending = highShear || exhausted ? " mm; Ch 6.2.8)" : " mm; Ch 6.2.5)";
-    } else if (!(r.cls == 1 || r.cls == 2)) {
-        ratio = uniaxial + MzEd / static_cast<double>(MzRdDesign);
+        ending = b.highShear || b.exhausted ? " mm; Ch 6.2.8)" : " mm; Ch 6.2.5)";
+    } else if (!(b.r.cls == 1 || b.r.cls == 2)) {
         rows(i, 1) = "IR = " + term + " + Mz,Ed/Mz,Rd = ";
-        rows(i, 2) = numbers + "+" + Num1(MzEd) + "/" + Num1(MzRdDesign) + " = ";
+        rows(i, 2) = numbers + "+" + Num1(b.MzEd) + "/" + Num1(b.MzRdDesign) + " = ";
         ending = " mm; Ch 6.2.1)";
     } else {
-        ratio = std::pow(uniaxial, kExponent) + MzEd / static_cast<double>(MzRdDesign);
         // The low-shear label of the largest moment has always had two
         // blanks before its "="; every other label one.
-        rows(i, 1) = "IR = [" + term + "]^a + Mz,Ed/Mz,Rd" + (largest && !highShear ? "  = " : " = ");
-        rows(i, 2) = "[" + numbers + "]^" + std::to_string(kExponent) + " + " + Num1(MzEd) + "/" +
-                     Num1(MzRdDesign) + " = ";
+        rows(i, 1) = "IR = [" + term + "]^a + Mz,Ed/Mz,Rd" + (largest && !b.highShear ? "  = " : " = ");
+        rows(i, 2) = "[" + numbers + "]^" + std::to_string(kExponent) + " + " + Num1(b.MzEd) + "/" +
+                     Num1(b.MzRdDesign) + " = ";
         ending = " mm; Ch 6.2.5/6.2.9)";
     }
-    Single shown = FiniteRatio(kCheck, i, ratio);
-    // No bending resistance left is a failure even where no moment acts.
-    if (exhausted && shown < 1.001f) shown = 1.001f;
-    rows(i, 3) = Ratio3(shown);
+    rows(i, 3) = Ratio3(b.shown);
     WritePlace(rows, i, rec, Whole(rec(i, 9)), ending);
-    return shown;
+}
+
+// The ULS walk's record of the greatest ratio when it kept one, else the
+// envelope row of the extreme moment.
+const DynArray2D<Single>& Record(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope, int n) {
+    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
 }
 
 }  // namespace
 
 Single CalcMomentShearResistance(const Model& m, Single MyEd, Single VEd) {
-    return ReduceForShear(m, MyEd, VEd).mv;
+    const ProfileRec& p = m.Work.CurrentProfile;
+    return ReduceForShear(p, m.Project.GammaM0, SteelOf(m, p).fy, MyEd, VEd).mv;
+}
+
+ShearReducedMoment ReduceForShear(const ProfileRec& p, double gammaM0, double fy, Single MyEd, Single VEd) {
+    Single rho = 0;
+    if (!(static_cast<Single>(0.5 * static_cast<double>(p.VzRd)) >= VEd)) {
+        const double s = 2.0 * static_cast<double>(VEd) / static_cast<double>(p.VzRd) - 1.0;
+        rho = static_cast<Single>(s * s);
+        if (rho > 1.0f) rho = 1.0f;
+    }
+    const bool positive = MyEd >= 0;
+    const Single myRd = positive ? p.MyRdPos : p.MyRdNeg;
+    ShearReducedMoment r;
+    r.cls = positive ? p.ClassPos : p.ClassNeg;
+    const double k = r.cls == 1 || r.cls == 2 ? 4.0 : 6.0;
+    const double hw = p.Hw;
+    r.myRdDesign = myRd / gammaM0;
+    r.reduction = rho * hw * hw * static_cast<double>(p.Tw) / k / 1e6 * fy / gammaM0;
+    r.mv = static_cast<Single>(r.myRdDesign - r.reduction);
+    return r;
+}
+
+BendingCase EvaluateBending(const ProfileRec& p, double gammaM0, double fy, Single My, Single Vz, Single Mz,
+                            bool largest) {
+    BendingCase b;
+    b.MyEd = static_cast<double>(My) / 1e6;
+    b.VEd = static_cast<Single>(std::fabs(static_cast<double>(Vz)) / 1000.0);
+    b.MzEd = std::fabs(static_cast<double>(Mz)) / 1e6;
+    b.r = ReduceForShear(p, gammaM0, fy, static_cast<Single>(b.MyEd), b.VEd);
+    if (!(std::isfinite(b.r.myRdDesign) && b.r.myRdDesign > 0)) {
+        b.missing = {static_cast<Single>(b.MyEd) >= 0 ? "the bending resistance My,Rd of a positive moment"
+                                                      : "the bending resistance My,Rd of a negative moment",
+                     b.r.myRdDesign};
+        return b;
+    }
+    if (!largest) b.MyEd = std::fabs(b.MyEd);
+    b.MzRdDesign = static_cast<Single>(static_cast<double>(p.MzRd) / gammaM0);
+    if (b.MzEd != 0 && !(std::isfinite(b.MzRdDesign) && b.MzRdDesign > 0)) {
+        b.missing = {"the bending resistance Mz,Rd", b.MzRdDesign};
+        return b;
+    }
+    const auto s = static_cast<Single>(static_cast<double>(b.VEd) / static_cast<double>(p.VzRd));
+    b.highShear = s > 0.5f;
+    b.exhausted = !(b.r.mv > 0);
+    const double uniaxial =
+        b.exhausted ? (b.MyEd + b.r.reduction) / b.r.myRdDesign : b.MyEd / static_cast<double>(b.r.mv);
+    if (b.MzEd == 0) b.ratio = uniaxial;
+    else if (!(b.r.cls == 1 || b.r.cls == 2)) b.ratio = uniaxial + b.MzEd / static_cast<double>(b.MzRdDesign);
+    else b.ratio = std::pow(uniaxial, kExponent) + b.MzEd / static_cast<double>(b.MzRdDesign);
+    b.shown = ToSingle(b.ratio);
+    b.finite = std::isfinite(b.shown);
+    // No bending resistance left is a failure even where no moment acts.
+    if (b.exhausted && b.finite && b.shown < 1.001f) b.shown = 1.001f;
+    return b;
 }
 
 void CheckSectionResistance(Model& m) {
@@ -152,8 +162,8 @@ void CheckSectionResistance(Model& m) {
         const auto k = static_cast<std::size_t>(i - 1);
         shearMax[k] = ShearRow(m, i, R.UlsVzMaxSpan, true, R.Sec1RowsMax);
         shearMin[k] = ShearRow(m, i, R.UlsVzMinSpan, false, R.Sec1RowsMin);
-        BendingRow(m, i, R.UlsMyMaxSpan, true, R.Sec2RowsMax);
-        BendingRow(m, i, R.UlsMyMinSpan, false, R.Sec2RowsMin);
+        BendingRow(m, i, Record(R.UlsSecPosSpan, R.UlsMyMaxSpan, n), true, R.Sec2RowsMax);
+        BendingRow(m, i, Record(R.UlsSecNegSpan, R.UlsMyMinSpan, n), false, R.Sec2RowsMin);
     }
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);

@@ -10,6 +10,7 @@
 #include "checks/check_rows.h"
 #include "checks/design_checks.h"
 #include "checks/wheel_load.h"
+#include "geometry/section.h"
 #include "geometry/section_checks.h"
 
 namespace tavrik {
@@ -115,10 +116,11 @@ void CheckWheelLoadOnWeb(Model& m) {
         RequirePositive(kCheck, i, "the top flange thickness tf", p.Tf1);
         RequirePositive(kCheck, i, "the span length L", P.SpanLength[i]);
         RequirePositive(kCheck, i, "gammaM1", P.GammaM1);
-        RequirePositive(kCheck, i, "fy", P.Fyk);
+        const Single fy = SteelOf(m, p).fy;  // lowered for plates over 40 mm
+        RequirePositive(kCheck, i, "fy", fy);
         const double leff = EffectiveLoadedLength(worn, rail, P.RailMounting, p.B1, p.Tf1, p.Tw);
         const WebResistance w =
-            WebTransverseResistance(leff, p.Hw, p.Tw, p.Tf1, p.B1, P.SpanLength[i], P.Fyk, P.GammaM1);
+            WebTransverseResistance(leff, p.Hw, p.Tw, p.Tf1, p.B1, P.SpanLength[i], fy, P.GammaM1);
         const Single FRd = ToSingle(w.FRd);
         RequirePositive(kCheck, i, "the web resistance Fz,Rd", FRd);
         const Single ratio = FiniteRatio(kCheck, i, static_cast<double>(FzEd) / static_cast<double>(FRd));

@@ -112,7 +112,7 @@ Effective EffectiveSide(double area, double iy, double zc, double tw, double h, 
 
 void ClassifySection(Model& m) {
     ProfileRec& p = m.Work.CurrentProfile;
-    const double eps = m.Work.Epsilon;
+    const double eps = SteelOf(m, p).eps;
     const double h = p.H, tf1 = p.Tf1, tf2 = p.Tf2, tw = p.Tw, r = p.R, d = p.D;
     const double zc = p.EzEl, zpl = p.EzPl;
     const double zt = h - tf1 - r;  // upper end of the straight web
@@ -145,7 +145,7 @@ void ClassifySection(Model& m) {
 
 void CalcEffectiveSection(Model& m) {
     ProfileRec& p = m.Work.CurrentProfile;
-    const double eps = m.Work.Epsilon;
+    const double eps = SteelOf(m, p).eps;
     const double h = p.H, tf1 = p.Tf1, tf2 = p.Tf2, tw = p.Tw, r = p.R;
     const double area = p.A, iy = p.Iy, zc = p.EzEl;
     const double c1 = p.CTop, c2 = p.CBottom;

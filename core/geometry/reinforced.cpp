@@ -29,6 +29,8 @@ void CalcReinforcedSectionProperties(Model& m) {
     p.Iy = ToSingle(double(p.Iy) + area * (zc - zcNew) * (zc - zcNew) + 2 * tr * detail::Cube(hr) / 12 +
                     ap * (zp - zcNew) * (zp - zcNew));
     p.A = ToSingle(area + ap);
+    // The plates weigh as much as the plates of a welded section.
+    p.Mass = ToSingle(double(p.Mass) + ap * 1000 * detail::kSteelDensity);
     p.EzEl = ToSingle(zcNew);
     const double zcs = p.EzEl;
     p.WelY1 = ToSingle(double(p.Iy) / (h - zcs));

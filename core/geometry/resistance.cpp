@@ -25,7 +25,8 @@ Moments BendingModuli(Integer cls, const ProfileRec& p, Single weff1, Single wef
 void CalcSectionResistance(Model& m) {
     ProfileRec& p = m.Work.CurrentProfile;
     const ProjectRecord& P = m.Project;
-    const double fy = P.Fyk, eps = m.Work.Epsilon, eta = P.EtaShear;
+    const SectionSteel steel = SteelOf(m, p);
+    const double fy = steel.fy, eps = steel.eps, eta = P.EtaShear;
     const double gammaM0 = P.GammaM0, gammaM1 = P.GammaM1;
 
     // 1.-2. Strong axis, kNm without partial factor.

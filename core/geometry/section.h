@@ -41,4 +41,31 @@ void MarkUsedProfiles(Model& m);
 // result back. On failure `profile` and CurrentProfile are left as they were.
 SectionCheck RecomputeProfile(Model& m, ProfileRec& profile);
 
+// Rolled steel loses yield strength with thickness: the grade table gives fyk
+// up to 40 mm and from 40 to 80 mm. A section's classes and resistances use
+// the value of its thickest plate (flange, web or reinforcement plate).
+inline constexpr Single kThinPlateLimit = 40;   // mm, the table's first range
+inline constexpr Single kThickPlateLimit = 80;  // mm, the table's last range
+
+struct PlateThickness {
+    const char* element = "";  // "the top flange tf1", ...
+    Single t = 0;              // mm
+};
+// The thickest plate of `p`; an "Is" takes tf1 for both flanges.
+PlateThickness ThickestPlate(const ProfileRec& p);
+
+struct SectionSteel {
+    Single fy = 0;   // MPa
+    Single eps = 0;  // sqrt(235 / fy)
+};
+// fy and epsilon of a section: the project's fyk and m.Work.Epsilon, unless
+// the thickest plate is over 40 mm and the project's grade is a row of the
+// steel-grade table with a value for 40 to 80 mm; then the lower of fyk and
+// that value. A typed fyk of no table grade ("General") stays as typed.
+SectionSteel SteelOf(const Model& m, const ProfileRec& p);
+
+// Empty, or why the section cannot be computed with the project's grade: a
+// plate over 80 mm, for which the grade table holds no yield strength.
+std::string ThickPlateRefusal(const Model& m, const ProfileRec& p);
+
 }  // namespace tavrik

@@ -6,6 +6,9 @@ namespace tavrik::detail {
 
 inline double Cube(double x) { return x * x * x; }
 
+// Steel of the plates of welded and reinforced sections, kg/mm3.
+inline constexpr double kSteelDensity = 7.9e-6;
+
 // Height of the load point above the shear centre for the project's load
 // level: 1 top of rail, 2 top of flange, 3 shear centre, any other value the
 // upper face of the bottom flange. zc is the centroid, zs the shear centre

@@ -9,12 +9,12 @@
 
 namespace tavrik {
 using detail::Cube;
+using detail::kSteelDensity;
 using detail::LoadPointHeight;
 using detail::MonoSymmetryTerm;
 
 namespace {
 
-constexpr double kSteelDensity = 7.9e-6;   // kg/mm3
 constexpr double kWarpingFactor = 210000;  // E
 constexpr double kTorsionFactor = 89100;   // G as used for G It
 

@@ -18,7 +18,7 @@ struct RailRec {
 struct SteelGradeRec {
     Text MatName;
     Single Fyk1 = 0;  // thickness up to 40 mm
-    Single Fyk2 = 0;  // over 40 up to 80 mm (read, never used)
+    Single Fyk2 = 0;  // over 40 up to 80 mm (plates of that thickness, SteelOf)
 
     bool operator==(const SteelGradeRec&) const = default;
 };

@@ -54,6 +54,14 @@ struct ResultsRec {
     // station 10, 3 My at the other end, 4 Mz at the governing end, 5 span of
     // wheel 1, 6 a of wheel 1, 7 span of wheel 5, 8 a of wheel 5.
     DynArray2D<Single> UlsLtbSpan;
+    // Interaction records: per span the position and station of the greatest
+    // ratio of a check that combines My, Mz and Vz, the values simultaneous.
+    // (1 To n, 1 To 10): the station record 1..8, 9 x (mm), 10 the ratio;
+    // section check with My >= 0 (Pos) and My < 0 (Neg), span-moment
+    // buckling case (My >= 0). UlsLtbNegSpan (1 To n, 1 To 9): the support-
+    // moment buckling case, columns 1..8 as UlsLtbSpan, 9 the ratio. Empty
+    // after an analysis without the checks' ratios.
+    DynArray2D<Single> UlsSecPosSpan, UlsSecNegSpan, UlsLtbPosSpan, UlsLtbNegSpan;
 
     // ---- SLS (re-dimensioned by the SLS analysis) ----
     // Station envelopes (1 To n, 1 To 21, 1 To 3): deflection of largest

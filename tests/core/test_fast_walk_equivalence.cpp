@@ -8,18 +8,25 @@
 // simultaneous values and the position columns must agree too; where it is
 // not, the fast record must be the record of one of the positions that
 // reach it. The reference's per-position values are captured to decide
-// this. The trace and the progress text must be identical.
+// this. The trace and the progress text must be identical. The ULS walks
+// also keep the records of the section and buckling checks' greatest ratios
+// (random resistances), compared the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "analysis/envelopes.h"
+#include "analysis/interaction.h"
 #include "analysis/moving_load.h"
 #include "analysis_fixtures.h"
+#include "checks/combined_ratios.h"
 
 using namespace tavrik;
 using tavrik::testing::MakeGirder;
@@ -56,6 +63,46 @@ struct Features {
     Cranes cranes;
     bool outside, fixed, fractional;
 };
+
+// Resistances and buckling constants for the section and buckling checks,
+// drawn from a generator of their own so that the girders stay as they were.
+// Shear resistances as low as the wheel loads bring the shear reduction in.
+void SetCheckSections(Model& m, unsigned seed) {
+    std::mt19937 rng(seed ^ 0x5eedu);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto irand = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    ProjectRecord& p = m.Project;
+    p.Fyk = 355;
+    m.Work.Epsilon = static_cast<Single>(std::sqrt(235.0 / 355.0));
+    p.GammaM0 = p.GammaM1 = 1.0f;
+    p.DefaultCFactors = kTrue;
+    p.LTBCurveCase = static_cast<Integer>(irand(2, 3));
+    p.LambdaLT0Rolled = p.LambdaLT0Welded = 0.4f;
+    p.BetaRolled = p.BetaWelded = 0.75f;
+    for (int i = 1; i <= p.NumSpans; ++i) {
+        ProfileRec& s = p.SpanProfile[i];
+        s.Series = irand(0, 1) ? "Is" : "HEB";
+        s.H = static_cast<Single>(uni(300, 1200));
+        s.B1 = s.B2 = static_cast<Single>(uni(200, 500));
+        s.Hw = s.H - 40;
+        s.MyRdPos = static_cast<Single>(uni(50, 1500));
+        s.MyRdNeg = static_cast<Single>(s.MyRdPos * uni(0.7, 1.0));
+        s.MzRd = static_cast<Single>(uni(10, 300));
+        s.VzRd = static_cast<Single>(uni(60, 900));
+        // A web that takes a third of the bending resistance at full shear.
+        s.Tw = static_cast<Single>(s.MyRdPos / 3 * 1e6 * 4 / (double(s.Hw) * s.Hw * 355));
+        s.ClassPos = static_cast<Integer>(irand(1, 4));
+        s.ClassNeg = static_cast<Integer>(irand(1, 4));
+        s.WyPos = static_cast<Single>(s.MyRdPos * 1e6 / 355);
+        s.WyNeg = static_cast<Single>(s.MyRdNeg * 1e6 / 355);
+        s.Iz = static_cast<Single>(uni(1e6, 1e8));
+        s.It = static_cast<Single>(uni(1e5, 1e7));
+        s.Iw = static_cast<Single>(uni(1e11, 1e13));
+        s.Zg = static_cast<Single>(uni(-300, 300));
+        s.ZjPos = static_cast<Single>(uni(-50, 50));
+        s.ZjNeg = static_cast<Single>(uni(-50, 50));
+    }
+}
 
 // The features are chosen by the case table; spans, sections, loads and
 // distances at random from the seed.
@@ -118,6 +165,7 @@ Scenario Generate(unsigned seed, const Features& f) {
         spans.push_back({len, std::exp(uni(std::log(1e7), std::log(1e9))), std::exp(uni(std::log(1e6), std::log(1e8)))});
     }
     Model m = MakeGirder(spans);
+    SetCheckSections(m, seed);
     const bool udl = chance(0.6);
     for (int i = 1; i <= n; ++i) m.Analysis.SpanUDL[i] = udl ? static_cast<float>(uni(0, 20)) : 0.0f;
     SetTrain(m, t);
@@ -408,6 +456,118 @@ struct Checker {
             }
     }
 
+    // The interaction records: each walk's record is the greatest ratio of
+    // its form over the positions and stations, the reference's literally
+    // the first greatest one; the fast record is one of the positions within
+    // rounding of it, and with a single such position the same one.
+    void Interaction(const InteractionRatios& ir) const {
+        const ResultsRec& r = ref.Results;
+        const ResultsRec& f = fast.Results;
+        ASSERT_EQ(r.UlsSecPosSpan.ubound(1), cap.n);
+        ASSERT_EQ(f.UlsSecPosSpan.ubound(1), cap.n);
+        struct Form {
+            const DynArray2D<Single> ResultsRec::*rec;
+            int kind;  // 0 section My >= 0, 1 section My < 0, 2 span buckling, 3 support buckling
+            const char* name;
+        };
+        const Form forms[] = {{&ResultsRec::UlsSecPosSpan, 0, "section, My >= 0"},
+                              {&ResultsRec::UlsSecNegSpan, 1, "section, My < 0"},
+                              {&ResultsRec::UlsLtbPosSpan, 2, "span-moment buckling"},
+                              {&ResultsRec::UlsLtbNegSpan, 3, "support-moment buckling"}};
+        for (const Form& form : forms)
+            for (int i = 1; i <= cap.n; ++i) InteractionRecord(ir, r.*form.rec, f.*form.rec, form.kind, i, form.name);
+    }
+
+    // Ratio of a form at station s of span i for the values v (My, Vz, Mz) of
+    // one position; NaN where the form does not apply. Support buckling: the
+    // span's governing end, s unused.
+    double RatioAt(const InteractionRatios& ir, int kind, int i, int s, const std::function<Single(int, int)>& v) const {
+        const double none = std::nan("");
+        if (kind == 3) {
+            int g, o;
+            if (!GoverningEnd(i, cap.n, v(0, 1), v(0, kSt), g, o)) return none;
+            return ir.SupportBuckling(i, v(0, g), v(0, 10), v(0, o), v(2, g));
+        }
+        const Single My = v(0, s);
+        if ((kind == 1) != (My < 0)) return none;
+        return kind == 2 ? ir.SpanBuckling(i, My, v(2, s)) : ir.Section(i, My, v(1, s), v(2, s));
+    }
+
+    void InteractionRecord(const InteractionRatios& ir, const DynArray2D<Single>& R, const DynArray2D<Single>& F,
+                           int kind, int i, const char* what) const {
+        SCOPED_TRACE(std::string(what) + " record of span " + std::to_string(i));
+        const int ratioCol = kind == 3 ? 9 : 10;
+        const double L = ref.Project.SpanLength[i];
+        // Every position and station as the reference saw it, and how far
+        // rounding of the values (by the channels' allowances) moves a ratio.
+        struct Seen {
+            std::size_t p;
+            int s;
+            double ratio;
+        };
+        std::vector<Seen> seen;
+        double best = 0, slack = 0;
+        for (std::size_t p = 0; p < cap.pos.size(); ++p)
+            for (int s = 1; s <= (kind == 3 ? 1 : kSt); ++s) {
+                auto value = [&](int c, int st) { return cap.v(p, c, i, st); };
+                const double q = RatioAt(ir, kind, i, s, value);
+                if (std::isnan(q)) continue;
+                auto rounded = [&](int c, int st) {
+                    const Single x = cap.v(p, c, i, st);
+                    return static_cast<Single>(x + (x < 0 ? -1 : 1) * cap.tol(c));
+                };
+                const double moved = RatioAt(ir, kind, i, s, rounded);
+                if (!std::isnan(moved)) slack = std::max(slack, std::fabs(moved - q));
+                seen.push_back({p, s, q});
+                best = std::max(best, q);
+            }
+        const double tol = 2 * slack + 1e-9;
+        // The reference: the first position (and station) of the greatest ratio.
+        const Seen* first = nullptr;
+        for (const Seen& x : seen)
+            if (x.ratio == best && best > 0) {
+                first = &x;
+                break;
+            }
+        EXPECT_EQ(R(i, ratioCol), static_cast<Single>(best));
+        if (!first) {
+            for (int c = 1; c <= ratioCol; ++c) EXPECT_EQ(R(i, c), 0.0f) << "col " << c;
+            EXPECT_LE(F(i, ratioCol), tol);
+            return;
+        }
+        const Position& q = cap.pos[first->p];
+        EXPECT_EQ(R(i, 5), q.span1);
+        EXPECT_EQ(R(i, 6), q.a1);
+        EXPECT_EQ(R(i, 7), q.span5);
+        EXPECT_EQ(R(i, 8), q.a5);
+        if (kind != 3) EXPECT_EQ(R(i, 9), StationX(first->s, ref.Project.SpanLength[i]));
+
+        // The fast walk: within rounding of the greatest ratio, its own
+        // numbers give its ratio, and its position is one of those near the
+        // greatest.
+        ASSERT_NEAR(F(i, ratioCol), best, tol);
+        auto fastValue = [&](int c, int) { return F(i, c + 1); };
+        if (kind == 3) {
+            EXPECT_EQ(F(i, ratioCol), ir.SupportBuckling(i, F(i, 1), F(i, 2), F(i, 3), F(i, 4)));
+        } else {
+            const double own = RatioAt(ir, kind, i, 0, fastValue);
+            EXPECT_EQ(F(i, ratioCol), static_cast<Single>(own));
+        }
+        int near = 0;
+        bool matched = false;
+        for (const Seen& x : seen) {
+            if (x.ratio < best - tol) continue;
+            ++near;
+            const Position& pq = cap.pos[x.p];
+            const bool at = F(i, 5) == pq.span1 && F(i, 6) == pq.a1 && F(i, 7) == pq.span5 && F(i, 8) == pq.a5 &&
+                            (kind == 3 || std::fabs(F(i, 9) - StationX(x.s, static_cast<Long>(L))) < 1e-3);
+            matched = matched || at;
+        }
+        EXPECT_TRUE(matched) << "the fast record is none of the " << near << " positions near the greatest ratio";
+        if (near == 1)
+            for (int c = 5; c <= (kind == 3 ? 8 : 9); ++c) EXPECT_EQ(F(i, c), R(i, c)) << "col " << c;
+    }
+
     void Common() const {
         const AnalysisState& a = ref.Analysis;
         const AnalysisState& b = fast.Analysis;
@@ -439,12 +599,16 @@ void Compare(const Scenario& sc, Ls ls) {
     cap.S = kSt * cap.n;
     cap.C = ls == Ls::ULS ? 4 : 2;
     cap.R = ls == Ls::ULS ? 2 : ls == Ls::FLS ? 1 : 0;
+    // The ULS walks also keep the records of the section and buckling checks.
+    const std::unique_ptr<InteractionRatios> ratios = ls == Ls::ULS ? MakeCheckRatios(ref) : nullptr;
     AnalysisContext rc;
     rc.path = AnalysisPath::Reference;
     rc.positionObserver = [&](const Model& m, int, int) { Record(m, ls, cap); };
+    rc.interaction = ratios.get();
     Run(ref, ls, rc);
     AnalysisContext fc;
     fc.path = AnalysisPath::Fast;
+    fc.interaction = ratios.get();
     Run(fast, ls, fc);
 
     ASSERT_EQ(static_cast<long long>(cap.pos.size()), CountPositions(PlanSteps(ref)));
@@ -465,7 +629,10 @@ void Compare(const Scenario& sc, Ls ls) {
     Checker ck{cap, ref, fast, ls};
     ck.Common();
     switch (ls) {
-        case Ls::ULS: ck.Uls(); break;
+        case Ls::ULS:
+            ck.Uls();
+            ck.Interaction(*ratios);
+            break;
         case Ls::SLS: ck.Sls(); break;
         case Ls::FLS: ck.Fls(); break;
     }
@@ -500,13 +667,30 @@ TEST(FastWalkEquivalence, RandomGirders) {
 
 // Many more random girders; run on demand (TAVRIK_LONG_TESTS=1), not in the
 // regular suite.
+// Girder k of the long run below.
+Scenario LongRunGirder(unsigned k) {
+    std::mt19937 pick(k);
+    const Features f{1 + static_cast<int>(k % 30), static_cast<Cranes>(pick() % 4), pick() % 3 == 0,
+                     pick() % 8 == 0, pick() % 3 == 0};
+    return Generate(k * 7919u, f);
+}
+
+// Girders of the long run whose greatest section or buckling ratio lies at
+// none of the positions of a row's extremes: the fast walk has to try every
+// position of some rows (two stepped cranes; fractional distances; start and
+// stop outside).
+TEST(FastWalkEquivalence, InteractionRecordsBeyondTheExtremes) {
+    for (unsigned k : {62u, 128u, 460u}) {
+        const Scenario sc = LongRunGirder(k);
+        Compare(sc, Ls::ULS);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 TEST(FastWalkEquivalence, ManyRandomGirders) {
     if (!std::getenv("TAVRIK_LONG_TESTS")) GTEST_SKIP() << "set TAVRIK_LONG_TESTS=1 to run";
     for (unsigned k = 1; k < 600; ++k) {
-        std::mt19937 pick(k);
-        const Features f{1 + static_cast<int>(k % 30), static_cast<Cranes>(pick() % 4), pick() % 3 == 0,
-                         pick() % 8 == 0, pick() % 3 == 0};
-        const Scenario sc = Generate(k * 7919u, f);
+        const Scenario sc = LongRunGirder(k);
         for (Ls ls : {Ls::ULS, Ls::SLS, Ls::FLS}) {
             Compare(sc, ls);
             if (::testing::Test::HasFatalFailure()) return;

@@ -135,7 +135,9 @@ TEST_F(SectionTest, ReinforcedWeldedSectionByHand) {
     EXPECT_REL(p.WplZTopFlange, 872500, 1e-7);
     // Unchanged by the plates.
     EXPECT_REL(p.Av, 1.2 * 650 * 15, 1e-7);
-    EXPECT_REL(p.Mass, 195.525, 1e-6);
+    // The plates weigh 2 x 100 x 10 mm2 x 1000 mm x 7.9e-6 kg/mm3 = 15.8 kg/m
+    // besides the plate girder's 195.525.
+    EXPECT_REL(p.Mass, 195.525 + 15.8, 1e-6);
 
     // Plastic axis: half of 26750 is 13375; the bottom flange holds 7500, the
     // web below the plates 15 mm per mm: zpl = 25 + 5875/15 = 416.667, in the
@@ -182,7 +184,7 @@ TEST_F(SectionTest, PlatesShorterThanHalfTheFlangeThickness) {
     EXPECT_REL(p.WplY, 3969975, 2e-6);
 }
 
-TEST_F(SectionTest, ReinforcedRolledSectionKeepsCatalogueShearAreaAndMass) {
+TEST_F(SectionTest, ReinforcedRolledSectionKeepsCatalogueShearAreaAndWeighsItsPlates) {
     ProfileRec plain = Computed(m.Project.SpanProfile[1]);
     ProfileRec p = m.Project.SpanProfile[1];
     p.Reinforced = kTrue;
@@ -191,7 +193,8 @@ TEST_F(SectionTest, ReinforcedRolledSectionKeepsCatalogueShearAreaAndMass) {
     p.PlateT = 10;
     p = Computed(p);
     EXPECT_EQ(p.Av, plain.Av);
-    EXPECT_EQ(p.Mass, plain.Mass);
+    // HEA 300: 88.3 kg/m; two plates 100 x 10: 2000 mm2 x 7.9e-3 kg/(mm2 m) = 15.8 kg/m.
+    EXPECT_REL(p.Mass, 88.3 + 15.8, 1e-6);
     EXPECT_EQ(p.IzBottomFlange, plain.IzBottomFlange);
     // A = 11250 + 2000
     EXPECT_REL(p.A, 13250, 1e-7);

@@ -131,10 +131,10 @@ TEST_F(ProfileDialog, ResultListRowsFollowTheSection) {
         int rows;
     };
     const Case cases[] = {
-        {"rolled class 1", "HEB", 1, 1, 1, 1, 1, 1, 1.0f, 21},
-        {"Iu class 4 both ways", "Iu", 4, 4, 2, 1, 1, 1, 1.0f, 24},
-        {"flanges 3 and 1, web NOK", "HEB", 3, 1, 3, 1, 4, 1, 1.0f, 21},
-        {"monorail, gamma_M0 1.1", "HEB", 1, 1, 1, 1, 1, 2, 1.1f, 21},
+        {"rolled class 1", "HEB", 1, 1, 1, 1, 1, 1, 1.0f, 22},
+        {"Iu class 4 both ways", "Iu", 4, 4, 2, 1, 1, 1, 1.0f, 25},
+        {"flanges 3 and 1, web NOK", "HEB", 3, 1, 3, 1, 4, 1, 1.0f, 22},
+        {"monorail, gamma_M0 1.1", "HEB", 1, 1, 1, 1, 1, 2, 1.1f, 22},
     };
     for (const Case& c : cases) {
         ProfileRec p = base;
@@ -174,6 +174,35 @@ TEST_F(ProfileDialog, ResultListRowsFollowTheSection) {
             EXPECT_TRUE(labels.contains(QStringLiteral("  CoG  ez,eff pos mom =")));
             EXPECT_TRUE(labels.contains(QStringLiteral("  CoG  ez,eff neg mom =")));
         }
+        // The yield strength heads the capacities.
+        EXPECT_EQ(labels.indexOf(QStringLiteral("  fy =")), labels.indexOf(QStringLiteral("Capacity")) + 1);
+    }
+}
+
+TEST_F(ProfileDialog, ResultListShowsTheYieldStrengthOfTheSection) {
+    OpenDialog();
+    // S355: 355 MPa up to 40 mm, 335 MPa over 40 up to 80 mm (the grade table);
+    // a typed fyk of the grade "General" stays whatever the thickness.
+    const struct {
+        const char* what;
+        Single tf;
+        const char* grade;
+        Single fyk;
+        const char* shown;
+    } cases[] = {{"40 mm flanges", 40, "S355", 355, "355"},
+                 {"50 mm flanges", 50, "S355", 355, "335"},
+                 {"50 mm flanges, S235", 50, "S235", 235, "215"},
+                 {"General, 50 mm", 50, "General", 355, "355"}};
+    for (const auto& c : cases) {
+        ProfileRec p = cur();
+        p.Series = "Is";
+        p.Tf1 = p.Tf2 = c.tf;
+        p.Tw = 15;
+        cur() = p;
+        m.Project.MaterialName = c.grade;
+        m.Project.Fyk = c.fyk;
+        d->WriteSectionResult();
+        EXPECT_EQ(ResultOf(QStringLiteral("  fy =")), QString::fromLatin1(c.shown)) << c.what;
     }
 }
 
@@ -440,7 +469,7 @@ TEST_F(ProfileDialog, EndPostCountsAtTheNextRecomputation) {
     OpenDialog();
     ChooseTab(2);
     EXPECT_EQ(ResultOf(QStringLiteral("  Vz,Rd =  ")), QString::number(nonRigid, 'f', 1) + " ");
-    EXPECT_EQ(Column(*Results(), 0).size(), 24);  // class 4 both ways, shear centre row
+    EXPECT_EQ(Column(*Results(), 0).size(), 25);  // class 4 both ways, shear centre row, fy
     In<QRadioButton>(*d, "optStyv")->click();
     Settle();
     EXPECT_EQ(m.Project.BeamSupport, 2);
