@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fatigue/fatigue_block.h"
 #include "files/number_format.h"
 #include "tables/table_reads.h"
 
@@ -49,7 +50,7 @@ ResultTable FatigueCheckTable(const Model& m, const FatigueBlockRec& block, cons
         int r = t.AddRow(label);
         t.SetRowBold(r);
         for (int d : details) {
-            if (!DetailSelected(block, d)) continue;
+            if (!DetailChecked(block, d)) continue;
             ShowCheckRow(t, r, R.FatRows(d), i);
             r = t.AddRow({});
         }
@@ -57,7 +58,7 @@ ResultTable FatigueCheckTable(const Model& m, const FatigueBlockRec& block, cons
     const int n = TableSpanCount(m.Project);
     for (int i = 1; i <= n; ++i) place("Span: " + std::to_string(i), layout.spanDetails, i);
     for (int i = 1; i <= n + 1; ++i) place("Support:" + std::to_string(i), layout.supportDetails, i);
-    if (DetailSelected(block, 5)) {
+    if (DetailChecked(block, 5)) {
         for (int i = 1; i <= 4; ++i)
             if (IsTrue(block.SpliceOn[i])) place("Splice:" + std::to_string(i), {5}, i);
     }

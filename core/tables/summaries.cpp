@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "fatigue/fatigue_block.h"
 #include "files/number_format.h"
 #include "tables/table_reads.h"
 
@@ -76,7 +77,7 @@ const DynArray<Text>* GoverningFatigue(const ProjectRecord& p, const ResultsRec&
     const DynArray<Text>* working = nullptr;
     std::optional<double> workingRatio;
     for (int k = 1; k <= 6; ++k) {
-        if (!DetailSelected(block, k)) continue;
+        if (!DetailChecked(block, k)) continue;
         const auto r = RatioOf(CellAt(R.FatGov(k), 3));
         if (k == 1 || RatioAbove(r, workingRatio)) {
             working = &R.FatGov(k);
@@ -104,7 +105,7 @@ void FlsBlock(ResultTable& t, const Model& m) {
     CaptionRow(t, kFlsCaptionSummary);
     const FatigueBlockRec& block = FatigueBlockInUse(m.Project);
     for (int k = 1; k <= 6; ++k)
-        if (DetailSelected(block, k)) SummaryRow(t, &m.Results.FatGov(k), RatioForm::Reformatted);
+        if (DetailChecked(block, k)) SummaryRow(t, &m.Results.FatGov(k), RatioForm::Reformatted);
 }
 
 // The ULS block, then the SLS block (blocks >= 2), then the FLS block (3).

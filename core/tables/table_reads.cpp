@@ -60,18 +60,6 @@ Text StationLabel(const ProjectRecord& p, int span, int station) {
     return " " + std::to_string(span) + " / " + Whole(x);
 }
 
-bool DetailSelected(const FatigueBlockRec& b, int detail) {
-    switch (detail) {
-        case 1: return IsTrue(b.Detail1.Check);
-        case 2: return IsTrue(b.Detail2.Check);
-        case 3: return IsTrue(b.Detail3.Check);
-        case 4: return IsTrue(b.Detail4.Check);
-        case 5: return IsTrue(b.Detail5Check);
-        case 6: return IsTrue(b.Detail6.Check);
-        default: return false;
-    }
-}
-
 const FatigueBlockRec& FatigueBlockInUse(const ProjectRecord& p) {
     return p.CraneType == 1 ? p.FatigueBlockOverhead : p.FatigueBlockMonorail;
 }

@@ -36,8 +36,6 @@ Long RatioColour(const Text& cell);
 // distance from the span's left support in whole mm.
 Text StationLabel(const ProjectRecord& p, int span, int station);
 
-// Detail k (1..6) of a fatigue block is selected.
-bool DetailSelected(const FatigueBlockRec& block, int detail);
 // The fatigue block of the project's crane type.
 const FatigueBlockRec& FatigueBlockInUse(const ProjectRecord& p);
 
