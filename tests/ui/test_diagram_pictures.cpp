@@ -4,6 +4,7 @@
 // the pictures as PNG files.
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -297,6 +298,38 @@ TEST_F(DiagramNodes, NoStalePictureAfterNewOpenOrAnotherCraneType) {
     EXPECT_TRUE(Blank(w->picRes().Image()));
     EXPECT_EQ(Ink(w->picBalk().Image(), 100, 780, 0, 1000, 30), 0.0);  // three spans again
     EXPECT_GT(GirderAt(w->picBalk().Image(), 70), 100);
+}
+
+// The profile dialog changes input the results depend on (end posts, load
+// level): closed, from its button or from its tree node, it leaves no
+// diagram of the earlier run behind, as every other input dialog does.
+TEST_F(DiagramNodes, ClosingTheProfileDialogLeavesNoDiagramOfTheEarlierRun) {
+    for (bool fromTree : {false, true}) {
+        SCOPED_TRACE(fromTree);
+        if (fromTree) {
+            w->EnableCalculate(true);
+            w->Execute(FrmVelko::Command::ButtonCalculate);
+            Settle();
+            ASSERT_EQ(m.Status.ResultsValid, kTrue);
+        } else {
+            Run();
+        }
+        ASSERT_FALSE(Blank(w->picRes().Image()));
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                shown = d->objectName() == QLatin1String("frmProfile");
+                d->close();
+            }
+        });
+        if (fromTree) w->TreeNodeClicked(QStringLiteral("Profile"));
+        else w->Execute(FrmVelko::Command::ButtonProfile);
+        Settle();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(m.Status.ResultsValid, kFalse);
+        EXPECT_TRUE(Blank(w->picRes().Image()));
+        EXPECT_FALSE(Blank(w->picBalk().Image()));
+    }
 }
 
 TEST_F(DiagramNodes, ADiagramDrawnAgainShowsOnlyResultsThatStillHold) {
