@@ -104,6 +104,30 @@ TEST_F(DiagramPictures, DefaultProjectSketchAndUlsDiagramAfterARun) {
     EXPECT_GT(Ink(w->picBalk().Image(), 100, 60, 68, 940, 72), 0.3) << "girder";
 }
 
+// A run that ends while the window is minimised draws into pictures that
+// keep their scale (the first picture of the diagram box has none yet): once
+// the window is shown again they show the sketch and the diagram at their size.
+TEST_F(DiagramPictures, ARunEndingWhileMinimisedIsShownRightWhenTheWindowComesBack) {
+    Open(ProgramParts());
+    w->resize(1024, 741);
+    Settle();
+    w->showMinimized();
+    Settle();
+    ASSERT_TRUE(w->isMinimized());
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    w->showNormal();
+    Settle();
+    ASSERT_FALSE(w->isMinimized());
+    w->grab();  // the pictures are painted as they come back
+    const QImage uls = w->picRes().Image();
+    Keep(uls, "uls_after_minimised.png");
+    EXPECT_GT(Ink(uls, 200, 50, 44, 950, 46), 0.3) << "moment axis";
+    EXPECT_GT(Ink(uls, 200, 50, 149, 950, 151), 0.3) << "shear axis";
+    EXPECT_GT(Ink(w->picBalk().Image(), 100, 60, 68, 940, 72), 0.3) << "girder";
+}
+
 bool Blank(const QImage& img) { return Ink(img, 100, 0, 0, 1000, 100) == 0.0; }
 
 // Blue pixels in a horizontal band of the sketch: where its girder lies.
