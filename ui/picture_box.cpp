@@ -209,6 +209,10 @@ bool PictureBox::Run(const std::function<void(DrawSurface&)>& procedure) {
 void PictureBox::Draw(std::function<void(DrawSurface&)> procedure) {
     if (!procedure) return;
     clearedDuringDraw_ = false;
+    // Drawn while the window is minimised, the picture keeps the scale it
+    // had (none at all before its first drawing): it is drawn again once the
+    // window is shown.
+    if (surface_.HostMinimised()) drawnMinimised_ = true;
     const bool ok = Run(procedure);
     if (clearedDuringDraw_) drawings_.clear();
     if (ok) drawings_.push_back(std::move(procedure));
@@ -224,6 +228,10 @@ void PictureBox::Clear() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (drawnMinimised_ && !surface_.HostMinimised()) {
+        drawnMinimised_ = false;
+        Redraw();
+    }
     surface_.Flush();
     QPainter p(this);
     p.drawImage(0, 0, image_);
@@ -233,13 +241,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void PictureBox::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    NewImage(e->size());
+void PictureBox::Redraw() {
+    NewImage(size());
     std::vector<std::function<void(DrawSurface&)>> kept;
     for (auto& d : drawings_)
         if (Run(d)) kept.push_back(std::move(d));
     drawings_ = std::move(kept);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Redraw();
     update();
 }
 

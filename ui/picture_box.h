@@ -118,6 +118,8 @@ protected:
 
 private:
     void NewImage(QSize size);
+    // A new image of the box's size with every kept drawing drawn again.
+    void Redraw();
     // Runs one drawing procedure; false when it failed.
     bool Run(const std::function<void(DrawSurface&)>& procedure);
 
@@ -125,6 +127,7 @@ private:
     PainterSurface surface_;
     std::vector<std::function<void(DrawSurface&)>> drawings_;
     bool clearedDuringDraw_ = false;
+    bool drawnMinimised_ = false;
 };
 
 }  // namespace tavrik::ui

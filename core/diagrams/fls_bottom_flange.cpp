@@ -9,7 +9,11 @@
 namespace tavrik {
 namespace {
 
-std::string F1(double v) { return FormatNumber(v, "0.0"); }
+// The stresses are the run's 32-bit values: each is written from its own
+// digits, as the stress tables write it, so a label and a table never differ
+// in the last place.
+std::string F1(Single v) { return FormatNumber(v, "0.0"); }
+std::string F0(Single v) { return FormatNumber(v, "0"); }
 
 int SpansOf(const Model& m) {
     const int n = m.Project.NumSpans;
@@ -47,14 +51,14 @@ bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int se
     DrawStationCurve(s, axis, yS, kRed, SpanStart::FromAxis,
                      [&](int i, int j) { return yS - scale.Offset(f.FlsSigBotMaxEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
-        const double v = f.FlsSigBotMaxSpan(i, 1), p = f.FlsSigBotMaxSpan(i, 2);
+        const Single v = f.FlsSigBotMaxSpan(i, 1), p = f.FlsSigBotMaxSpan(i, 2);
         MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yS - scale.Offset(v),
-                    "Sig= " + F1(v) + ", x=" + FormatNumber(p, "0"), 17);
+                    "Sig= " + F1(v) + ", x=" + F0(p), 17);
     }
     DrawStationCurve(s, axis, yS, kBlue, SpanStart::FromAxis,
                      [&](int i, int j) { return yS - scale.Offset(f.FlsSigBotMinEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
-        const double v = f.FlsSigBotMinSpan(i, 1), p = f.FlsSigBotMinSpan(i, 2);
+        const Single v = f.FlsSigBotMinSpan(i, 1), p = f.FlsSigBotMinSpan(i, 2);
         // The value keeps its own sign: "Sig=-45.2", "Sig=5.0".
         MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yS + scale.Offset(-v), "Sig=" + F1(v));
     }
@@ -86,9 +90,9 @@ bool DrawRange(Model& m, DrawSurface& s, double X0, double Y0, int mode, int set
         return yR + (j == 1 ? d : std::abs(d));
     });
     for (int i = 1; i <= n; ++i) {
-        const double v = f.FlsSigBotRangeSpan(i, 1), p = f.FlsSigBotRangeSpan(i, 2);
+        const Single v = f.FlsSigBotRangeSpan(i, 1), p = f.FlsSigBotRangeSpan(i, 2);
         MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yR + scale.Offset(v),
-                    "dSig=" + F1(v) + ", x=" + FormatNumber(p, "0"));
+                    "dSig=" + F1(v) + ", x=" + F0(p));
     }
     return true;
 }

@@ -305,6 +305,22 @@ TEST_F(FlsBottomFlange, CraneOneRangeTitleFollowsTheNumberOfCranes) {
     EXPECT_EQ(s.Texts().front(), "FLS - Crane 2 - Stress in bottom flange (MPa)");
 }
 
+// A stored stress of 12.95 MPa (as a 32-bit value 12.9499998...) is shown
+// as the stress tables show it: 12.95 rounded half away from zero, 13.0.
+TEST_F(FlsBottomFlange, LabelsRoundTheStoredStressesAsTheTablesDo) {
+    FatigueStressSet& f1 = m.Results.Fls1;
+    f1.FlsSigBotMaxSpan(1, 1) = 12.95f;
+    f1.FlsSigBotMinSpan(1, 1) = -0.05f;
+    f1.FlsSigBotRangeSpan(2, 1) = 24.65f;
+    f1.FlsSigBotRangeSpan(2, 2) = 4500;
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawFLSStressBottomFlangeCrane1(m, s, 0, 0, 0));
+    ASSERT_TRUE(DrawFLSStressRangeBottomFlangeCrane1(m, s, 0, 0, 0));
+    EXPECT_NE(s.FindText("Sig= 13.0, x=2400"), nullptr);
+    EXPECT_NE(s.FindText("Sig=-0.1"), nullptr);
+    EXPECT_NE(s.FindText("dSig=24.7, x=4500"), nullptr);
+}
+
 TEST_F(FlsBottomFlange, RangeOnThePrintedPageIsHalfAsHigh) {
     RecordingSurface page(1200, 1400);
     page.SetScale(0, 0, 1200, 1400);

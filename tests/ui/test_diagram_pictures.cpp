@@ -4,9 +4,15 @@
 // the pictures as PNG files.
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "diagrams/recording_surface.h"
+#include "files/number_format.h"
 #include "files/project_file.h"
 #include "model/default_project.h"
 #include "picture_box.h"
@@ -98,6 +104,30 @@ TEST_F(DiagramPictures, DefaultProjectSketchAndUlsDiagramAfterARun) {
     EXPECT_GT(Ink(w->picBalk().Image(), 100, 60, 68, 940, 72), 0.3) << "girder";
 }
 
+// A run that ends while the window is minimised draws into pictures that
+// keep their scale (the first picture of the diagram box has none yet): once
+// the window is shown again they show the sketch and the diagram at their size.
+TEST_F(DiagramPictures, ARunEndingWhileMinimisedIsShownRightWhenTheWindowComesBack) {
+    Open(ProgramParts());
+    w->resize(1024, 741);
+    Settle();
+    w->showMinimized();
+    Settle();
+    ASSERT_TRUE(w->isMinimized());
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    w->showNormal();
+    Settle();
+    ASSERT_FALSE(w->isMinimized());
+    w->grab();  // the pictures are painted as they come back
+    const QImage uls = w->picRes().Image();
+    Keep(uls, "uls_after_minimised.png");
+    EXPECT_GT(Ink(uls, 200, 50, 44, 950, 46), 0.3) << "moment axis";
+    EXPECT_GT(Ink(uls, 200, 50, 149, 950, 151), 0.3) << "shear axis";
+    EXPECT_GT(Ink(w->picBalk().Image(), 100, 60, 68, 940, 72), 0.3) << "girder";
+}
+
 bool Blank(const QImage& img) { return Ink(img, 100, 0, 0, 1000, 100) == 0.0; }
 
 // Blue pixels in a horizontal band of the sketch: where its girder lies.
@@ -138,7 +168,7 @@ TEST_F(DiagramNodes, BottomFlangeWithoutFatigueResultsIsRefusedThenDrawnWithThem
     Run();
     const QImage uls = w->picRes().Image();
     services.messages.clear();
-    m.Results.Fls1 = FatigueStressSet{};  // the run left no fatigue stresses
+    m.Results.Fls1 = FatigueStressSet{};  // as a run without the fatigue assessment leaves them
     w->TreeNodeClicked(QStringLiteral("Cr1-Point 2"));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, QStringLiteral(" Calculate before results can be presented "));
@@ -175,6 +205,82 @@ TEST_F(DiagramNodes, BottomFlangeWithoutFatigueResultsIsRefusedThenDrawnWithThem
     EXPECT_GT(Ink(fls, 200, 60, 142, 940, 175), 0.02) << "ranges";
     EXPECT_EQ(Ink(fls, 200, 50, 80, 950, 100) > 0, true) << "minima";
 }
+
+// After real runs (the fatigue assessment included) the bottom-flange nodes
+// draw at once: crane 1's node its own stresses, crane 2's node, there only
+// with two cranes, crane 2's. What each node drew is also recorded on a
+// list surface, so its titles and labels can be read back.
+struct FlsRunCase {
+    const char* name;
+    int craneType;
+    int cranes;
+};
+
+class FlsNodesAfterARun : public DiagramNodes, public ::testing::WithParamInterface<FlsRunCase> {};
+
+TEST_P(FlsNodesAfterARun, BottomFlangeNodesDrawTheirOwnCranesSet) {
+    const FlsRunCase& c = GetParam();
+    ProjectRecord& p = m.Project;
+    p.CraneType = static_cast<Integer>(c.craneType);
+    if (c.cranes == 2) {
+        p.NumCranes = 2;
+        p.WheelVk[5] = p.WheelVk[6] = 55;
+        p.WheelSpacing[4] = 1500;
+        p.MinCraneDistance = 1000;
+        p.CraneClass2 = 5;
+    }
+    Subsystems parts = ProgramParts();
+    std::vector<std::vector<std::string>> drawn;
+    parts.drawDiagram = [draw = parts.drawDiagram, &drawn](Model& model, Diagram d, DrawSurface& s) {
+        draw(model, d, s);
+        RecordingSurface list(1000, 200);
+        draw(model, d, list);
+        drawn.push_back(list.Texts());
+    };
+    Open(std::move(parts));
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    EXPECT_EQ(Find(QStringLiteral("Cr2-Point 2")) != nullptr, c.cranes == 2);
+
+    for (int crane = 1; crane <= c.cranes; ++crane) {
+        SCOPED_TRACE(crane);
+        const FatigueStressSet& set = m.Results.FlsSet(crane);
+        drawn.clear();
+        services.messages.clear();
+        w->TreeNodeClicked(QStringLiteral("Cr%1-Point 2").arg(crane));
+        Settle();
+        EXPECT_TRUE(services.messages.empty());
+        const QImage fls = w->picRes().Image();
+        EXPECT_GT(Ink(fls, 200, 60, 20, 940, 69), 0.02) << "largest stresses";
+        EXPECT_GT(Ink(fls, 200, 60, 142, 940, 185), 0.02) << "ranges";
+        // The stresses, then the range below them, with the span extremes of
+        // this crane's set.
+        ASSERT_EQ(drawn.size(), 2u);
+        const std::string title = "FLS - Crane " + std::to_string(crane) + " - Stress in bottom flange (MPa)";
+        EXPECT_EQ(drawn[0].front(), title);
+        auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+            return std::find(texts.begin(), texts.end(), t) != texts.end();
+        };
+        for (int i = 1; i <= p.NumSpans; ++i) {
+            EXPECT_TRUE(has(drawn[0], "Sig= " + FormatNumber(set.FlsSigBotMaxSpan(i, 1), "0.0") + ", x=" +
+                                          FormatNumber(set.FlsSigBotMaxSpan(i, 2), "0")))
+                << i;
+            EXPECT_TRUE(has(drawn[1], "dSig=" + FormatNumber(set.FlsSigBotRangeSpan(i, 1), "0.0") + ", x=" +
+                                          FormatNumber(set.FlsSigBotRangeSpan(i, 2), "0")))
+                << i;
+        }
+    }
+    if (c.cranes == 2) {
+        // The two sets differ, so the nodes cannot have drawn the same one.
+        EXPECT_NE(m.Results.Fls1.FlsSigBotMaxSpan(1, 1), m.Results.Fls2.FlsSigBotMaxSpan(1, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cranes, FlsNodesAfterARun,
+                         ::testing::Values(FlsRunCase{"OneOverheadCrane", 1, 1}, FlsRunCase{"TwoCranes", 1, 2},
+                                           FlsRunCase{"Monorail", 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiagramNodes, NoStalePictureAfterNewOpenOrAnotherCraneType) {
     // A four-span monorail project on file.
@@ -216,6 +322,38 @@ TEST_F(DiagramNodes, NoStalePictureAfterNewOpenOrAnotherCraneType) {
     EXPECT_TRUE(Blank(w->picRes().Image()));
     EXPECT_EQ(Ink(w->picBalk().Image(), 100, 780, 0, 1000, 30), 0.0);  // three spans again
     EXPECT_GT(GirderAt(w->picBalk().Image(), 70), 100);
+}
+
+// The profile dialog changes input the results depend on (end posts, load
+// level): closed, from its button or from its tree node, it leaves no
+// diagram of the earlier run behind, as every other input dialog does.
+TEST_F(DiagramNodes, ClosingTheProfileDialogLeavesNoDiagramOfTheEarlierRun) {
+    for (bool fromTree : {false, true}) {
+        SCOPED_TRACE(fromTree);
+        if (fromTree) {
+            w->EnableCalculate(true);
+            w->Execute(FrmVelko::Command::ButtonCalculate);
+            Settle();
+            ASSERT_EQ(m.Status.ResultsValid, kTrue);
+        } else {
+            Run();
+        }
+        ASSERT_FALSE(Blank(w->picRes().Image()));
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                shown = d->objectName() == QLatin1String("frmProfile");
+                d->close();
+            }
+        });
+        if (fromTree) w->TreeNodeClicked(QStringLiteral("Profile"));
+        else w->Execute(FrmVelko::Command::ButtonProfile);
+        Settle();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(m.Status.ResultsValid, kFalse);
+        EXPECT_TRUE(Blank(w->picRes().Image()));
+        EXPECT_FALSE(Blank(w->picBalk().Image()));
+    }
 }
 
 TEST_F(DiagramNodes, ADiagramDrawnAgainShowsOnlyResultsThatStillHold) {

@@ -1,0 +1,170 @@
+// The bottom-flange fatigue diagrams after whole calculation runs (the ULS
+// and SLS analysis, the design checks and the fatigue assessment registered
+// as the program registers them): each crane's diagrams read that crane's
+// stress set, and a single wheel on a single span gives the stresses worked
+// by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/calculation.h"
+#include "checks/design_checks.h"
+#include "diagram_fixtures.h"
+#include "diagrams/fls_bottom_flange.h"
+#include "diagrams/uls_diagrams.h"
+#include "fatigue/fatigue_run.h"
+#include "files/number_format.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+
+using namespace tavrik;
+using namespace tavrik::testing;
+
+namespace {
+
+class DiagramsAfterRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+        SetDefaultProject(m);
+        RegisterDesignChecks(options);
+        RegisterFatigue(options);
+    }
+    void Run() {
+        const RunOutcome out = RunCalculation(m, nullptr, options);
+        std::string said = out.message;
+        for (const std::string& t : out.inputMessages) said += "\n" + t;
+        ASSERT_TRUE(out.ok) << said;
+    }
+    // The node's pair of diagrams of crane 1 or 2, as the result tree draws them.
+    RecordingSurface Node(int crane) {
+        RecordingSurface s(1000, 200);
+        const bool stresses = crane == 1 ? DrawFLSStressBottomFlangeCrane1(m, s, 0, 0, 0)
+                                         : DrawFLSStressBottomFlangeCrane2(m, s, 0, 0, 0);
+        const bool ranges = crane == 1 ? DrawFLSStressRangeBottomFlangeCrane1(m, s, 0, 0, 0)
+                                       : DrawFLSStressRangeBottomFlangeCrane2(m, s, 0, 0, 0);
+        EXPECT_TRUE(stresses && ranges) << "crane " << crane;
+        return s;
+    }
+    Model m;
+    RunOptions options;
+};
+
+// One span of 10000 mm; crane 1 a single wheel of 100 kN (class S3: lambda
+// 0.397; psi 1.1: psi_fat 1.05), crane 2 a single wheel of 50 kN (class S1:
+// lambda 0.25; psi 1.2: psi_fat 1.1), 6000 mm apart, working independently.
+// Each crane alone passes midspan: M = F L / 4, the bottom-flange stress
+// lambda M / Iy z with z the centroid's distance from the bottom, at
+// x = 5000; the smallest moment, and so the smallest stress, is 0.
+TEST_F(DiagramsAfterRun, EachCranesNodeShowsItsOwnStressesWorkedByHand) {
+    ProjectRecord& p = m.Project;
+    p.SpanLength.fill(0);
+    p.SpanLength[1] = 10000;
+    p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
+    p.WheelVk.fill(0);
+    p.WheelHk.fill(0);
+    p.WheelSpacing.fill(0);
+    p.WheelVk[1] = 100;
+    p.WheelVk[5] = 50;
+    p.NumCranes = 2;
+    p.CraneOperation = 1;
+    p.ConstantCraneDistance = 0;
+    p.MinCraneDistance = 6000;
+    p.CraneClass1 = 3;
+    p.CraneClass2 = 1;
+    p.Psi1V = 1.1f;
+    p.Psi2V = 1.2f;
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_EQ(p.NumSpans, 1);
+    const ProfileRec& sec = p.SpanProfile[1];
+    auto stress = [&](double lambda, double F) { return lambda * (F * 10000 / 4) / sec.Iy * sec.EzEl; };
+    const double crane1 = stress(0.397, 1.05 * 100000), crane2 = stress(0.25, 1.1 * 50000);
+    ASSERT_GT(crane1, 2 * crane2);  // the two sets cannot be mistaken for each other
+
+    for (int crane : {1, 2}) {
+        SCOPED_TRACE(crane);
+        const double sigma = crane == 1 ? crane1 : crane2;
+        const RecordingSurface s = Node(crane);
+        const std::string value = FormatNumber(sigma, "0.0");
+        const std::string c = std::to_string(crane);
+        EXPECT_EQ(s.Texts(), (std::vector<std::string>{"FLS - Crane " + c + " - Stress in bottom flange (MPa)",
+                                                       "Max/Min", "Sig= " + value + ", x=5000", "Sig=0.0",
+                                                       "FLS - Crane " + c + " stress range bottom flange (MPa)",
+                                                       "dSig=" + value + ", x=5000"}));
+        // Midspan is at 500; the largest stress of each diagram is 40 units
+        // from its axis: above the stress axis at 70, below the range axis at 140.
+        EXPECT_TRUE(HasCircle(s, 500, 30, 2));
+        EXPECT_TRUE(HasCircle(s, 500, 180, 2));
+        EXPECT_TRUE(HasCircle(s, 50, 70, 2));  // the smallest stress, 0 at the span's start
+    }
+}
+
+// The default girder of three spans: every label of a node is its crane's
+// per-span extreme, for one overhead crane, two cranes working independently
+// or together, and the monorail (whose run forms set 1 only).
+struct CraneSetUp {
+    const char* name;
+    int craneType;
+    int cranes;
+    int operation;
+};
+
+class DiagramsAfterRunOf : public DiagramsAfterRun, public ::testing::WithParamInterface<CraneSetUp> {};
+
+TEST_P(DiagramsAfterRunOf, EveryNodeLabelsItsOwnSetsSpanExtremes) {
+    const CraneSetUp& c = GetParam();
+    ProjectRecord& p = m.Project;
+    p.CraneType = static_cast<Integer>(c.craneType);
+    if (c.cranes == 2) {
+        p.NumCranes = 2;
+        p.CraneOperation = static_cast<Integer>(c.operation);
+        p.WheelVk[5] = p.WheelVk[6] = 55;
+        p.WheelSpacing[4] = 1500;
+        p.MinCraneDistance = 1000;
+        p.CraneClass2 = 5;
+    }
+    ASSERT_NO_FATAL_FAILURE(Run());
+    const int n = p.NumSpans;
+    ASSERT_EQ(n, 3);
+    auto labels = [n](const FatigueStressSet& f) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= n; ++i)
+            out.push_back("Sig= " + FormatNumber(f.FlsSigBotMaxSpan(i, 1), "0.0") + ", x=" +
+                          FormatNumber(f.FlsSigBotMaxSpan(i, 2), "0"));
+        for (int i = 1; i <= n; ++i) out.push_back("Sig=" + FormatNumber(f.FlsSigBotMinSpan(i, 1), "0.0"));
+        for (int i = 1; i <= n; ++i)
+            out.push_back("dSig=" + FormatNumber(f.FlsSigBotRangeSpan(i, 1), "0.0") + ", x=" +
+                          FormatNumber(f.FlsSigBotRangeSpan(i, 2), "0"));
+        return out;
+    };
+    auto shown = [](const RecordingSurface& s) {
+        std::vector<std::string> out;
+        for (const std::string& t : s.Texts())
+            if (t.rfind("Sig=", 0) == 0 || t.rfind("dSig=", 0) == 0) out.push_back(t);
+        return out;
+    };
+    const std::vector<std::string> set1 = labels(m.Results.Fls1);
+    // A run whose girder carries a crane has stresses to show.
+    EXPECT_NE(m.Results.Fls1.FlsSigBotMaxSpan(2, 1), 0.0f);
+    EXPECT_EQ(shown(Node(1)), set1);
+    if (c.cranes == 2) {
+        const std::vector<std::string> set2 = labels(m.Results.Fls2);
+        EXPECT_NE(set2, set1);
+        EXPECT_EQ(shown(Node(2)), set2);
+    } else if (c.craneType == 2) {
+        // The monorail's run forms no crane-2 set: nothing to draw from.
+        RecordingSurface s(1000, 200);
+        EXPECT_FALSE(FlsBottomFlangeStressPresent(m, 2));
+        EXPECT_FALSE(DrawFLSStressBottomFlangeCrane2(m, s, 0, 0, 0));
+    }
+    EXPECT_TRUE(UlsMyVzResultsPresent(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cranes, DiagramsAfterRunOf,
+                         ::testing::Values(CraneSetUp{"OneOverheadCrane", 1, 1, 1},
+                                           CraneSetUp{"TwoIndependentCranes", 1, 2, 1},
+                                           CraneSetUp{"TwoCranesTogether", 1, 2, 2},
+                                           CraneSetUp{"Monorail", 2, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
