@@ -100,12 +100,12 @@ QPainter& PainterSurface::Painter(Colour pen, bool fill) {
 }
 
 QFont PainterSurface::CurrentFont() const {
-    const FontSpec& spec = Font();
-    QFont f(QString::fromStdString(PlatformFamily(spec.family)));
-    f.setPointSizeF(spec.size > 0 ? spec.size : 8);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    const FontSpec& font = Font();
+    QFont f(QString::fromStdString(PlatformFamily(font.family)));
+    f.setPointSizeF(font.size > 0 ? font.size : 8);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     return f;
 }
 
