@@ -28,6 +28,14 @@ Text CranePosition(const DynArray2D<Text>& rows, int i, int spanColumn) {
            FormatNumber(static_cast<Single>(*dist), "0");
 }
 
+// The columns both check tables begin with: the place, the ratio's
+// formula, the formula with numbers, the ratio and the criterion, each
+// taking its part of the list's width.
+void CheckColumns(ResultTable& t, const std::array<double, 5>& shares) {
+    const char* const captions[] = {"Bar/Point", "Interaction Ratio", "Equation", "Ratio ", "Reference "};
+    for (std::size_t k = 0; k < shares.size(); ++k) t.AddColumn(captions[k], shares[k]);
+}
+
 // Where the details of a crane type are assessed.
 struct FatigueLayout {
     std::vector<int> spanDetails;
@@ -37,11 +45,7 @@ struct FatigueLayout {
 ResultTable FatigueCheckTable(const Model& m, const FatigueBlockRec& block, const FatigueLayout& layout) {
     const ResultsRec& R = m.Results;
     ResultTable t;
-    t.AddColumn("Bar/Point", 0.1);
-    t.AddColumn("Interaction Ratio", 0.3);
-    t.AddColumn("Equation", 0.25);
-    t.AddColumn("Ratio ", 0.06);
-    t.AddColumn("Reference ", 0.25);
+    CheckColumns(t, {0.1, 0.3, 0.25, 0.06, 0.25});
 
     // A place: its bold label row carries the first selected detail; after
     // each detail a row with empty text follows for the next one (the last
@@ -71,11 +75,7 @@ ResultTable WriteStaticCheckList(const Model& m) {
     const ResultsRec& R = m.Results;
     const bool twoCranes = m.Project.NumCranes == 2;
     ResultTable t;
-    t.AddColumn("Bar/Point", 0.06);
-    t.AddColumn("Interaction Ratio", 0.3);
-    t.AddColumn("Equation", 0.25);
-    t.AddColumn("Ratio ", 0.05);
-    t.AddColumn("Reference ", 0.2);
+    CheckColumns(t, {0.06, 0.3, 0.25, 0.05, 0.2});
     t.AddColumn("Crane 1", 0.06);
     t.AddColumn(twoCranes ? "Crane 2" : "", 0.06);
 

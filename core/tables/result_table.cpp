@@ -12,11 +12,6 @@ Single TableColumn::Width(double listWidth) const {
     return static_cast<Single>(static_cast<double>(static_cast<Single>(base)) * scale);
 }
 
-void ResultTable::Clear() {
-    rows_.clear();
-    columns_.clear();
-}
-
 int ResultTable::AddColumn(Text caption, double share, double scale, bool whole) {
     columns_.push_back({std::move(caption), share, scale, whole});
     return ColumnCount() - 1;

@@ -40,9 +40,6 @@ struct TableCell {
 
 class ResultTable {
 public:
-    // Removes every row, then every column.
-    void Clear();
-
     // Appends a column; returns its index.
     int AddColumn(Text caption, double share, double scale = 1, bool whole = false);
     // Appends a row whose text is `text`; returns its index (from 0).

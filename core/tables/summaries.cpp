@@ -13,7 +13,6 @@ namespace {
 enum class RatioForm { Reformatted, AsStored };
 
 void SummaryLayout(ResultTable& t) {
-    t.Clear();
     t.AddColumn("Control", 0.7);
     t.AddColumn("Interaction Ratio", 0.1);
     t.AddColumn("Reference ", 0.2);

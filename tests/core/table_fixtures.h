@@ -5,22 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "fatigue/stress_sets.h"
 #include "model/model.h"
 #include "tables/result_table.h"
 
 namespace tavrik::testing {
-
-inline void DimensionSet(FatigueStressSet& s, int n) {
-    for (auto* a : {&s.FlsSigTopMaxEnv, &s.FlsSigTopMinEnv, &s.FlsSigTopRangeEnv, &s.FlsSigBotMaxEnv,
-                    &s.FlsSigBotMinEnv, &s.FlsSigBotRangeEnv, &s.FlsTauWebMaxEnv, &s.FlsTauWebMinEnv,
-                    &s.FlsTauWebRangeEnv})
-        a->redim(1, 20 * n + 1, 1, 21, 1, 3);
-    for (auto* a : {&s.FlsSigTopMaxSpan, &s.FlsSigTopMinSpan, &s.FlsSigTopRangeSpan, &s.FlsSigBotMaxSpan,
-                    &s.FlsSigBotMinSpan, &s.FlsSigBotRangeSpan, &s.FlsTauWebMaxSpan, &s.FlsTauWebMinSpan,
-                    &s.FlsTauWebRangeSpan})
-        a->redim(1, 20 * n + 1, 1, 6);
-    for (auto* a : {&s.FlsSupportSigMax, &s.FlsSupportSigMin, &s.FlsSupportSigRange}) a->redim(1, n + 1);
-}
 
 // n spans of length L and `cranes` overhead cranes; every result array of a
 // run dimensioned for them; the fatigue rows of all six details (spans,
@@ -44,9 +33,7 @@ inline Model RunResults(int n, Long L = 6000, int cranes = 1) {
     for (auto* g : {&R.Sec1Gov, &R.Sec2Gov, &R.LtbGov}) g->redim(1, 8);
     for (auto* g : {&R.WheelGov, &R.MisesGov}) g->redim(1, 6);
     for (auto* g : {&R.DefZGov, &R.DefYGov}) g->redim(1, 5);
-    DimensionSet(R.Fls1, n);
-    DimensionSet(R.Fls2, n);
-    DimensionSet(R.Fls12, n);
+    for (FatigueStressSet* s : {&R.Fls1, &R.Fls2, &R.Fls12}) RedimStressSet(*s, n);
     const int places[] = {n, n + 1, n, n, 4, n + 1};
     for (int d = 1; d <= 6; ++d) {
         R.FatRows(d).redim(1, places[d - 1], 1, 4);

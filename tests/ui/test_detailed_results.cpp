@@ -3,6 +3,7 @@
 // a spreadsheet; and the load-step table's window.
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
 #include <map>
@@ -163,7 +164,12 @@ TEST_F(DetailedResults, NodesOfResultsThatNoLongerMatchTheInputShowTheMessageAnd
 
 TEST_F(DetailedResults, ListFollowsTheWindowsSizeByTheDesignedRatios) {
     FrmDetailedResult& d = Window();
+    // The test screen may be smaller than the designed window, which then
+    // opens at the screen's size: back to the designed size first.
+    d.resize(1054, 404);
+    Settle();
     const QSize designed = d.size();
+    EXPECT_EQ(designed, QSize(15810 / 15, 6060 / 15));
     const QSize listDesigned = d.lstViewDetailed().size();
     // As designed: 13425 of 15810 twips wide, 5640 of 6060 high.
     EXPECT_NEAR(d.WidthRatio(), 13425.0 / 15810.0, 0.005);
@@ -175,6 +181,27 @@ TEST_F(DetailedResults, ListFollowsTheWindowsSizeByTheDesignedRatios) {
     EXPECT_EQ(d.lstViewDetailed().height(), listDesigned.height());
     EXPECT_EQ(d.lstViewDetailed().pos(), QPoint(2340 / 15, 45 / 15));
     EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("cmdDetailedResult"))->pos(), buttonAt);
+}
+
+// Designed 15810 twips (1054 pixels) wide, the window would run off a
+// screen of 1024: it opens within the screen's free area, and a window
+// narrower than designed keeps its whole list, scroll bar included.
+TEST_F(DetailedResults, OpensWithinTheScreenAndKeepsTheListWithinTheWindow) {
+    FrmDetailedResult& d = Window();
+    const QRect area = d.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(d.frameGeometry()))
+        << d.frameGeometry().width() << "x" << d.frameGeometry().height() << " on " << area.width() << "x"
+        << area.height();
+    QTreeWidget& list = d.lstViewDetailed();
+    for (int width : {1054, 1024, 800, 600}) {
+        d.resize(width, d.height());
+        Settle();
+        // 1054 x 13425 / 15810 = 895 = 1054 - 156 - 3: the designed list.
+        const int expected = std::min(static_cast<int>(std::lround(width * 13425.0 / 15810.0)), width - 156 - 3);
+        EXPECT_NEAR(list.width(), expected, 1) << width;
+        EXPECT_LE(list.geometry().right(), d.width() - 1 - 3) << width;
+        EXPECT_EQ(list.pos(), QPoint(156, 3));
+    }
 }
 
 TEST_F(DetailedResults, OpenedFromTheMainWindowAndBlockedWhileACalculationRuns) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "tables/detailed_results.h"
@@ -117,8 +118,14 @@ void FrmDetailedResult::ExportToExcel() { ExportToSpreadsheet(ReadTable(*list_),
 
 void FrmDetailedResult::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    list_->resize(static_cast<int>(std::lround(static_cast<float>(width()) * widthRatio_)),
-                  static_cast<int>(std::lround(static_cast<float>(height()) * heightRatio_)));
+    // The list follows the window by the designed ratios; a window narrower
+    // than designed would push the list's right part and its scroll bar past
+    // the window's edge, so the list then ends at the edge, less the gap it
+    // keeps at the top.
+    const int w = static_cast<int>(std::lround(static_cast<float>(width()) * widthRatio_));
+    const int h = static_cast<int>(std::lround(static_cast<float>(height()) * heightRatio_));
+    list_->resize(std::max(0, std::min(w, width() - list_->x() - list_->y())),
+                  std::max(0, std::min(h, height() - 2 * list_->y())));
 }
 
 FrmDetailedResult* ShowDetailedResults(Model& m) { return ShowSingleWindow(g_window, m); }

@@ -3,6 +3,9 @@
 // one window at a time.
 #include <QPointer>
 #include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 
 #include "model/model.h"
 
@@ -13,13 +16,34 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
+// Keeps a window within the free area of its screen: a window larger than
+// the area (the detailed results are designed 1054 pixels wide) takes the
+// area's size, its frame included, and a window beyond an edge moves in.
+inline void FitOnScreen(QWidget& w) {
+    const QScreen* s = w.screen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const QSize frame = w.frameGeometry().size() - w.size();
+    const QSize fits = w.size().boundedTo(area.size() - frame);
+    if (fits != w.size()) w.resize(fits);
+    QRect f = w.frameGeometry();
+    f.moveRight(std::min(f.right(), area.right()));
+    f.moveBottom(std::min(f.bottom(), area.bottom()));
+    f.moveLeft(std::max(f.left(), area.left()));
+    f.moveTop(std::max(f.top(), area.top()));
+    if (f.topLeft() != w.frameGeometry().topLeft()) w.move(f.topLeft());
+}
+
 // Shows the window of `window`, made for `m` when there is none (or the one
-// there shows another model), else brought forward as it is.
+// there shows another model) and fitted to the screen, else brought forward
+// as it is.
 template <class Window>
 Window* ShowSingleWindow(QPointer<Window>& window, Model& m) {
     if (window && &window->model() != &m) delete window.data();
-    if (!window) window = new Window(m);
+    const bool made = !window;
+    if (made) window = new Window(m);
     window->show();
+    if (made) FitOnScreen(*window);
     window->raise();
     window->activateWindow();
     return window;
