@@ -41,11 +41,6 @@ double FiniteFatigueRatio(const FatigueDetailName& d, const char* place, int num
 void RequireFatigueFactors(const FatigueDetailName& d, const char* place, int number, const ProjectRecord& p,
                            const char* categoryName, Integer category);
 
-// The detail category and gammaMf that D divides by are positive, gammaFf
-// is a number.
-void RequireFatigueFactors(const FatigueDetailName& d, const char* place, int number, const ProjectRecord& p,
-                           const char* categoryName, Integer category);
-
 // D = gammaFf * range / (category / gammaMf), in 64-bit arithmetic.
 double DamageRatio(const ProjectRecord& p, double range, Integer category);
 
