@@ -198,6 +198,12 @@ QPushButton* FatigueDialog::Button(const char* name, const QString& caption) {
     return b;
 }
 
+QPushButton* FatigueDialog::CloseButton() {
+    QPushButton* b = Button("cmdOK", QStringLiteral("&Close"));
+    connect(b, &QPushButton::clicked, this, [this] { CloseClicked(); });
+    return b;
+}
+
 QPushButton* FatigueDialog::DefaultsButton(const char* name, const char* caption, bool welded) {
     QPushButton* b = Button(name, QString::fromLatin1(caption));
     connect(b, &QPushButton::clicked, this, [this, welded] {

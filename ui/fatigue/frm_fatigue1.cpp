@@ -44,8 +44,7 @@ FrmFatigue1::FrmFatigue1(FrmVelko& main)
                  2, 3);
     Separator(g, r);
 
-    QPushButton* close = Button("cmdOK", QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, [this] { CloseClicked(); });
+    QPushButton* close = CloseButton();
     Assemble(Sketch(false),
              {close, DefaultsButton("Command10", "Default values -  rolled profile", false),
               DefaultsButton("Command9", "Default values -  welded profile", true)},
