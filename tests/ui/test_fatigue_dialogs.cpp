@@ -112,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, FatigueOpening,
                                            OpenCase{"MonorailMenu", 2, false}, OpenCase{"MonorailNode", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Either dialog, with a title bar and a panel of 40 pixels between them,
+// fits a screen of 1024 x 768.
+TEST_F(FatigueDialogTest, FitsA1024By768Screen) {
+    for (int type : {1, 2}) {
+        FatigueDialog* d = OpenDialog(type);
+        ASSERT_NE(d, nullptr);
+        EXPECT_LE(d->width(), 1024) << type;
+        EXPECT_LE(d->height(), 768 - 40) << type;
+        d->close();
+        Settle();
+    }
+}
+
 TEST_F(FatigueDialogTest, CalculateRunsWhileTheDialogIsOpen) {
     FatigueDialog* d = OpenDialog(1);
     ASSERT_NE(d, nullptr);
