@@ -126,14 +126,25 @@ ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array
     return r;
 }
 
-void StationSearch::Write(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
-                          std::string ratio, std::string place) {
-    written_ = true;
-    shown_ = ShownRatio(ratio);
+void WriteFatigueRow(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
+                     std::string ratio, std::string place) {
     rows(row, 1) = label;
     rows(row, 2) = std::move(equation);
     rows(row, 3) = std::move(ratio);
     rows(row, 4) = std::move(place);
+}
+
+void WritePlaceRow(ResultsRec& r, const FatigueDetailName& d, const char* place, int row, const std::string& label,
+                   std::string equation, double ratio, std::string criterion) {
+    WriteFatigueRow(r.FatRows(d.number), row, label, std::move(equation),
+                    FormatNumber(FiniteFatigueRatio(d, place, row, ratio), "0.000"), std::move(criterion));
+}
+
+void StationSearch::Write(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
+                          std::string ratio, std::string place) {
+    written_ = true;
+    shown_ = ShownRatio(ratio);
+    WriteFatigueRow(rows, row, label, std::move(equation), std::move(ratio), std::move(place));
 }
 
 void RedimFatigueRows(ResultsRec& r, int detail, int count) {

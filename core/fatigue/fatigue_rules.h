@@ -41,11 +41,6 @@ double FiniteFatigueRatio(const FatigueDetailName& d, const char* place, int num
 void RequireFatigueFactors(const FatigueDetailName& d, const char* place, int number, const ProjectRecord& p,
                            const char* categoryName, Integer category);
 
-// The detail category and gammaMf that D divides by are positive, gammaFf
-// is a number.
-void RequireFatigueFactors(const FatigueDetailName& d, const char* place, int number, const ProjectRecord& p,
-                           const char* categoryName, Integer category);
-
 // D = gammaFf * range / (category / gammaMf), in 64-bit arithmetic.
 double DamageRatio(const ProjectRecord& p, double range, Integer category);
 
@@ -93,6 +88,16 @@ struct ConfigRatio {
 };
 ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array<Single, 3>& range, Integer category,
                        int exponent, bool roundTerms);
+
+// Writes the four columns of row `row` of a detail's table: the label, the
+// equation, the ratio as column 3 shows it, and the place.
+void WriteFatigueRow(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
+                     std::string ratio, std::string place);
+// The row of a place that has one ratio (a support or a splice), written
+// directly into detail d's table: the ratio, which must be a finite number,
+// shown "0.000".
+void WritePlaceRow(ResultsRec& r, const FatigueDetailName& d, const char* place, int row, const std::string& label,
+                   std::string equation, double ratio, std::string criterion);
 
 // The span's governing station: stations are offered in order; the first
 // writes the row, a later one only when the value it offers is strictly

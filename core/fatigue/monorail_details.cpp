@@ -25,15 +25,6 @@ const FatigueDetailName kDetail4{4, "Top flange/web", true};
 const FatigueDetailName kDetail5{5, "Beam Splice", true};
 const FatigueDetailName kDetail6{6, "Bottom flange/web", true};
 
-void WriteRow(ResultsRec& r, int detail, int row, const char* label, std::string equation, double ratio,
-              std::string place) {
-    DynArray2D<Text>& rows = r.FatRows(detail);
-    rows(row, 1) = label;
-    rows(row, 2) = std::move(equation);
-    rows(row, 3) = FormatNumber(ratio, "0.000");
-    rows(row, 4) = std::move(place);
-}
-
 // A normal-stress detail with one row per support: D^3 of the range that
 // `range` gives for support j.
 template <class Range>
@@ -45,8 +36,8 @@ void SupportDetail(Model& m, const FatigueDetailName& d, const char* label, Inte
     for (int j = 1; j <= n + 1; ++j) {
         RequireFatigueFactors(d, "support", j, p, "the detail category dSigc", cat);
         const Single dSig = range(j);
-        const double ratio = FiniteFatigueRatio(d, "support", j, std::pow(DamageRatio(p, dSig, cat), 3));
-        WriteRow(r, d.number, j, label, RangeTerm(p, dSig, cat, 3) + " = ", ratio, SupportPlace(j));
+        WritePlaceRow(r, d, "support", j, label, RangeTerm(p, dSig, cat, 3) + " = ",
+                      std::pow(DamageRatio(p, dSig, cat), 3), SupportPlace(j));
     }
     ChooseFatigueGoverning(r, d.number);
 }
@@ -112,12 +103,10 @@ void CheckFatigueMonorailTopFlangeWebAtSupport(Model& m, const FatigueFactors& f
         const Single left = hasLeft ? WeldShear(r, w2, tw, s - 1, kStations) : 0.0f;
         const Single right = hasRight ? WeldShear(r, w2, tw, s, 1) : 0.0f;
         const Single dTau = !hasLeft ? right : !hasRight ? left : left > right ? left : right;
-        const double ratio = FiniteFatigueRatio(
-            kDetail3, "support", s,
-            std::pow(DamageRatio(p, dSig, catSigma), 3) + std::pow(DamageRatio(p, dTau, catTau), 5));
-        WriteRow(r, 3, s, "3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ",
-                 StressTerm(p, Num1(dSig), catSigma, 3) + " + " + RangeTerm(p, dTau, catTau, 5) + " = ", ratio,
-                 SupportPlace(s));
+        WritePlaceRow(r, kDetail3, "support", s, "3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ",
+                      StressTerm(p, Num1(dSig), catSigma, 3) + " + " + RangeTerm(p, dTau, catTau, 5) + " = ",
+                      std::pow(DamageRatio(p, dSig, catSigma), 3) + std::pow(DamageRatio(p, dTau, catTau), 5),
+                      SupportPlace(s));
     }
     ChooseFatigueGoverning(r, 3);
 }

@@ -35,17 +35,6 @@ const FatigueDetailName kDetail4{4, "Bottom flange/web", false};
 const FatigueDetailName kDetail5{5, "Beam Splice", false};
 const FatigueDetailName kDetail6{6, "Support Point", false};
 
-// Writes the row of one place (a support or a splice) directly.
-void WritePlaceRow(ResultsRec& r, int detail, int row, const char* label, const ConfigRatio& cr,
-                   const FatigueDetailName& d, const char* place, std::string criterion) {
-    const double ratio = FiniteFatigueRatio(d, place, row, cr.ratio);
-    DynArray2D<Text>& rows = r.FatRows(detail);
-    rows(row, 1) = label;
-    rows(row, 2) = cr.equation;
-    rows(row, 3) = FormatNumber(ratio, "0.000");
-    rows(row, 4) = std::move(criterion);
-}
-
 }  // namespace
 
 void CheckFatigueRailToTopFlange(Model& m, FatigueConfig c) {
@@ -87,7 +76,7 @@ void CheckFatigueStiffenerToBottomFlange(Model& m, FatigueConfig c) {
         }
         const ConfigRatio cr =
             RangeRatio(p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, span, station), cat, 3, false);
-        WritePlaceRow(r, 2, j, Label(kLabels2, c), cr, kDetail2, "support", SupportPlace(j));
+        WritePlaceRow(r, kDetail2, "support", j, Label(kLabels2, c), cr.equation, cr.ratio, SupportPlace(j));
     }
     ChooseFatigueGoverning(r, 2);
 }
@@ -136,7 +125,7 @@ void CheckSplices(Model& m, const FatigueBlockRec& b, const FatigueDetailName& d
         const SplicePlace s = LocateSplice(d, p, b, k);
         const ConfigRatio cr = RangeRatio(
             p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, s.span, s.station), cat, 3, true);
-        WritePlaceRow(r, 5, k, Label(kLabels5, c), cr, d, "splice", SpanPlace(s.span, s.L, s.station));
+        WritePlaceRow(r, d, "splice", k, Label(kLabels5, c), cr.equation, cr.ratio, SpanPlace(s.span, s.L, s.station));
     }
     ChooseFatigueGoverning(r, 5);
 }
@@ -153,7 +142,7 @@ void CheckFatigueSupportPoint(Model& m, FatigueConfig c) {
         RequireFatigueFactors(kDetail6, "support", j, p, "the detail category dSigc", cat);
         const ConfigRatio cr =
             RangeRatio(p, c, SupportRanges(r, c, &FatigueStressSet::FlsSupportSigRange, j), cat, 3, true);
-        WritePlaceRow(r, 6, j, Label(kLabels6, c), cr, kDetail6, "support", SupportPlace(j));
+        WritePlaceRow(r, kDetail6, "support", j, Label(kLabels6, c), cr.equation, cr.ratio, SupportPlace(j));
     }
     ChooseFatigueGoverning(r, 6);
 }

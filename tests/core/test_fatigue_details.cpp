@@ -153,11 +153,7 @@ TEST_P(FatigueTopFlangeWeb, LocalWheelStressWithTheWebShear) {
     p.FatigueBlockOverhead.Detail3.Cat1 = 160;
     p.FatigueBlockOverhead.Detail3.Cat2 = 100;
     p.FatigueBlockOverhead.Param1 = {c.weld, 4};
-    RailRec& rail = m.Work.CurrentRail;
-    rail.Id = "P";
-    rail.Ax = 1500;
-    rail.Hr = 30;
-    rail.Br = rail.Kr = 50;
+    FlatBarRail(m);
     m.Results.PsiFat1 = 1.05f;
     m.Results.Fls1.FlsTauWebRangeEnv(1, 3, 1) = 20.0f;
     FatigueFactors f;
@@ -275,11 +271,7 @@ TEST(FatigueTopFlangeWebTwoCranes, IndependentAndSimultaneousTerms) {
     p.WheelVk[7] = 100;
     p.FatigueBlockOverhead.Detail3.Cat1 = 160;
     p.FatigueBlockOverhead.Detail3.Cat2 = 100;
-    RailRec& rail = m.Work.CurrentRail;
-    rail.Id = "P";
-    rail.Ax = 1500;
-    rail.Hr = 30;
-    rail.Br = rail.Kr = 50;
+    FlatBarRail(m);
     ResultsRec& r = m.Results;
     r.PsiFat1 = 1.05f;
     r.PsiFat2 = 1.2f;
@@ -662,7 +654,6 @@ TEST(FatigueMonorail, BottomFlangeWebWithTheDynamicFactorOnTheWheel) {
 }
 
 // ---- Ratios that cannot be formed ----
-
 
 struct FailureCase {
     const char* name;

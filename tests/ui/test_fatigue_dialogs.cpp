@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -111,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, FatigueOpening,
                          ::testing::Values(OpenCase{"OverheadMenu", 1, false}, OpenCase{"OverheadNode", 1, true},
                                            OpenCase{"MonorailMenu", 2, false}, OpenCase{"MonorailNode", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Either dialog, with a title bar and a panel of 40 pixels between them,
+// fits a screen of 1024 x 768.
+TEST_F(FatigueDialogTest, FitsA1024By768Screen) {
+    for (int type : {1, 2}) {
+        FatigueDialog* d = OpenDialog(type);
+        ASSERT_NE(d, nullptr);
+        EXPECT_LE(d->width(), 1024) << type;
+        EXPECT_LE(d->height(), 768 - 40) << type;
+        d->close();
+        Settle();
+    }
+}
 
 TEST_F(FatigueDialogTest, CalculateRunsWhileTheDialogIsOpen) {
     FatigueDialog* d = OpenDialog(1);
@@ -594,6 +608,41 @@ TEST(FatigueInfoWindow, ClosesOnItsOwnSurfaceOnly) {
         QTest::mouseClick(&info, Qt::LeftButton, {}, QPoint(100, 1));
         Settle();
         EXPECT_FALSE(info.isVisible());
+    }
+}
+
+// The tallest pictures make windows taller than a 768-pixel screen: such a
+// window keeps its top on the screen, so that its title bar and its picture
+// can be reached; a smaller one stands centred.
+TEST(FatigueInfoWindow, StaysOnTheScreen) {
+    struct Case {
+        const char* name;
+        QRect area;
+        QSize frame;
+        QPoint at;
+    };
+    const Case cases[] = {
+        // Table 8.4 at 1.1: (720 + 4) x 1.1 = 796 high; (1024 - 675) / 2 = 174.5.
+        {"taller than the screen", QRect(0, 0, 1024, 768), QSize(675, 796), QPoint(174, 0)},
+        {"below a panel of 27", QRect(0, 27, 1024, 741), QSize(675, 796), QPoint(174, 27)},
+        {"wider and taller", QRect(100, 0, 640, 480), QSize(781, 605), QPoint(100, 0)},
+        // Table 8.1 (bolts) at 1.07: 729 x 498, (768 - 498) / 2 = 135.
+        {"centred", QRect(0, 0, 1024, 768), QSize(729, 498), QPoint(147, 135)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceOnScreen(c.area, c.frame), c.at) << c.name;
+
+    // On the test's own screen the window stands where that places it.
+    for (CategoryPicture picture : {CategoryPicture::C1attach, CategoryPicture::C2shear}) {
+        FrmInfoFatigue info;
+        info.SetPicture(picture, 1.1);
+        info.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+        const QRect area = info.screen()->availableGeometry();
+        const QRect frame = info.frameGeometry();
+        EXPECT_GE(frame.top(), area.top());
+        EXPECT_GE(frame.left(), area.left());
+        if (frame.height() <= area.height()) EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+        info.close();
     }
 }
 

@@ -106,7 +106,10 @@ QCheckBox* FatigueDialog::DetailCheck(QWidget* parent, int detail, const char* c
 
 QGroupBox* FatigueDialog::WeldFrame(QWidget* parent, int weld, const char* frameName, const char* optFW,
                                     const char* optFP) {
-    auto* frame = new QGroupBox(QStringLiteral("Weld W%1").arg(weld), parent);
+    // The caption stands inside the frame, left of the options, rather than
+    // in a band above it: a detail is then no taller than its category lines
+    // and the dialog, frame and title bar included, fits a 768-pixel screen.
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(QString::fromLatin1(frameName));
     Weld& w = welds_[static_cast<std::size_t>(weld)];
     w.fw = new QRadioButton(QStringLiteral("FW"), frame);
@@ -117,12 +120,13 @@ QGroupBox* FatigueDialog::WeldFrame(QWidget* parent, int weld, const char* frame
     w.fp->setToolTip(QStringLiteral("Full Penetration weld"));
     w.box = Box(frame, ThroatBoxName(kind_, weld).c_str());
     auto* g = new QGridLayout(frame);
-    g->setContentsMargins(6, 2, 6, 4);
+    g->setContentsMargins(6, 2, 6, 2);
     g->setVerticalSpacing(0);
-    g->addWidget(w.fw, 0, 0);
-    g->addWidget(w.fp, 1, 0);
-    g->addWidget(Label(frame, "a (mm) ="), 0, 1, 2, 1);
-    g->addWidget(w.box, 0, 2, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Weld W%1").arg(weld), frame), 0, 0, 2, 1);
+    g->addWidget(w.fw, 0, 1);
+    g->addWidget(w.fp, 1, 1);
+    g->addWidget(Label(frame, "a (mm) ="), 0, 2, 2, 1);
+    g->addWidget(w.box, 0, 3, 2, 1);
     connect(w.fw, &QRadioButton::clicked, this, [this, weld] { WeldClicked(weld, true); });
     connect(w.fp, &QRadioButton::clicked, this, [this, weld] { WeldClicked(weld, false); });
     return frame;
@@ -195,6 +199,12 @@ QPushButton* FatigueDialog::Button(const char* name, const QString& caption) {
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QPushButton* FatigueDialog::CloseButton() {
+    QPushButton* b = Button("cmdOK", QStringLiteral("&Close"));
+    connect(b, &QPushButton::clicked, this, [this] { CloseClicked(); });
     return b;
 }
 
@@ -289,12 +299,16 @@ void FatigueDialog::Assemble(QLabel* sketch, std::initializer_list<QPushButton*>
     top->addWidget(sketch, 0, Qt::AlignTop | Qt::AlignLeft);
     top->addSpacing(12);
     top->addLayout(column);
-    auto* notes = new QVBoxLayout;
-    notes->setSpacing(0);
+    // The notes side by side, to keep the dialog within a 768-pixel screen.
+    auto* notes = new QHBoxLayout;
+    notes->setSpacing(24);
     notes->addWidget(Label(details, note1));
     notes->addWidget(Label(details, "Note 2) Ref EN 1993-1-9, Table 8:2-8:10"));
+    notes->addStretch(1);
     static_cast<QVBoxLayout*>(details->layout())->addLayout(notes);
     auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(6, 6, 6, 6);
+    all->setSpacing(4);
     all->addLayout(top);
     all->addWidget(details);
     all->setSizeConstraint(QLayout::SetFixedSize);

@@ -68,6 +68,8 @@ protected:
     QWidget* SpliceLines(QWidget* parent);
     QToolButton* PictureButton(QWidget* parent, const char* name, CategoryPicture picture, double heightFactor);
     QPushButton* Button(const char* name, const QString& caption);
+    // The button "&Close" (cmdOK), which runs CloseClicked.
+    QPushButton* CloseButton();
     QPushButton* DefaultsButton(const char* name, const char* caption, bool welded);
     static QLabel* Label(QWidget* parent, const char* text);
     QLabel* Sketch(bool monorail);

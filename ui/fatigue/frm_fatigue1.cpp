@@ -21,6 +21,7 @@ FrmFatigue1::FrmFatigue1(FrmVelko& main)
     NotedButton(g, first, PictureButton(in, "picInfoC1attach", P::C1attach, 1.07), "Welded Clip");
     NotedButton(g, first + 1, PictureButton(in, "picInfoC1bolt", P::C1bolt, 1.07), "Bolted Clip");
     auto* rail = new QHBoxLayout;
+    rail->setSpacing(6);
     rail->addWidget(PictureButton(in, "Command6", P::C1Weld, 1.07));
     rail->addWidget(Label(in, "Welded Rail"));
     rail->addStretch(1);
@@ -44,8 +45,7 @@ FrmFatigue1::FrmFatigue1(FrmVelko& main)
                  2, 3);
     Separator(g, r);
 
-    QPushButton* close = Button("cmdOK", QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, [this] { CloseClicked(); });
+    QPushButton* close = CloseButton();
     Assemble(Sketch(false),
              {close, DefaultsButton("Command10", "Default values -  rolled profile", false),
               DefaultsButton("Command9", "Default values -  welded profile", true)},

@@ -37,8 +37,7 @@ FrmFatigue2::FrmFatigue2(FrmVelko& main)
                2, WeldFrame(in, 4, "Frame6", "optRW4FW", "OptRW4FP"));
     Separator(g, r);
 
-    QPushButton* close = Button("cmdOK", QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, [this] { CloseClicked(); });
+    QPushButton* close = CloseButton();
     Assemble(Sketch(true),
              {DefaultsButton("Command8", "Default values -  rolled profile", false),
               DefaultsButton("Command9", "Default values -  welded profile", true), close},

@@ -52,6 +52,12 @@ QImage RenderFatigueSketch(bool monorail) {
     });
 }
 
+QPoint PlaceOnScreen(const QRect& area, const QSize& frame) {
+    QRect r(QPoint(0, 0), frame);
+    r.moveCenter(area.center());
+    return {std::max(r.left(), area.left()), std::max(r.top(), area.top())};
+}
+
 QIcon GlassesIcon() {
     QPixmap pm(30, 30);
     pm.fill(Qt::transparent);
@@ -132,7 +138,7 @@ void FrmInfoFatigue::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     ApplySize();
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) move(s->availableGeometry().center() - rect().center());
+    if (s) move(PlaceOnScreen(s->availableGeometry(), frameGeometry().size()));
 }
 
 void FrmInfoFatigue::mouseReleaseEvent(QMouseEvent* e) {

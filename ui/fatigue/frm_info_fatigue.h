@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include "diagrams/fatigue_pictures.h"
 
@@ -58,6 +61,11 @@ private:
 // A picture drawn through the drawing surface into an image of 96 dpi.
 QImage RenderCategoryPicture(CategoryPicture picture);
 QImage RenderFatigueSketch(bool monorail);
+// Where a window of this outer size stands on a screen area: centred, but
+// never above or left of the area, so that a window larger than the screen
+// (the tallest pictures on a 768-pixel screen) keeps its title bar and its
+// picture on it, and only the empty strip below the picture runs off.
+QPoint PlaceOnScreen(const QRect& area, const QSize& frame);
 // The icon of the picture buttons: a pair of glasses, 30 x 30 pixels.
 QIcon GlassesIcon();
 
