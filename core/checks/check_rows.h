@@ -37,6 +37,14 @@ void GoverningByShownRatio(const DynArray2D<Text>& rows, int cols, DynArray<Text
 void GoverningByRatio(const DynArray2D<Text>& rows, const std::vector<Single>& ratios, int cols,
                       DynArray<Text>& gov);
 
+// The ULS walk's record of a check's greatest ratio (UlsSecPosSpan and its
+// kin) when the analysis kept one for each of the n spans, else the envelope
+// row the check is taken from without it.
+inline const DynArray2D<Single>& KeptOrEnvelope(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope,
+                                                int n) {
+    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
+}
+
 // Copies columns 1..cols of row `from` of one table into row `to` of another.
 void CopyRow(const DynArray2D<Text>& src, int from, DynArray2D<Text>& dst, int to, int cols);
 

@@ -63,12 +63,6 @@ Single EvaluateCase(Model& m, int i, const CaseInput& c, DynArray2D<Text>& rows)
     return ratio;
 }
 
-// The ULS walk's record of the greatest ratio when it kept one, else the
-// envelope row the case has always been taken from.
-const DynArray2D<Single>& Record(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope, int n) {
-    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
-}
-
 }  // namespace
 
 CaseFactors SpanCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan) {
@@ -153,7 +147,7 @@ void CheckLateralTorsionalBuckling(Model& m) {
         const auto k = static_cast<std::size_t>(i - 1);
 
         // Span moment.
-        const DynArray2D<Single>& spanRec = Record(R.UlsLtbPosSpan, R.UlsMyMaxSpan, n);
+        const DynArray2D<Single>& spanRec = KeptOrEnvelope(R.UlsLtbPosSpan, R.UlsMyMaxSpan, n);
         p.MyEdLtb = static_cast<Single>(static_cast<double>(spanRec(i, 1)) / 1e6);
         p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(spanRec(i, 3))) / 1e6);
         const CaseInput span{true, SpanCaseFactors(P, p, endSpan), MyRdPos, MzRd, ") + ", &spanRec};
@@ -161,7 +155,7 @@ void CheckLateralTorsionalBuckling(Model& m) {
 
         // Support moment, at the load position of the greatest ratio (or of
         // the most negative end moment).
-        const DynArray2D<Single>& supportRec = Record(R.UlsLtbNegSpan, R.UlsLtbSpan, n);
+        const DynArray2D<Single>& supportRec = KeptOrEnvelope(R.UlsLtbNegSpan, R.UlsLtbSpan, n);
         p.MyEdLtb = static_cast<Single>(std::fabs(static_cast<double>(supportRec(i, 1))) / 1e6);
         p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(supportRec(i, 4))) / 1e6);
         const CaseInput support{false,
