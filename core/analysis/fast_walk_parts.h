@@ -1,6 +1,6 @@
 #pragma once
-// Pieces of the fast moving-load walk shared by the envelope walk and the
-// search of the interaction checks (fast_walk.cpp, fast_interaction.cpp).
+// What the envelope walk and the search of the interaction records share
+// in the fast moving-load walk (fast_walk.cpp, fast_interaction.cpp).
 #include <algorithm>
 #include <array>
 #include <cmath>
