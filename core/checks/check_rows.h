@@ -23,6 +23,11 @@ std::string Ratio3(Single v);
 std::string Whole(double v);
 std::string Place(Single v);
 
+// Columns 1 to 4 of row i: the label, the equation with its numbers, the
+// ratio "0.000", and kCriterion followed by `reference`.
+void SetRatioRow(DynArray2D<Text>& rows, int i, const std::string& label, const std::string& numbers, Single ratio,
+                 const std::string& reference);
+
 // The number a ratio cell shows; NaN for an empty or non-numeric cell.
 double ShownRatio(const Text& cell);
 

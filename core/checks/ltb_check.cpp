@@ -49,16 +49,12 @@ Single EvaluateCase(Model& m, int i, const CaseInput& c, DynArray2D<Text>& rows)
     }
 
     const std::string bending = Num1(p.MyEdLtb) + "/(" + Num2(p.ChiLT) + "*" + Num1(c.MyRd);
-    if (p.MzEdLtb == 0) {
-        rows(i, 1) = "IR = My,Ed/(xLT*My,Rd) = ";
-        rows(i, 2) = bending + ") = ";
-        rows(i, 4) = std::string(kCriterion) + "Beam: " + std::to_string(i) + " (Ch 6.3.2)";
-    } else {
-        rows(i, 1) = "IR = My,Ed/(xLT*My,Rd) + Mz,Ed/Mz,Rd = ";
-        rows(i, 2) = bending + c.joiner + Num1(p.MzEdLtb) + "/" + Num1(c.MzRd) + " = ";
-        rows(i, 4) = std::string(kCriterion) + "Beam: " + std::to_string(i) + " (Ch 6.3.3)";
-    }
-    rows(i, 3) = Ratio3(ratio);
+    const std::string beam = "Beam: " + std::to_string(i);
+    if (p.MzEdLtb == 0)
+        SetRatioRow(rows, i, "IR = My,Ed/(xLT*My,Rd) = ", bending + ") = ", ratio, beam + " (Ch 6.3.2)");
+    else
+        SetRatioRow(rows, i, "IR = My,Ed/(xLT*My,Rd) + Mz,Ed/Mz,Rd = ",
+                    bending + c.joiner + Num1(p.MzEdLtb) + "/" + Num1(c.MzRd) + " = ", ratio, beam + " (Ch 6.3.3)");
     for (int col = 5; col <= 8; ++col) rows(i, col) = Place((*c.positions)(i, col));
     return ratio;
 }
