@@ -10,6 +10,7 @@
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
 #include "analysis/span_properties.h"
+#include "bench_runway.h"
 #include "checks/combined_ratios.h"
 #include "checks/design_checks.h"
 #include "files/table_files.h"
@@ -30,35 +31,16 @@ void SetSpanSection(Model& m, int i, const ProfileRec& row) {
     s.IzLoadedFlange = m.Project.CraneType == 1 ? s.IzTopFlange : s.IzBottomFlange;
 }
 
-const ProfileRec& Row(const Model& m, const std::string& name) {
-    const auto& t = m.Tables.ProfileTable;
-    for (int k = t.lbound(); k <= t.ubound(); ++k)
-        if (t[k].Name == name) return t[k];
-    return t[t.lbound()];
-}
-
 Model Prepare(bool runway, bool fractional = false) {
     Model m;
     if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) return m;
     SetDefaultProject(m);
     ProjectRecord& p = m.Project;
-    if (runway) {
-        // 30 spans of 12000 mm, two independent four-wheel cranes.
-        for (int i = 1; i <= 30; ++i) p.SpanLength[i] = 12000;
-        p.NumCranes = 2;
-        p.CraneOperation = 1;
-        p.ConstantCraneDistance = 0;
-        const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
-        for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1] + (fractional ? 0.3f : 0.0f);
-        for (int w = 1; w <= 8; ++w) {
-            p.WheelVk[w] = w <= 4 ? 120.0f : 90.0f;
-            p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
-        }
-        p.MinCraneDistance = 1000;
-        p.GangwayLoad = 1.5f;
-    }
+    if (runway) bench::SetRunway(p, fractional);
     CheckInput(m);
-    const ProfileRec& row = runway ? Row(m, "HEB 600") : m.Tables.ProfileTable[49];
+    const auto& table = m.Tables.ProfileTable;
+    const ProfileRec* heb600 = bench::TableRow(m, "HEB 600");
+    const ProfileRec& row = !runway ? table[49] : heb600 ? *heb600 : table[table.lbound()];
     for (int i = 1; i <= p.NumSpans; ++i) SetSpanSection(m, i, row);
     FormRunLengths(p);
     return m;

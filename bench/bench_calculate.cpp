@@ -6,6 +6,7 @@
 
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
+#include "bench_runway.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
 #include "files/table_files.h"
@@ -21,27 +22,13 @@ bool PrepareRunway(Model& m) {
     if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) return false;
     SetDefaultProject(m);
     ProjectRecord& p = m.Project;
-    const auto& table = m.Tables.ProfileTable;
-    int heb600 = -1;
-    for (int k = table.lbound(); k <= table.ubound(); ++k)
-        if (table[k].Name == "HEB 600") heb600 = k;
-    if (heb600 < 0) return false;
+    const ProfileRec* heb600 = bench::TableRow(m, "HEB 600");
+    if (!heb600) return false;
+    bench::SetRunway(p);
     for (int i = 1; i <= 30; ++i) {
-        p.SpanLength[i] = 12000;
-        p.SpanProfile[i] = table[heb600];
-        p.SpanProfile[i].DisplayName = table[heb600].Name;
+        p.SpanProfile[i] = *heb600;
+        p.SpanProfile[i].DisplayName = heb600->Name;
     }
-    p.NumCranes = 2;
-    p.CraneOperation = 1;
-    p.ConstantCraneDistance = 0;
-    const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
-    for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1];
-    for (int w = 1; w <= 8; ++w) {
-        p.WheelVk[w] = w <= 4 ? 120.0f : 90.0f;
-        p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
-    }
-    p.MinCraneDistance = 1000;
-    p.GangwayLoad = 1.5f;
     p.Psi2V = p.Psi2H = 1.1f;
     FatigueBlockRec& b = p.FatigueBlockOverhead;
     for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;

@@ -58,8 +58,7 @@ void Reactions(const double* shear, int n, double* out) {
 }
 
 // Final records, built row by row.
-struct Records {
-    int S = 0, C = 0, E = 0, NR = 0, n = 0;
+struct Records : Sizes {
     std::vector<Single> key, vals;  // E * S, E * S * C
     std::vector<int> ri, rj;        // position of the record; ri -1: never replaced
     std::vector<Single> span1, a1, span5, a5;
@@ -69,11 +68,7 @@ struct Records {
     std::vector<int> lti, ltj;
 
     void Init(const Layout& lay, int spans) {
-        n = spans;
-        S = kSt * n;
-        C = lay.C;
-        E = lay.E;
-        NR = lay.R * (n + 1);
+        SetSizes(lay, spans);
         key.assign(E * S, 0.0f);
         vals.assign(E * S * C, 0.0f);
         ri.assign(E * S, -1);

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces of the fast moving-load walk shared by the envelope walk and the
-// search of the interaction checks (fast_walk.cpp, fast_interaction.cpp).
+// What the envelope walk and the search of the interaction records share
+// in the fast moving-load walk (fast_walk.cpp, fast_interaction.cpp).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -337,10 +337,23 @@ private:
     CraneEffect scratch_;
 };
 
+// Sizes of the arrays of a layout on n spans: S stations, C channels, E
+// envelope trackers, NR reactions.
+struct Sizes {
+    int S = 0, C = 0, E = 0, NR = 0, n = 0;
+
+    void SetSizes(const Layout& lay, int spans) {
+        n = spans;
+        S = kSt * n;
+        C = lay.C;
+        E = lay.E;
+        NR = lay.R * (n + 1);
+    }
+};
+
 // Best crane-2 contributions: per station and envelope, per reaction and
 // per span for the buckling record.
-struct Best {
-    int S = 0, C = 0, E = 0, NR = 0, n = 0;
+struct Best : Sizes {
     std::vector<double> key, pay;  // E * S, E * S * C
     std::vector<int> k;            // crane-2 step i + j of the best, -1 none
     std::vector<Single> span5, a5;
@@ -353,11 +366,7 @@ struct Best {
     std::vector<Single> lspan5, la5;
 
     void Init(const Layout& lay, int spans) {
-        n = spans;
-        S = kSt * n;
-        C = lay.C;
-        E = lay.E;
-        NR = lay.R * (n + 1);
+        SetSizes(lay, spans);
         key.assign(E * S, 0.0);
         pay.assign(E * S * C, 0.0);
         k.assign(E * S, -1);

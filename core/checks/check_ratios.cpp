@@ -62,11 +62,16 @@ public:
         // Below the shear that exhausts the bending resistance the ratio grows
         // with every magnitude (each step of its arithmetic keeps the order of
         // its operands); at it the row's form changes. So does it where Mz
-        // vanishes: without Mz the uniaxial term stands unsquared.
+        // vanishes: without Mz the uniaxial term stands unsquared. Each form
+        // the row can take is evaluated once.
+        Single forms[2] = {};
+        int count = 0;
+        if (mz != 0 || mzMayVanish) forms[count++] = mz;
+        if (mz != 0 && mzMayVanish) forms[count++] = 0;
         Single bound = 0;
-        for (const Single m : {mz, Single(0)}) {
-            if (m == 0 && !mzMayVanish) continue;
-            const BendingCase b = EvaluateBending(s.p, P_.GammaM0, s.fy, positive ? my : -my, vz, m, positive);
+        for (int k = 0; k < count; ++k) {
+            const BendingCase b =
+                EvaluateBending(s.p, P_.GammaM0, s.fy, positive ? my : -my, vz, forms[k], positive);
             if (b.missing.name || !b.finite || b.exhausted) return kInfinite;
             bound = std::max(bound, b.shown);
         }

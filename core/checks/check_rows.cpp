@@ -18,6 +18,14 @@ std::string Ratio3(Single v) { return FormatNumber(v, "0.000"); }
 std::string Whole(double v) { return FormatNumber(v, "0"); }
 std::string Place(Single v) { return FormatGeneral(v); }
 
+void SetRatioRow(DynArray2D<Text>& rows, int i, const std::string& label, const std::string& numbers, Single ratio,
+                 const std::string& reference) {
+    rows(i, 1) = label;
+    rows(i, 2) = numbers;
+    rows(i, 3) = Ratio3(ratio);
+    rows(i, 4) = kCriterion + reference;
+}
+
 double ShownRatio(const Text& cell) {
     double v = std::numeric_limits<double>::quiet_NaN();
     if (cell.empty()) return v;

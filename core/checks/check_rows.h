@@ -23,6 +23,11 @@ std::string Ratio3(Single v);
 std::string Whole(double v);
 std::string Place(Single v);
 
+// Columns 1 to 4 of row i: the label, the equation with its numbers, the
+// ratio "0.000", and kCriterion followed by `reference`.
+void SetRatioRow(DynArray2D<Text>& rows, int i, const std::string& label, const std::string& numbers, Single ratio,
+                 const std::string& reference);
+
 // The number a ratio cell shows; NaN for an empty or non-numeric cell.
 double ShownRatio(const Text& cell);
 
@@ -36,6 +41,14 @@ void GoverningByShownRatio(const DynArray2D<Text>& rows, int cols, DynArray<Text
 // wins and of equal ratios the later row.
 void GoverningByRatio(const DynArray2D<Text>& rows, const std::vector<Single>& ratios, int cols,
                       DynArray<Text>& gov);
+
+// The ULS walk's record of a check's greatest ratio (UlsSecPosSpan and its
+// kin) when the analysis kept one for each of the n spans, else the envelope
+// row the check is taken from without it.
+inline const DynArray2D<Single>& KeptOrEnvelope(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope,
+                                                int n) {
+    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
+}
 
 // Copies columns 1..cols of row `from` of one table into row `to` of another.
 void CopyRow(const DynArray2D<Text>& src, int from, DynArray2D<Text>& dst, int to, int cols);

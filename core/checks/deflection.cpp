@@ -20,10 +20,8 @@ void DeflectionRows(const ProjectRecord& P, const DynArray2D<Single>& sls, Singl
         RequirePositive(check, i, "the span length L", L);
         RequirePositive(check, i, "the deflection limit n of L/n", limit);
         const Single ratio = FiniteRatio(check, i, static_cast<double>(d) / (L / static_cast<double>(limit)));
-        rows(i, 1) = std::string(label) + Whole(limit) + ")=";
-        rows(i, 2) = Num1(d) + "/(" + Whole(L) + "/" + Whole(limit) + ")=";
-        rows(i, 3) = Ratio3(ratio);
-        rows(i, 4) = kCriterion;
+        SetRatioRow(rows, i, label + Whole(limit) + ")=", Num1(d) + "/(" + Whole(L) + "/" + Whole(limit) + ")=", ratio,
+                    "");
     }
     GoverningByShownRatio(rows, 4, gov);
 }

@@ -49,24 +49,14 @@ Single EvaluateCase(Model& m, int i, const CaseInput& c, DynArray2D<Text>& rows)
     }
 
     const std::string bending = Num1(p.MyEdLtb) + "/(" + Num2(p.ChiLT) + "*" + Num1(c.MyRd);
-    if (p.MzEdLtb == 0) {
-        rows(i, 1) = "IR = My,Ed/(xLT*My,Rd) = ";
-        rows(i, 2) = bending + ") = ";
-        rows(i, 4) = std::string(kCriterion) + "Beam: " + std::to_string(i) + " (Ch 6.3.2)";
-    } else {
-        rows(i, 1) = "IR = My,Ed/(xLT*My,Rd) + Mz,Ed/Mz,Rd = ";
-        rows(i, 2) = bending + c.joiner + Num1(p.MzEdLtb) + "/" + Num1(c.MzRd) + " = ";
-        rows(i, 4) = std::string(kCriterion) + "Beam: " + std::to_string(i) + " (Ch 6.3.3)";
-    }
-    rows(i, 3) = Ratio3(ratio);
+    const std::string beam = "Beam: " + std::to_string(i);
+    if (p.MzEdLtb == 0)
+        SetRatioRow(rows, i, "IR = My,Ed/(xLT*My,Rd) = ", bending + ") = ", ratio, beam + " (Ch 6.3.2)");
+    else
+        SetRatioRow(rows, i, "IR = My,Ed/(xLT*My,Rd) + Mz,Ed/Mz,Rd = ",
+                    bending + c.joiner + Num1(p.MzEdLtb) + "/" + Num1(c.MzRd) + " = ", ratio, beam + " (Ch 6.3.3)");
     for (int col = 5; col <= 8; ++col) rows(i, col) = Place((*c.positions)(i, col));
     return ratio;
-}
-
-// The ULS walk's record of the greatest ratio when it kept one, else the
-// envelope row the case has always been taken from.
-const DynArray2D<Single>& Record(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope, int n) {
-    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
 }
 
 }  // namespace
@@ -153,7 +143,7 @@ void CheckLateralTorsionalBuckling(Model& m) {
         const auto k = static_cast<std::size_t>(i - 1);
 
         // Span moment.
-        const DynArray2D<Single>& spanRec = Record(R.UlsLtbPosSpan, R.UlsMyMaxSpan, n);
+        const DynArray2D<Single>& spanRec = KeptOrEnvelope(R.UlsLtbPosSpan, R.UlsMyMaxSpan, n);
         p.MyEdLtb = static_cast<Single>(static_cast<double>(spanRec(i, 1)) / 1e6);
         p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(spanRec(i, 3))) / 1e6);
         const CaseInput span{true, SpanCaseFactors(P, p, endSpan), MyRdPos, MzRd, ") + ", &spanRec};
@@ -161,7 +151,7 @@ void CheckLateralTorsionalBuckling(Model& m) {
 
         // Support moment, at the load position of the greatest ratio (or of
         // the most negative end moment).
-        const DynArray2D<Single>& supportRec = Record(R.UlsLtbNegSpan, R.UlsLtbSpan, n);
+        const DynArray2D<Single>& supportRec = KeptOrEnvelope(R.UlsLtbNegSpan, R.UlsLtbSpan, n);
         p.MyEdLtb = static_cast<Single>(std::fabs(static_cast<double>(supportRec(i, 1))) / 1e6);
         p.MzEdLtb = static_cast<Single>(std::fabs(static_cast<double>(supportRec(i, 4))) / 1e6);
         const CaseInput support{false,

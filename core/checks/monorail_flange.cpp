@@ -89,10 +89,11 @@ void CheckBottomFlangeResistance(Model& m) {
         const Single FfRd = ToSingle(static_cast<double>(Ff0) * (1 - used * used) / 1000);
 
         Single ratio;
+        std::string label, numbers;
         if (FfRd > 0) {
             ratio = FiniteRatio(kResistanceCheck, i, static_cast<double>(FzEd) / static_cast<double>(FfRd));
-            R.WheelRows(i, 1) = "IR = Fz,Ed/Ff,Rd = ";
-            R.WheelRows(i, 2) = Num1(FzEd) + "/" + Num1(FfRd) + " = ";
+            label = "IR = Fz,Ed/Ff,Rd = ";
+            numbers = Num1(FzEd) + "/" + Num1(FfRd) + " = ";
         } else {
             // Global bending has taken the flange's whole strength: shown in
             // the equivalent form Fz,Ed/Ff,Rd,0 + (sigma/(fy/gM0))^2, which
@@ -101,13 +102,11 @@ void CheckBottomFlangeResistance(Model& m) {
             const double Ff0kN = static_cast<double>(Ff0) / 1000;
             ratio = FiniteRatio(kResistanceCheck, i, static_cast<double>(FzEd) / Ff0kN + used * used);
             if (ratio < 1.001f) ratio = 1.001f;
-            R.WheelRows(i, 1) = "IR = Fz,Ed/Ff,Rd,0 + (Sigf,Ed/(fy/gM0))^2 = ";
-            R.WheelRows(i, 2) =
-                Num1(FzEd) + "/" + Num1(Ff0kN) + " + (" + Num1(sigma) + "/" + Num1(fyd) + ")^2 = ";
+            label = "IR = Fz,Ed/Ff,Rd,0 + (Sigf,Ed/(fy/gM0))^2 = ";
+            numbers = Num1(FzEd) + "/" + Num1(Ff0kN) + " + (" + Num1(sigma) + "/" + Num1(fyd) + ")^2 = ";
         }
         ratios[static_cast<std::size_t>(i - 1)] = ratio;
-        R.WheelRows(i, 3) = Ratio3(ratio);
-        R.WheelRows(i, 4) = std::string(kCriterion) + "(Ch 6.7/EN 1993-6)";
+        SetRatioRow(R.WheelRows, i, label, numbers, ratio, "(Ch 6.7/EN 1993-6)");
     }
     GoverningByRatio(R.WheelRows, ratios, 4, R.WheelGov);
 }
@@ -170,10 +169,8 @@ void CheckFlangeLocalStresses(Model& m) {
         const Single svm = ToSingle(worst);
         const Single ratio = FiniteRatio(kStressCheck, i, static_cast<double>(svm) / static_cast<double>(fy));
         ratios[static_cast<std::size_t>(i - 1)] = ratio;
-        R.MisesRows(i, 1) = "IR = SigvM/fyk = ";
-        R.MisesRows(i, 2) = Num1(svm) + "/" + Num1(fy) + " = ";
-        R.MisesRows(i, 3) = Ratio3(ratio);
-        R.MisesRows(i, 4) = std::string(kCriterion) + "(Ch 5.8/7.5/EN 1993-6)";
+        SetRatioRow(R.MisesRows, i, "IR = SigvM/fyk = ", Num1(svm) + "/" + Num1(fy) + " = ", ratio,
+                    "(Ch 5.8/7.5/EN 1993-6)");
     }
     GoverningByRatio(R.MisesRows, ratios, 4, R.MisesGov);
 }

@@ -75,12 +75,6 @@ void BendingRow(const Model& m, int i, const DynArray2D<Single>& rec, bool large
     WritePlace(rows, i, rec, Whole(rec(i, 9)), ending);
 }
 
-// The ULS walk's record of the greatest ratio when it kept one, else the
-// envelope row of the extreme moment.
-const DynArray2D<Single>& Record(const DynArray2D<Single>& kept, const DynArray2D<Single>& envelope, int n) {
-    return !kept.empty() && kept.ubound(1) == n ? kept : envelope;
-}
-
 }  // namespace
 
 Single CalcMomentShearResistance(const Model& m, Single MyEd, Single VEd) {
@@ -162,8 +156,8 @@ void CheckSectionResistance(Model& m) {
         const auto k = static_cast<std::size_t>(i - 1);
         shearMax[k] = ShearRow(m, i, R.UlsVzMaxSpan, true, R.Sec1RowsMax);
         shearMin[k] = ShearRow(m, i, R.UlsVzMinSpan, false, R.Sec1RowsMin);
-        BendingRow(m, i, Record(R.UlsSecPosSpan, R.UlsMyMaxSpan, n), true, R.Sec2RowsMax);
-        BendingRow(m, i, Record(R.UlsSecNegSpan, R.UlsMyMinSpan, n), false, R.Sec2RowsMin);
+        BendingRow(m, i, KeptOrEnvelope(R.UlsSecPosSpan, R.UlsMyMaxSpan, n), true, R.Sec2RowsMax);
+        BendingRow(m, i, KeptOrEnvelope(R.UlsSecNegSpan, R.UlsMyMinSpan, n), false, R.Sec2RowsMin);
     }
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);

@@ -125,10 +125,8 @@ void CheckWheelLoadOnWeb(Model& m) {
         RequirePositive(kCheck, i, "the web resistance Fz,Rd", FRd);
         const Single ratio = FiniteRatio(kCheck, i, static_cast<double>(FzEd) / static_cast<double>(FRd));
         ratios[static_cast<std::size_t>(i - 1)] = ratio;
-        R.WheelRows(i, 1) = "IR = Fz,Ed/Fz,Rd = ";
-        R.WheelRows(i, 2) = Num1(FzEd) + "/" + Num1(FRd) + " = ";
-        R.WheelRows(i, 3) = Ratio3(ratio);
-        R.WheelRows(i, 4) = std::string(kCriterion) + "(Ch 5.7.1/EN 1993-6)";
+        SetRatioRow(R.WheelRows, i, "IR = Fz,Ed/Fz,Rd = ", Num1(FzEd) + "/" + Num1(FRd) + " = ", ratio,
+                    "(Ch 5.7.1/EN 1993-6)");
     }
     GoverningByRatio(R.WheelRows, ratios, 4, R.WheelGov);
 }

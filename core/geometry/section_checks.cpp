@@ -1,7 +1,6 @@
 #include "geometry/section_checks.h"
 
 #include <cmath>
-#include <limits>
 
 #include "files/number_format.h"
 #include "geometry/section_names.h"
@@ -26,13 +25,6 @@ std::string Mm(double v) {
 bool PositiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
-
-Single ToSingle(double v) {
-    constexpr double kMax = std::numeric_limits<Single>::max();
-    if (v > kMax) return std::numeric_limits<Single>::infinity();
-    if (v < -kMax) return -std::numeric_limits<Single>::infinity();
-    return static_cast<Single>(v);
-}
 
 SectionCheck CheckPlateGeometry(const Text& name, Single h, Single b1, Single b2, Single tw,
                                 Single tf1, Single tf2, Single r) {

@@ -1,6 +1,7 @@
 #pragma once
 // Refusals of sections that no calculation can be made for, and the guard
 // that keeps non-finite values out of a section record.
+#include <limits>
 #include <string>
 
 #include "geometry/section.h"
@@ -8,8 +9,14 @@
 namespace tavrik {
 
 // Nearest 32-bit value; values beyond its range become +-infinity (a plain
-// cast would be undefined there).
-Single ToSingle(double v);
+// cast would be undefined there). Inline: the checks' ratios call it for
+// every crane position the ULS walk tries.
+inline Single ToSingle(double v) {
+    constexpr double kMax = std::numeric_limits<Single>::max();
+    if (v > kMax) return std::numeric_limits<Single>::infinity();
+    if (v < -kMax) return -std::numeric_limits<Single>::infinity();
+    return static_cast<Single>(v);
+}
 
 // Plate I-section: every dimension positive and finite, the flanges thinner
 // than the height together, a straight web depth d = h - tf1 - tf2 - 2r and

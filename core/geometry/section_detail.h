@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces shared by the welded, rolled and plated section procedures.
+// Small helpers shared by the welded, rolled and plated section procedures.
 #include "model/model.h"
 
 namespace tavrik::detail {

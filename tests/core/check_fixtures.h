@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_error.h"
 #include "model/model.h"
 
 namespace tavrik::testing {
@@ -62,6 +63,18 @@ inline std::vector<std::string> Row(const DynArray<Text>& t) {
     std::vector<std::string> r;
     for (int c = t.lbound(); c <= t.ubound(); ++c) r.push_back(t[c]);
     return r;
+}
+
+// The message of the AnalysisError with which `check` ends the run on m, or
+// "no error" when it returns.
+template <class Check>
+std::string RunEndMessage(Model& m, Check check) {
+    try {
+        check(m);
+    } catch (const AnalysisError& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 // The first n cells of a row.

@@ -199,12 +199,8 @@ TEST(WebUnderWheel, ZeroDivisorsEndTheRun) {
         m.Work.CurrentRail = A45();
         m.Project.WheelVk[1] = 100;
         c.spoil(m);
-        try {
-            CheckWheelLoadOnWeb(m);
-            ADD_FAILURE() << "no error";
-        } catch (const AnalysisError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
+        const std::string e = RunEndMessage(m, CheckWheelLoadOnWeb);
+        EXPECT_EQ(e.rfind(c.message, 0), 0u) << e;
     }
 }
 
@@ -322,31 +318,21 @@ TEST(MonorailFlange, LeverArmNotPositiveIsAnInputError) {
     // n = 130 on a 300 mm flange: m = 145 - 20 - 130 = -5 mm (rolled span 1).
     Model m = MonorailGirder();
     m.Project.MonorailWheelN = 130;
-    try {
-        CheckBottomFlangeResistance(m);
-        ADD_FAILURE() << "no error";
-    } catch (const AnalysisError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Bottom flange resistance check, span 1: the lever arm m = 0.5 (b - tw) - 0.8 r - n = -5.0 mm of the "
-                  "wheel load on the bottom flange is not positive. The distance n (130.0 mm) does not fit this "
-                  "flange.");
-    }
+    EXPECT_EQ(RunEndMessage(m, CheckBottomFlangeResistance),
+              "Bottom flange resistance check, span 1: the lever arm m = 0.5 (b - tw) - 0.8 r - n = -5.0 mm of the "
+              "wheel load on the bottom flange is not positive. The distance n (130.0 mm) does not fit this "
+              "flange.");
     // Only span 2 too narrow: the message names span 2 (welded form).
     m = MonorailGirder();
     m.Project.MonorailWheelN = 15;
     m.Project.SpanProfile[2].B2 = 100;  // m = 45 - 28.28 - 15 = 1.7 > 0
     EXPECT_NO_THROW(CheckBottomFlangeResistance(m));
     m.Project.SpanProfile[2].B2 = 90;   // m = 40 - 28.28 - 15 = -3.3
-    try {
-        CheckBottomFlangeResistance(m);
-        ADD_FAILURE() << "no error";
-    } catch (const AnalysisError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Bottom flange resistance check, span 2: the lever arm m = 0.5 (b - tw) - "
-                                              "0.8 sqrt(2) r - n = -3.3 mm",
-                                              0),
-                  0u)
-            << e.what();
-    }
+    const std::string e = RunEndMessage(m, CheckBottomFlangeResistance);
+    EXPECT_EQ(e.rfind("Bottom flange resistance check, span 2: the lever arm m = 0.5 (b - tw) - 0.8 sqrt(2) r - n = -3.3 mm",
+                      0),
+              0u)
+        << e;
 }
 
 // Local stresses at mu = 2 x 30 / (310 - 10) = 0.2 under F = 60 / 2 = 30 kN
@@ -451,12 +437,8 @@ TEST(MonorailFlange, ZeroDivisorsEndTheRun) {
         SCOPED_TRACE(c.name);
         Model m = MonorailGirder();
         c.spoil(m);
-        try {
-            CheckFlangeLocalStresses(m);
-            ADD_FAILURE() << "no error";
-        } catch (const AnalysisError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
+        const std::string e = RunEndMessage(m, CheckFlangeLocalStresses);
+        EXPECT_EQ(e.rfind(c.message, 0), 0u) << e;
     }
 }
 

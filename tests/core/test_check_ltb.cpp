@@ -384,12 +384,8 @@ TEST(LateralTorsionalBuckling, ZeroDivisorsEndTheRunNamingTheSpan) {
         for (int i = 1; i <= 3; ++i) m.Project.SpanProfile[i] = BucklingSection();
         SetRow(m.Results.UlsMyMaxSpan, 2, {50e6f, 0, 0, 0, 2, 0, 0, 0, 3000});
         c.spoil(m);
-        try {
-            CheckLateralTorsionalBuckling(m);
-            ADD_FAILURE() << "no error";
-        } catch (const AnalysisError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
+        const std::string e = RunEndMessage(m, CheckLateralTorsionalBuckling);
+        EXPECT_EQ(e.rfind(c.message, 0), 0u) << e;
     }
 }
 

@@ -70,14 +70,8 @@ TEST(Deflection, RowsWorkedByHand) {
 
     // A zero limit cannot form a ratio.
     P.DeflLimitY = 0;
-    try {
-        CheckDeflection(m);
-        ADD_FAILURE() << "no error";
-    } catch (const AnalysisError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Horizontal deflection check, span 1: the deflection limit n of L/n = 0", 0),
-                  0u)
-            << e.what();
-    }
+    const std::string e = RunEndMessage(m, CheckDeflection);
+    EXPECT_EQ(e.rfind("Horizontal deflection check, span 1: the deflection limit n of L/n = 0", 0), 0u) << e;
 }
 
 DynArray2D<Text> RatioRows(const std::vector<const char*>& ratios) {

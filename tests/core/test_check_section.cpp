@@ -216,12 +216,8 @@ TEST(SectionResistance, ZeroDivisorsEndTheRunNamingTheSpan) {
         Model m = TwoSpans();
         SetRow(m.Results.UlsMyMaxSpan, 2, {10e6f, 1000, 0, 0, 2, 0, 0, 0, 3000});
         c.spoil(m);
-        try {
-            CheckSectionResistance(m);
-            ADD_FAILURE() << "no error";
-        } catch (const AnalysisError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
+        const std::string e = RunEndMessage(m, CheckSectionResistance);
+        EXPECT_EQ(e.rfind(c.message, 0), 0u) << e;
     }
     // Mz,Rd = 0 does no harm where no lateral moment acts.
     Model m = TwoSpans();
