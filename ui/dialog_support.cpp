@@ -36,13 +36,21 @@ public:
 QString FromText(const Text& t) { return QString::fromStdString(Cp1252ToUtf8(t)); }
 Text ToText(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
-QString Formatted(double value, std::string_view pattern) {
+namespace {
+
+template <class T>
+QString FormattedAs(T value, std::string_view pattern) {
     std::size_t end = pattern.size();
     while (end > 0 && pattern[end - 1] == ' ') --end;
     QString text = QString::fromStdString(FormatNumber(value, pattern.substr(0, end)));
     text += QString(static_cast<int>(pattern.size() - end), QLatin1Char(' '));
     return text;
 }
+
+}  // namespace
+
+QString Formatted(double value, std::string_view pattern) { return FormattedAs(value, pattern); }
+QString Formatted(float value, std::string_view pattern) { return FormattedAs(value, pattern); }
 
 void SetupReportList(QTreeWidget* list, const QStringList& headers) {
     list->setRootIsDecorated(false);

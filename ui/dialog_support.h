@@ -24,6 +24,9 @@ Text ToText(const QString& s);
 
 // FormatNumber with the pattern's trailing blanks kept ("0.0 " gives "12.5 ").
 QString Formatted(double value, std::string_view pattern);
+// A 32-bit field rounds from its own shortest form, as its box shows it when
+// it is left (12.45f gives "12.5", where the double of it gives "12.4").
+QString Formatted(float value, std::string_view pattern);
 
 // A list in report view: no tree lines, grid lines, the given headers.
 void SetupReportList(QTreeWidget* list, const QStringList& headers);
