@@ -1,11 +1,9 @@
 #pragma once
-// Small pieces shared by the section, span and rail dialogs: text
+// Small helpers shared by the section, span, rail and load dialogs: text
 // conversion at the Qt boundary, number patterns that end in a blank, the
-// report lists with grid lines, arrow-key moves between boxes, and message
-// boxes shown once the current event has ended.
-#include <QHash>
+// report lists with grid lines, and message boxes shown once the current
+// event has ended.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,23 +34,6 @@ void AddReportRow(QTreeWidget* list, const QStringList& columns, bool bold = fal
 // Column widths as fractions of the list's inner width (less its frame and
 // room for a vertical scroll bar); the list's width must be set already.
 void SetColumnFractions(QTreeWidget* list, std::initializer_list<double> fractions);
-
-// Up and Down move the focus between boxes, each box to its own pair.
-class ArrowMoves : public QObject {
-    Q_OBJECT
-public:
-    explicit ArrowMoves(QObject* parent) : QObject(parent) {}
-    void Set(QWidget* box, QWidget* up, QWidget* down);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Pair {
-        QPointer<QWidget> up, down;
-    };
-    QHash<QObject*, Pair> moves_;
-};
 
 // Message boxes of a dialog's handlers, shown once the event that raised
 // them has ended. A text already waiting, or one that an input box has just

@@ -299,14 +299,13 @@ void FrmProfile::BuildControls() {
         });
         r.box->SetAccepted([this](float) { UpdateResult(); });
     }
-    auto ring = [this](const std::vector<NumericBox*>& boxes, NumericBox* upFromFirst) {
-        auto* arrows = new ArrowMoves(this);
+    auto ring = [](const std::vector<NumericBox*>& boxes, NumericBox* upFromFirst) {
         const int n = static_cast<int>(boxes.size());
         for (int i = 0; i < n; ++i) {
             NumericBox* next = boxes[static_cast<std::size_t>((i + 1) % n)];
             NumericBox* prev = i == 0 ? upFromFirst : boxes[static_cast<std::size_t>(i - 1)];
             boxes[static_cast<std::size_t>(i)]->SetNextBox(next);
-            arrows->Set(boxes[static_cast<std::size_t>(i)], prev, next);
+            boxes[static_cast<std::size_t>(i)]->SetArrowMoves(prev, next);
         }
     };
     ring({isth_, istb1_, isttw_, isttf1_}, isttf1_);
