@@ -195,6 +195,23 @@ TEST_F(BeamDialog, ImpossibleOrRefusedLibrarySectionsAreNotUsed) {
     EXPECT_EQ(Row(2)->text(2), QStringLiteral("HEA 300"));
 }
 
+// Checking a library section before a span takes it changes nothing else:
+// the profile dialog's working section (whose table row the profile dialog
+// opens at) stays the one it was.
+TEST_F(BeamDialog, CheckingASectionLeavesTheWorkingSectionAlone) {
+    const auto& table = m.Tables.ProfileTable;
+    for (int i = table.lbound(); i <= table.ubound(); ++i)
+        if (table[i].Name == "HEB 300") m.Work.CurrentProfile = table[i];
+    const ProfileRec before = m.Work.CurrentProfile;
+    OpenDialog();
+    SelectOnly(4);
+    ChooseLibraryLine(1);
+    Click("Command6");
+    ASSERT_EQ(m.Project.SpanProfile[4].DisplayName, "Is 700x300x15x25");
+    EXPECT_EQ(m.Work.CurrentProfile, before);
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(BeamDialog, DeleteClearsFromTheSelectedRowOn) {
     OpenDialog();
     SelectOnly(3);
