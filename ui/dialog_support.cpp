@@ -1,7 +1,6 @@
 #include "dialog_support.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -36,13 +35,21 @@ public:
 QString FromText(const Text& t) { return QString::fromStdString(Cp1252ToUtf8(t)); }
 Text ToText(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
-QString Formatted(double value, std::string_view pattern) {
+namespace {
+
+template <class T>
+QString FormattedAs(T value, std::string_view pattern) {
     std::size_t end = pattern.size();
     while (end > 0 && pattern[end - 1] == ' ') --end;
     QString text = QString::fromStdString(FormatNumber(value, pattern.substr(0, end)));
     text += QString(static_cast<int>(pattern.size() - end), QLatin1Char(' '));
     return text;
 }
+
+}  // namespace
+
+QString Formatted(double value, std::string_view pattern) { return FormattedAs(value, pattern); }
+QString Formatted(float value, std::string_view pattern) { return FormattedAs(value, pattern); }
 
 void SetupReportList(QTreeWidget* list, const QStringList& headers) {
     list->setRootIsDecorated(false);
@@ -71,24 +78,6 @@ void SetColumnFractions(QTreeWidget* list, std::initializer_list<double> fractio
     const int inner = std::max(0, list->width() - 2 * list->frameWidth() - scrollBar);
     int column = 0;
     for (double f : fractions) list->setColumnWidth(column++, static_cast<int>(inner * f));
-}
-
-void ArrowMoves::Set(QWidget* box, QWidget* up, QWidget* down) {
-    moves_.insert(box, Pair{up, down});
-    box->installEventFilter(this);
-}
-
-bool ArrowMoves::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto it = moves_.find(watched);
-        if (it != moves_.end() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            QWidget* to = key == Qt::Key_Up ? it->up : it->down;
-            if (to && to->isEnabled() && to->isVisible()) to->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void MessageQueue::Later(const QString& text, MsgIcon icon) {

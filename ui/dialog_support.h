@@ -1,11 +1,9 @@
 #pragma once
-// Small pieces shared by the section, span and rail dialogs: text
+// Small helpers shared by the section, span, rail and load dialogs: text
 // conversion at the Qt boundary, number patterns that end in a blank, the
-// report lists with grid lines, arrow-key moves between boxes, and message
-// boxes shown once the current event has ended.
-#include <QHash>
+// report lists with grid lines, and message boxes shown once the current
+// event has ended.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +22,9 @@ Text ToText(const QString& s);
 
 // FormatNumber with the pattern's trailing blanks kept ("0.0 " gives "12.5 ").
 QString Formatted(double value, std::string_view pattern);
+// A 32-bit field rounds from its own shortest form, as its box shows it when
+// it is left (12.45f gives "12.5", where the double of it gives "12.4").
+QString Formatted(float value, std::string_view pattern);
 
 // A list in report view: no tree lines, grid lines, the given headers.
 void SetupReportList(QTreeWidget* list, const QStringList& headers);
@@ -33,23 +34,6 @@ void AddReportRow(QTreeWidget* list, const QStringList& columns, bool bold = fal
 // Column widths as fractions of the list's inner width (less its frame and
 // room for a vertical scroll bar); the list's width must be set already.
 void SetColumnFractions(QTreeWidget* list, std::initializer_list<double> fractions);
-
-// Up and Down move the focus between boxes, each box to its own pair.
-class ArrowMoves : public QObject {
-    Q_OBJECT
-public:
-    explicit ArrowMoves(QObject* parent) : QObject(parent) {}
-    void Set(QWidget* box, QWidget* up, QWidget* down);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Pair {
-        QPointer<QWidget> up, down;
-    };
-    QHash<QObject*, Pair> moves_;
-};
 
 // Message boxes of a dialog's handlers, shown once the event that raised
 // them has ended. A text already waiting, or one that an input box has just

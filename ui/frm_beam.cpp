@@ -242,8 +242,12 @@ bool FrmBeam::ProfileUsable(int k) {
         messages_->Later(FromText(rule));
         return false;
     }
+    // Computed on a copy; the recomputation leaves its result as the working
+    // section, which belongs to the profile dialog and is put back.
+    const ProfileRec working = m_.Work.CurrentProfile;
     ProfileRec trial = lib[k];
     const SectionCheck check = RecomputeProfile(m_, trial);
+    m_.Work.CurrentProfile = working;
     if (!check.ok) {
         messages_->Later(FromText(check.message));
         return false;

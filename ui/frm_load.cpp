@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialog_support.h"
 #include "frm_velko.h"
 #include "input_box.h"
 #include "load_pictures.h"
@@ -52,7 +53,6 @@ const LoadDialog::Move kMoves[] = {
 };
 
 const char* const kPsiRule = " Psi factor >= 0.8 ! ";
-const char* const kDistanceRule = " Distance must be postitiv !";
 
 }  // namespace
 
@@ -166,48 +166,16 @@ FrmLoad::Crane FrmLoad::BuildCrane(int k) {
     c.psiV = Box(f, first ? "txtPsiV1" : "txtPsiV2", "0.00", first ? &p.Psi1V : &p.Psi2V, Effect::Refill);
     c.psiH = Box(f, first ? "txtPsiH1" : "txtPsiH2", "0.00", first ? &p.Psi1H : &p.Psi2H, Effect::Refill);
 
-    static const char* const kV[] = {"txtV1", "txtV2", "txtV3", "txtV4", "txtv5", "txtv6", "txtv7", "txtv8"};
-    static const char* const kH[] = {"txtH1", "txtH2", "txtH3", "txtH4", "txth5", "txth6", "txth7", "txth8"};
-    static const char* const kS[] = {"txtAvst1", "txtAvst2", "txtAvst3", "txtavst4", "txtavst5", "txtavst6"};
     auto* loads = Frame(f, nullptr, "Charachteristic loads");
-    for (int i = 0; i < 4; ++i) {
-        const int w = 4 * k + i + 1;
-        c.v[i] = Box(loads, kV[w - 1], "0.0", &p.WheelVk[w], Effect::Sketch);
-        c.h[i] = Box(loads, kH[w - 1], "0.0", &p.WheelHk[w], Effect::Sketch);
-        if (i == 0)
-            Rule(c.v[i], 0, true,
-                 first ? "First wheel for Crane  1 must have a vertical force!"
-                       : "First wheel for Crane  2 must have a vertical force!");
-        else
-            Rule(c.v[i], 0, false, first && i == 3 ? "Only positiv value" : "Only positiv value!");
-    }
-    for (int i = 0; i < 3; ++i) {
-        const int s = 3 * k + i + 1;
-        c.avst[i] = Box(loads, kS[s - 1], "#0", &p.WheelSpacing[s], Effect::Sketch);
-        Rule(c.avst[i], 0, false, kDistanceRule);
-    }
-    // The factors of either crane send the focus on to crane 1's loads.
-    Rule(c.psiV, first ? 0.8f : 1.0f, false, kPsiRule, first ? c.v[0] : c1_.v[1]);
-    Rule(c.psiH, 1.0f, false, kPsiRule, first ? c.h[0] : c1_.h[1]);
-
-    // Wheel rows with the distance boxes between them.
     auto* g = new QGridLayout(loads);
     g->addWidget(Label(loads, first ? " Vertical load = Dead load + Hoist load "
                                     : "  Vertical load = Dead load + Hoist load "),
                  0, 0, 1, 4);
-    g->addWidget(Label(loads, "Wheel:  "), 1, 0);
-    g->addWidget(Label(loads, "Vk (kN)"), 1, 1);
-    g->addWidget(Label(loads, "Hk (kN)"), 1, 2);
-    g->addWidget(Label(loads, "Distance (mm):"), 1, 3);
-    for (int i = 0; i < 4; ++i) {
-        auto* n = new QLabel(QString::number(i + 1), loads);
-        n->setAlignment(Qt::AlignCenter);
-        g->addWidget(n, 2 + 2 * i, 0, 2, 1);
-        g->addWidget(c.v[i], 2 + 2 * i, 1, 2, 1);
-        g->addWidget(c.h[i], 2 + 2 * i, 2, 2, 1);
-    }
-    for (int i = 0; i < 3; ++i) g->addWidget(c.avst[i], 3 + 2 * i, 3, 2, 1, Qt::AlignLeft);
-    g->setVerticalSpacing(2);
+    c.wheels = WheelGrid(loads, g, k, 1, "Wheel:  ");
+    // The factors of either crane send the focus on to crane 1's loads.
+    const Wheels& crane1 = first ? c.wheels : c1_.wheels;
+    Rule(c.psiV, first ? 0.8f : 1.0f, false, kPsiRule, first ? crane1.v[0] : crane1.v[1]);
+    Rule(c.psiH, 1.0f, false, kPsiRule, first ? crane1.h[0] : crane1.h[1]);
 
     auto* lf = new QGridLayout(f);
     lf->addWidget(Label(f, "Crane Class:"), 0, 0);
@@ -228,22 +196,18 @@ QWidget* FrmLoad::FirstBox() { return c1_.psiV; }
 
 void FrmLoad::ShowLoadInput() {
     ProjectRecord& p = m_.Project;
-    txtGangway_->setText(Fmt(p.GangwayLoad, "0.0"));
-    txtPosition_->setText(Fmt(p.LoadPosition, "0"));
+    txtGangway_->setText(Formatted(p.GangwayLoad, "0.0"));
+    txtPosition_->setText(Formatted(p.LoadPosition, "0"));
     FillClassList(c1_.cls, p.CraneClass1);
     FillClassList(c2_.cls, p.CraneClass2);
 
     for (int k = 0; k < 2; ++k) {
         const Crane& c = k == 0 ? c1_ : c2_;
-        c.psiV->setText(Fmt(k == 0 ? p.Psi1V : p.Psi2V, "0.00"));
-        c.psiH->setText(Fmt(k == 0 ? p.Psi1H : p.Psi2H, "0.00"));
-        for (int i = 0; i < 4; ++i) {
-            c.v[i]->setText(Fmt(p.WheelVk[4 * k + i + 1], "0.0"));
-            c.h[i]->setText(Fmt(p.WheelHk[4 * k + i + 1], "0.0"));
-        }
-        for (int i = 0; i < 3; ++i) c.avst[i]->setText(Fmt(p.WheelSpacing[3 * k + i + 1], "0"));
+        c.psiV->setText(Formatted(k == 0 ? p.Psi1V : p.Psi2V, "0.00"));
+        c.psiH->setText(Formatted(k == 0 ? p.Psi1H : p.Psi2H, "0.00"));
+        ShowWheels(c.wheels, k);
     }
-    txtMinAvst_->setText(Fmt(p.MinCraneDistance, "0"));
+    txtMinAvst_->setText(Formatted(p.MinCraneDistance, "0"));
 
     // The tick always shows the stored choice, so a tick left from an earlier
     // two-crane input cannot stand for a gap that is no longer constant.
@@ -263,7 +227,7 @@ void FrmLoad::ShowLoadInput() {
 
     FillPosition();
 
-    c1_.avst[2]->SetNextBox(p.NumCranes == 2 ? c2_.psiV : c1_.psiV);
+    c1_.wheels.avst[2]->SetNextBox(p.NumCranes == 2 ? c2_.psiV : c1_.psiV);
     FillCombination();
 }
 

@@ -2,8 +2,6 @@
 // The overhead-crane load dialog: one or two cranes with their wheel loads,
 // spacings, classes and dynamic factors, the gangway load, the load position
 // and the two-crane options.
-#include <array>
-
 #include "load_dialog.h"
 
 class QCheckBox;
@@ -32,8 +30,7 @@ private:
         QComboBox* cls = nullptr;
         NumericBox* psiV = nullptr;
         NumericBox* psiH = nullptr;
-        std::array<NumericBox*, 4> v{}, h{};
-        std::array<NumericBox*, 3> avst{};
+        Wheels wheels;
     };
     // The frame of crane 1 (k = 0) or crane 2 (k = 1).
     Crane BuildCrane(int k);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialog_support.h"
 #include "frm_velko.h"
 #include "input_box.h"
 #include "load_pictures.h"
@@ -55,36 +56,10 @@ FrmLoadRunway::FrmLoadRunway(FrmVelko& main)
     txtPsiH1_ = Box(hoist, "txtPsiH1", "0.00", &p.Psi1H, Effect::Refill);
     cboCraneClass1_ = ClassList(hoist, "cboCraneClass1", &p.MonorailClass);
 
-    static const char* const kV[] = {"txtV1", "txtV2", "txtV3", "txtV4"};
-    static const char* const kH[] = {"txtH1", "txtH2", "txtH3", "txtH4"};
-    static const char* const kS[] = {"txtAvst1", "txtAvst2", "txtAvst3"};
     auto* loads = Frame(hoist, nullptr, "Charcteristic loads");
-    for (int i = 0; i < 4; ++i) {
-        v_[i] = Box(loads, kV[i], "0.0", &p.WheelVk[i + 1], Effect::Sketch);
-        h_[i] = Box(loads, kH[i], "0.0", &p.WheelHk[i + 1], Effect::Sketch);
-        if (i == 0) Rule(v_[i], 0, true, "First wheel for Crane  1 must have a vertical force!");
-        else Rule(v_[i], 0, false, i == 3 ? "Only positiv value" : "Only positiv value!");
-    }
-    for (int i = 0; i < 3; ++i) {
-        avst_[i] = Box(loads, kS[i], "#0", &p.WheelSpacing[i + 1], Effect::Sketch);
-        Rule(avst_[i], 0, false, " Distance must be postitiv !");
-    }
-    Rule(txtPsiV1_, 0.8f, false, kPsiRule, v_[0]);
-    Rule(txtPsiH1_, 1.0f, false, kPsiRule, h_[0]);
-
-    auto* g = new QGridLayout(loads);
-    g->addWidget(Label(loads, "Vk (kN)"), 0, 1);
-    g->addWidget(Label(loads, "Hk (kN)"), 0, 2);
-    g->addWidget(Label(loads, "Distance (mm):"), 0, 3);
-    for (int i = 0; i < 4; ++i) {
-        auto* n = new QLabel(QString::number(i + 1), loads);
-        n->setAlignment(Qt::AlignCenter);
-        g->addWidget(n, 1 + 2 * i, 0, 2, 1);
-        g->addWidget(v_[i], 1 + 2 * i, 1, 2, 1);
-        g->addWidget(h_[i], 1 + 2 * i, 2, 2, 1);
-    }
-    for (int i = 0; i < 3; ++i) g->addWidget(avst_[i], 2 + 2 * i, 3, 2, 1, Qt::AlignLeft);
-    g->setVerticalSpacing(2);
+    wheels_ = WheelGrid(loads, new QGridLayout(loads), 0, 0, nullptr);
+    Rule(txtPsiV1_, 0.8f, false, kPsiRule, wheels_.v[0]);
+    Rule(txtPsiH1_, 1.0f, false, kPsiRule, wheels_.h[0]);
 
     auto* lh = new QGridLayout(hoist);
     lh->addWidget(Label(hoist, "Dynamik factor:"), 0, 0);
@@ -144,23 +119,19 @@ FrmLoadRunway::FrmLoadRunway(FrmVelko& main)
     WriteSetup();
 }
 
-QWidget* FrmLoadRunway::FirstBox() { return v_[0]; }
+QWidget* FrmLoadRunway::FirstBox() { return wheels_.v[0]; }
 
 void FrmLoadRunway::WriteSetup() {
     ProjectRecord& p = m_.Project;
-    txtPosition_->setText(Fmt(p.LoadPosition, "0"));
-    for (int i = 0; i < 4; ++i) {
-        v_[i]->setText(Fmt(p.WheelVk[i + 1], "0.0"));
-        h_[i]->setText(Fmt(p.WheelHk[i + 1], "0.0"));
-    }
-    for (int i = 0; i < 3; ++i) avst_[i]->setText(Fmt(p.WheelSpacing[i + 1], "0"));
-    inn_->setText(Fmt(p.MonorailWheelN, "0"));
+    txtPosition_->setText(Formatted(p.LoadPosition, "0"));
+    ShowWheels(wheels_, 0);
+    inn_->setText(Formatted(p.MonorailWheelN, "0"));
 
     FillPosition();
 
     FillClassList(cboCraneClass1_, p.MonorailClass);
-    txtPsiV1_->setText(Fmt(p.Psi1V, "0.00"));
-    txtPsiH1_->setText(Fmt(p.Psi1H, "0.00"));
+    txtPsiV1_->setText(Formatted(p.Psi1V, "0.00"));
+    txtPsiH1_->setText(Formatted(p.Psi1H, "0.00"));
     FillCombination();
 }
 

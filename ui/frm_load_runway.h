@@ -2,8 +2,6 @@
 // The monorail load dialog: the hoist's wheel loads and distances, its class
 // and dynamic factors, the distance n of the wheel loads from the flange edge
 // and the load position.
-#include <array>
-
 #include "load_dialog.h"
 
 namespace tavrik::ui {
@@ -25,9 +23,7 @@ protected:
     QWidget* FirstBox() override;
 
 private:
-
-    std::array<NumericBox*, 4> v_{}, h_{};
-    std::array<NumericBox*, 3> avst_{};
+    Wheels wheels_;
     NumericBox* txtPsiV1_ = nullptr;
     NumericBox* txtPsiH1_ = nullptr;
     NumericBox* inn_ = nullptr;

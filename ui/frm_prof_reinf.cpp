@@ -96,9 +96,8 @@ FrmProfReinf::FrmProfReinf(Model& m, FrmProfile& profileDialog)
     itr_->SetAccepted([this](float) { profile_.UpdateResult(); });
     ihr_->SetNextBox(itr_);
     itr_->SetNextBox(ihr_);
-    auto* arrows = new ArrowMoves(this);
-    arrows->Set(ihr_, itr_, itr_);
-    arrows->Set(itr_, ihr_, ihr_);
+    ihr_->SetArrowMoves(itr_, itr_);
+    itr_->SetArrowMoves(ihr_, ihr_);
 
     connect(options_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on) OptionChosen(id);

@@ -115,13 +115,16 @@ void FrmProfile::BuildControls() {
     lstdb_->setFixedWidth(160);
     picEu_ = new QLabel(rolled);
     picEu_->setObjectName(QStringLiteral("picEu"));
-    auto* rolledLeft = new QVBoxLayout;
-    rolledLeft->addWidget(cboEuprofile_);
-    rolledLeft->addWidget(lstdb_);
-    rolledLeft->addStretch(1);
-    auto* rolledLay = new QHBoxLayout(rolled);
-    rolledLay->addLayout(rolledLeft);
-    rolledLay->addWidget(picEu_, 0, Qt::AlignTop);
+    // Inputs above the picture on every tab, so that the dialog fits a
+    // 1024 x 768 screen.
+    auto* rolledTop = new QHBoxLayout;
+    rolledTop->addWidget(cboEuprofile_, 0, Qt::AlignTop);
+    rolledTop->addWidget(lstdb_);
+    rolledTop->addStretch(1);
+    auto* rolledLay = new QVBoxLayout(rolled);
+    rolledLay->addLayout(rolledTop);
+    rolledLay->addWidget(picEu_, 0, Qt::AlignHCenter);
+    rolledLay->addStretch(1);
     tabs_->addTab(rolled, QStringLiteral("Rolled"));
 
     auto makeBox = [](QWidget* parent, const char* name) {
@@ -130,20 +133,24 @@ void FrmProfile::BuildControls() {
         b->setFixedWidth(70);
         return b;
     };
+    // The boxes in two columns, widths and heights left, thicknesses right.
     auto boxPage = [](QWidget* page, const std::vector<std::pair<const char*, NumericBox*>>& rows,
                       QLabel* picture) {
         auto* grid = new QGridLayout;
-        int r = 0;
-        for (const auto& [label, box] : rows) {
-            grid->addWidget(new QLabel(QString::fromLatin1(label), page), r, 0, Qt::AlignRight);
-            grid->addWidget(box, r, 1);
-            grid->addWidget(new QLabel(QStringLiteral("mm"), page), r, 2);
-            ++r;
+        const int perColumn = static_cast<int>(rows.size() + 1) / 2;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            const auto& [label, box] = rows[static_cast<std::size_t>(i)];
+            const int r = i % perColumn, c = 4 * (i / perColumn);
+            grid->addWidget(new QLabel(QString::fromLatin1(label), page), r, c, Qt::AlignRight);
+            grid->addWidget(box, r, c + 1);
+            grid->addWidget(new QLabel(QStringLiteral("mm"), page), r, c + 2);
         }
-        grid->setRowStretch(r, 1);
-        auto* lay = new QHBoxLayout(page);
+        grid->setColumnMinimumWidth(3, 16);
+        grid->setColumnStretch(7, 1);
+        auto* lay = new QVBoxLayout(page);
         lay->addLayout(grid);
-        lay->addWidget(picture, 0, Qt::AlignTop);
+        lay->addWidget(picture, 0, Qt::AlignHCenter);
+        lay->addStretch(1);
     };
 
     auto* is = new QWidget;
@@ -172,7 +179,15 @@ void FrmProfile::BuildControls() {
     tabs_->addTab(iu, QStringLiteral("Iu - profile"));
 
     // Reserve the room of the largest picture so the dialog keeps its size.
-    for (QLabel* pic : {picEu_, picIs_, picIu_}) pic->setMinimumSize(330, 300);
+    QSize largest;
+    for (const char* name : {"picHEA", "picHEB", "picHEM", "picIPE", "picIPN", "picIs", "picIu"}) {
+        for (const QString& picture : {QString::fromLatin1(name), QString::fromLatin1(name) + QStringLiteral("r2")})
+            largest = largest.expandedTo(PictureByName(picture).deviceIndependentSize().toSize());
+    }
+    for (QLabel* pic : {picEu_, picIs_, picIu_}) {
+        pic->setMinimumSize(largest);
+        pic->setAlignment(Qt::AlignCenter);
+    }
 
     // --- result list ------------------------------------------------------------
     auto* frResult = new QGroupBox(QStringLiteral("Dimension && Weight"), this);
@@ -181,7 +196,7 @@ void FrmProfile::BuildControls() {
     lstResult_->setObjectName(QStringLiteral("lstResult"));
     SetupReportList(lstResult_, {QStringLiteral("Parameter"), QStringLiteral("X/Y/Z - axis"),
                                  QStringLiteral("Unit")});
-    lstResult_->setFixedWidth(410);
+    lstResult_->setFixedWidth(400);
     (new QVBoxLayout(frResult))->addWidget(lstResult_);
 
     // --- end post and load level ------------------------------------------------
@@ -220,13 +235,11 @@ void FrmProfile::BuildControls() {
     auto* picEnd = new QLabel(frEnd);
     picEnd->setObjectName(QStringLiteral("picEndPost"));
     ShowPicture(picEnd, QStringLiteral("EndPosts"));
-    auto* endOpts = new QVBoxLayout;
-    endOpts->addWidget(optVek_);
-    endOpts->addWidget(optStyv_);
-    endOpts->addStretch(1);
-    auto* endLay = new QHBoxLayout(frEnd);
-    endLay->addLayout(endOpts);
-    endLay->addWidget(picEnd);
+    auto* endLay = new QVBoxLayout(frEnd);
+    endLay->addWidget(optVek_);
+    endLay->addWidget(optStyv_);
+    endLay->addWidget(picEnd, 0, Qt::AlignHCenter);
+    endLay->addStretch(1);
 
     command5_ = new QPushButton(QStringLiteral("Lateral Torsional Buckling"), frSupport);
     command5_->setObjectName(QStringLiteral("Command5"));
@@ -286,14 +299,13 @@ void FrmProfile::BuildControls() {
         });
         r.box->SetAccepted([this](float) { UpdateResult(); });
     }
-    auto ring = [this](const std::vector<NumericBox*>& boxes, NumericBox* upFromFirst) {
-        auto* arrows = new ArrowMoves(this);
+    auto ring = [](const std::vector<NumericBox*>& boxes, NumericBox* upFromFirst) {
         const int n = static_cast<int>(boxes.size());
         for (int i = 0; i < n; ++i) {
             NumericBox* next = boxes[static_cast<std::size_t>((i + 1) % n)];
             NumericBox* prev = i == 0 ? upFromFirst : boxes[static_cast<std::size_t>(i - 1)];
             boxes[static_cast<std::size_t>(i)]->SetNextBox(next);
-            arrows->Set(boxes[static_cast<std::size_t>(i)], prev, next);
+            boxes[static_cast<std::size_t>(i)]->SetArrowMoves(prev, next);
         }
     };
     ring({isth_, istb1_, isttw_, isttf1_}, isttf1_);

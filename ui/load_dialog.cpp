@@ -12,7 +12,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "files/codepage.h"
+#include "dialog_support.h"
 #include "files/number_format.h"
 #include "frm_info_load_comb.h"
 #include "frm_velko.h"
@@ -21,11 +21,6 @@
 #include "ui_services.h"
 
 namespace tavrik::ui {
-namespace {
-
-QString FromText(const Text& t) { return QString::fromStdString(Cp1252ToUtf8(t)); }
-
-}  // namespace
 
 LoadDialog::LoadDialog(FrmVelko& main, const char* objectName, const QString& title)
     : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -109,6 +104,57 @@ void LoadDialog::FillCombination() {
         lstCombination_->addItem(FromText(*t));
 }
 
+LoadDialog::Wheels LoadDialog::WheelGrid(QWidget* parent, QGridLayout* grid, int crane, int headerRow,
+                                          const char* wheelHeader) {
+    static const char* const kV[] = {"txtV1", "txtV2", "txtV3", "txtV4", "txtv5", "txtv6", "txtv7", "txtv8"};
+    static const char* const kH[] = {"txtH1", "txtH2", "txtH3", "txtH4", "txth5", "txth6", "txth7", "txth8"};
+    static const char* const kS[] = {"txtAvst1", "txtAvst2", "txtAvst3", "txtavst4", "txtavst5", "txtavst6"};
+    ProjectRecord& p = m_.Project;
+    const bool first = crane == 0;
+    Wheels w;
+    for (int i = 0; i < 4; ++i) {
+        const int k = 4 * crane + i + 1;
+        w.v[i] = Box(parent, kV[k - 1], "0.0", &p.WheelVk[k], Effect::Sketch);
+        w.h[i] = Box(parent, kH[k - 1], "0.0", &p.WheelHk[k], Effect::Sketch);
+        if (i == 0)
+            Rule(w.v[i], 0, true,
+                 first ? "First wheel for Crane  1 must have a vertical force!"
+                       : "First wheel for Crane  2 must have a vertical force!");
+        else
+            Rule(w.v[i], 0, false, first && i == 3 ? "Only positiv value" : "Only positiv value!");
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int k = 3 * crane + i + 1;
+        w.avst[i] = Box(parent, kS[k - 1], "#0", &p.WheelSpacing[k], Effect::Sketch);
+        Rule(w.avst[i], 0, false, " Distance must be postitiv !");
+    }
+
+    if (wheelHeader) grid->addWidget(Label(parent, wheelHeader), headerRow, 0);
+    grid->addWidget(Label(parent, "Vk (kN)"), headerRow, 1);
+    grid->addWidget(Label(parent, "Hk (kN)"), headerRow, 2);
+    grid->addWidget(Label(parent, "Distance (mm):"), headerRow, 3);
+    for (int i = 0; i < 4; ++i) {
+        auto* n = new QLabel(QString::number(i + 1), parent);
+        n->setAlignment(Qt::AlignCenter);
+        const int row = headerRow + 1 + 2 * i;
+        grid->addWidget(n, row, 0, 2, 1);
+        grid->addWidget(w.v[i], row, 1, 2, 1);
+        grid->addWidget(w.h[i], row, 2, 2, 1);
+    }
+    for (int i = 0; i < 3; ++i) grid->addWidget(w.avst[i], headerRow + 2 + 2 * i, 3, 2, 1, Qt::AlignLeft);
+    grid->setVerticalSpacing(2);
+    return w;
+}
+
+void LoadDialog::ShowWheels(const Wheels& w, int crane) {
+    const ProjectRecord& p = m_.Project;
+    for (int i = 0; i < 4; ++i) {
+        w.v[i]->setText(Formatted(p.WheelVk[4 * crane + i + 1], "0.0"));
+        w.h[i]->setText(Formatted(p.WheelHk[4 * crane + i + 1], "0.0"));
+    }
+    for (int i = 0; i < 3; ++i) w.avst[i]->setText(Formatted(p.WheelSpacing[3 * crane + i + 1], "0"));
+}
+
 QLabel* LoadDialog::Label(QWidget* parent, const char* text) {
     return new QLabel(QString::fromLatin1(text), parent);
 }
@@ -131,10 +177,6 @@ QPushButton* LoadDialog::CloseButton(const char* name) {
 QString LoadDialog::SignedPlain(float value) {
     const QString s = QString::fromStdString(FormatGeneral(value));
     return s.startsWith(QLatin1Char('-')) ? s : QStringLiteral(" ") + s;
-}
-
-QString LoadDialog::Fmt(float value, const char* pattern) {
-    return QString::fromStdString(FormatNumber(value, pattern));
 }
 
 void LoadDialog::showEvent(QShowEvent* e) {
@@ -245,7 +287,7 @@ void LoadDialog::OptRorligClicked() {
     m_.Project.LoadPosition = 0;
     m_.Project.LoadFixed = kFalse;
     txtPosition_->setEnabled(false);
-    txtPosition_->setText(Fmt(m_.Project.LoadPosition, "0"));
+    txtPosition_->setText(Formatted(m_.Project.LoadPosition, "0"));
 }
 
 }  // namespace tavrik::ui

@@ -3,6 +3,7 @@
 // combination list, option selection from code, and the closing check that
 // keeps the dialog open while the load set is inconsistent.
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "model/model.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -69,6 +71,21 @@ protected:
     // The combination texts of the load dialogs, rebuilt and listed.
     void FillCombination();
 
+    // The wheels of one crane: the vertical and horizontal load of each
+    // wheel and the three distances between them.
+    struct Wheels {
+        std::array<NumericBox*, 4> v{}, h{};
+        std::array<NumericBox*, 3> avst{};
+    };
+    // The wheel boxes of crane 0 (txtV1.., txtH1.., txtAvst1..) or crane 1
+    // (txtv5.., txth5.., txtavst4..) with their rules, laid out in `grid`:
+    // the column headers in row `headerRow` (`wheelHeader` over the wheel
+    // numbers, if any), a wheel in every second row below, and each
+    // distance between the rows of its two wheels.
+    Wheels WheelGrid(QWidget* parent, QGridLayout* grid, int crane, int headerRow, const char* wheelHeader);
+    // Shows the crane's loads and distances from the project.
+    void ShowWheels(const Wheels& w, int crane);
+
     // The load-position frame: the options "Moveable" and "Fixed" (created in
     // this order, or "Fixed" first) and the position box, in their initial
     // state ("Moveable" selected, the box disabled).
@@ -84,7 +101,6 @@ protected:
 
     // Shown as a value with a sign position: " 2500", "-12.5".
     static QString SignedPlain(float value);
-    static QString Fmt(float value, const char* pattern);
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

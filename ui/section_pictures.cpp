@@ -363,7 +363,7 @@ QPixmap Canvas(int w, int h, double dpr) {
 }
 
 QPixmap LoadLevelsPicture(double dpr) {
-    constexpr double k = 0.82;
+    constexpr double k = 0.72;
     QPixmap pm = Canvas(static_cast<int>(240 * k), static_cast<int>(186 * k), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -404,7 +404,7 @@ QPixmap LoadLevelsPicture(double dpr) {
 }
 
 QPixmap EndPostsPicture(double dpr) {
-    constexpr double k = 0.82;
+    constexpr double k = 0.72;
     QPixmap pm = Canvas(static_cast<int>(250 * k), static_cast<int>(120 * k), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -37,15 +37,7 @@ protected:
         Settle();
     }
 
-    // Types into a box and moves the focus on to `to`, as a user does.
-    static void TypeInto(QLineEdit* box, const QString& text, QWidget* to) {
-        box->setFocus(Qt::MouseFocusReason);
-        Settle();
-        box->setText(text);
-        box->setModified(true);
-        to->setFocus(Qt::MouseFocusReason);
-        Settle();
-    }
+    static void TypeInto(QLineEdit* box, const QString& text, QWidget* to) { Type(box, text, to); }
 
     // Runs `act` on the modal dialog of type D once the next command has shown
     // it; `act` closes it. Returns a flag telling whether it was found.

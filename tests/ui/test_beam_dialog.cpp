@@ -7,6 +7,10 @@
 #include "analysis/span_check.h"
 #include "dialog_fixture.h"
 #include "frm_beam.h"
+#include "frm_info_load_comb.h"
+#include "frm_load.h"
+#include "frm_load_runway.h"
+#include "frm_prof_reinf.h"
 #include "frm_profile.h"
 #include "frm_rail.h"
 
@@ -191,6 +195,23 @@ TEST_F(BeamDialog, ImpossibleOrRefusedLibrarySectionsAreNotUsed) {
     EXPECT_EQ(Row(2)->text(2), QStringLiteral("HEA 300"));
 }
 
+// Checking a library section before a span takes it changes nothing else:
+// the profile dialog's working section (whose table row the profile dialog
+// opens at) stays the one it was.
+TEST_F(BeamDialog, CheckingASectionLeavesTheWorkingSectionAlone) {
+    const auto& table = m.Tables.ProfileTable;
+    for (int i = table.lbound(); i <= table.ubound(); ++i)
+        if (table[i].Name == "HEB 300") m.Work.CurrentProfile = table[i];
+    const ProfileRec before = m.Work.CurrentProfile;
+    OpenDialog();
+    SelectOnly(4);
+    ChooseLibraryLine(1);
+    Click("Command6");
+    ASSERT_EQ(m.Project.SpanProfile[4].DisplayName, "Is 700x300x15x25");
+    EXPECT_EQ(m.Work.CurrentProfile, before);
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(BeamDialog, DeleteClearsFromTheSelectedRowOn) {
     OpenDialog();
     SelectOnly(3);
@@ -333,6 +354,37 @@ TEST_F(DialogTest, MainWindowOpensTheDialogs) {
     auto rail = WhileModal<FrmRail>([](FrmRail& r) { r.close(); });
     w->Execute(FrmVelko::Command::InputRail);
     EXPECT_TRUE(*rail);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// Every input dialog fits the smallest screen the program is made for,
+// 1024 x 768, with room for its window frame and title bar: the height the
+// main window takes there, 741 pixels, is the most a window may have.
+TEST_F(DialogTest, EveryInputDialogFitsTheSmallestScreen) {
+    const QSize frame(8, 34);
+    const QSize usable(1024, 741);
+    auto profile = std::make_unique<FrmProfile>(*w, w.get());
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<QDialog>()> make;
+    } cases[] = {
+        {"profile", [&] { return std::make_unique<FrmProfile>(*w, w.get()); }},
+        {"reinforcement", [&] { return std::make_unique<FrmProfReinf>(m, *profile); }},
+        {"span", [&] { return std::make_unique<FrmBeam>(*w, CountSpansAndCheck); }},
+        {"rail", [&] { return std::make_unique<FrmRail>(*w); }},
+        {"overhead crane loads", [&] { return std::make_unique<FrmLoad>(*w); }},
+        {"monorail loads", [&] { return std::make_unique<FrmLoadRunway>(*w); }},
+        {"load combinations", [&] { return std::make_unique<FrmInfoLoadComb>(m.Work, w.get()); }},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QDialog> d = c.make();
+        d->show();
+        Settle();
+        const QSize outer = d->size() + frame;
+        EXPECT_LE(outer.width(), usable.width()) << c.what;
+        EXPECT_LE(outer.height(), usable.height()) << c.what;
+        d->hide();
+    }
     EXPECT_TRUE(services.messages.empty());
 }
 

@@ -241,6 +241,31 @@ TEST_F(ProfileDialog, WeldedBoxesRefuseBelowTheirLimits) {
     EXPECT_FLOAT_EQ(cur().Tw, 0.1f);
 }
 
+// A dimension is shown the same way when the box is left and when the dialog
+// shows the section again: 12.45 with one decimal, halves away from zero, is
+// 12.5 both times (the stored 32-bit value lies a little below 12.45).
+TEST_F(ProfileDialog, ADimensionShowsAlikeInTheBoxAndWhenShownAgain) {
+    OpenDialog();
+    SelectLine(1);  // Is 700x300x15x25
+    TypeInto(Box("isttw"), QStringLiteral("12.45"), Box("isth"));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FLOAT_EQ(cur().Tw, 12.45f);
+    EXPECT_EQ(Box("isttw")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(ShownName(), QStringLiteral("Is 700x300x12.45x25"));
+    d->Activate();
+    EXPECT_EQ(Box("isttw")->text(), QStringLiteral("12.5 "));
+    // The rolled tab's lines of a section with such a thickness.
+    ProfileRec rolled = cur();
+    rolled.Series = "HEB";
+    rolled.Tf1 = 14.65f;
+    cur() = rolled;
+    d->WriteProfInput();
+    auto* lstdb = In<QListWidget>(*d, "lstdb");
+    ASSERT_EQ(lstdb->count(), 4);
+    EXPECT_EQ(lstdb->item(2)->text(), QStringLiteral("tw = 12.5 mm"));
+    EXPECT_EQ(lstdb->item(3)->text(), QStringLiteral("tf = 14.7 mm"));
+}
+
 TEST_F(ProfileDialog, MonoSymmetricBoxesRenameTheSectionAndMoveOnKeys) {
     OpenDialog();
     SelectLine(2);  // Iu 700x300x200x15x25x25

@@ -127,6 +127,26 @@ TEST_F(Reinforcement, OptionsKeepTheDimensionsAndEnableTheBoxes) {
     EXPECT_TRUE(In<QGroupBox>(*r, "Fr1")->isEnabled());
 }
 
+TEST_F(Reinforcement, EnterAndTheArrowKeysMoveBetweenTheTwoBoxes) {
+    OpenReinf();
+    Option("optRePL2")->click();
+    Settle();
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } moves[] = {{"ihr", Qt::Key_Return, "itr"}, {"itr", Qt::Key_Enter, "ihr"}, {"ihr", Qt::Key_Up, "itr"},
+                 {"itr", Qt::Key_Up, "ihr"},     {"ihr", Qt::Key_Down, "itr"}, {"itr", Qt::Key_Down, "ihr"}};
+    for (const auto& mv : moves) {
+        Box(mv.from)->setFocus(Qt::MouseFocusReason);
+        Settle();
+        QTest::keyClick(Box(mv.from), mv.key);
+        Settle();
+        EXPECT_TRUE(Box(mv.to)->hasFocus()) << mv.from << " " << mv.key;
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
 // Through the profile dialog's button: Close sets the suffix, the profile
 // dialog recomputes the name, and the plated section joins the plain one.
 TEST_F(Reinforcement, CloseNamesThePlatesAndTheSectionCanBeAdded) {

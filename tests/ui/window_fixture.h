@@ -81,8 +81,8 @@ protected:
         emit cbo->activated(i);
         Settle();
     }
-    // Types into a box and moves the focus on to `to`.
-    void Type(QLineEdit* box, const QString& text, QWidget* to) {
+    // Types into a box and moves the focus on to `to`, as a user does.
+    static void Type(QLineEdit* box, const QString& text, QWidget* to) {
         box->setFocus(Qt::MouseFocusReason);
         Settle();
         box->setText(text);
