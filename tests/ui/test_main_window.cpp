@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -395,7 +396,13 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"Results", 1, "", false, false, false, ""},
         NodeCase{"Diagram", 1, "", false, false, false, ""},
         NodeCase{"ULS/SLS", 1, "", false, false, false, ""},
-        NodeCase{"FLS", 1, "", false, false, false, ""}));
+        NodeCase{"FLS", 1, "", false, false, false, ""}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.node; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return info.param.craneType == 2 ? name + "Monorail" : name;
+    });
 
 class ResultNodes : public MainWindow {
 protected:
