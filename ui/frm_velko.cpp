@@ -401,7 +401,7 @@ void FrmVelko::BuildControls() {
     });
 }
 
-void FrmVelko::AddAction(QMenu* menu, Command c, const QString& caption, const char* name) {
+void FrmVelko::AddAction(QWidget* menu, Command c, const QString& caption, const char* name) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [this, c] { Execute(c); });
@@ -438,10 +438,7 @@ void FrmVelko::BuildMenus() {
     file->addSeparator()->setObjectName(QStringLiteral("mnuspace"));
     AddAction(file, Command::FileExit, QStringLiteral("&Exit"), "mnuArkivAvsluta");
 
-    QAction* setup = bar->addAction(QStringLiteral("&Setup"));
-    setup->setObjectName(QStringLiteral("mnuSetup"));
-    connect(setup, &QAction::triggered, this, [this] { Execute(Command::Setup); });
-    actions_.emplace_back(Command::Setup, setup);
+    AddAction(bar, Command::Setup, QStringLiteral("&Setup"), "mnuSetup");
 
     QMenu* input = bar->addMenu(QStringLiteral("&Input"));
     input->setObjectName(QStringLiteral("mnuIndata"));
@@ -454,10 +451,7 @@ void FrmVelko::BuildMenus() {
     AddAction(input, Command::InputFatigue, QStringLiteral("Fatigue"), "mnuFatigue");
     input->addSeparator();
 
-    QAction* calc = bar->addAction(QStringLiteral("&Calculate"));
-    calc->setObjectName(QStringLiteral("mnuCalc"));
-    connect(calc, &QAction::triggered, this, [this] { Execute(Command::CalculateMenu); });
-    actions_.emplace_back(Command::CalculateMenu, calc);
+    AddAction(bar, Command::CalculateMenu, QStringLiteral("&Calculate"), "mnuCalc");
 
     QMenu* print = bar->addMenu(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("mnuPrint"));

@@ -129,7 +129,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void UpdateCommandStates();
-    void AddAction(QMenu* menu, Command c, const QString& caption, const char* name);
+    // A command's item in a menu or on the menu bar.
+    void AddAction(QWidget* menu, Command c, const QString& caption, const char* name);
 
     // Before a command: the box with the focus stores what it shows. False
     // when it refused its value.
