@@ -154,8 +154,8 @@ void Sketch::Title() {
     s_.Print(title, false);
     s_.SetUnderline(false);
     if (axis_.Drawable() && IsTrue(block_.Detail5Check)) s_.Print("          X = Beam splice");
+    // The monorail's title keeps the target's colour; black from here on.
     if (lay_.monorail) {
-        s_.SetFontName(kTitleFont);
         s_.SetForeColour(kBlack);
         s_.SetLineWidth(Lw(1));
     }
