@@ -46,6 +46,16 @@ protected:
         EXPECT_TRUE(stresses && ranges) << "crane " << crane;
         return s;
     }
+    // The default project on one span of 10000 mm without wheels.
+    void OneSpanOfTenMetres() {
+        ProjectRecord& p = m.Project;
+        p.SpanLength.fill(0);
+        p.SpanLength[1] = 10000;
+        p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
+        p.WheelVk.fill(0);
+        p.WheelHk.fill(0);
+        p.WheelSpacing.fill(0);
+    }
     Model m;
     RunOptions options;
 };
@@ -57,13 +67,8 @@ protected:
 // lambda M / Iy z with z the centroid's distance from the bottom, at
 // x = 5000; the smallest moment, and so the smallest stress, is 0.
 TEST_F(DiagramsAfterRun, EachCranesNodeShowsItsOwnStressesWorkedByHand) {
+    OneSpanOfTenMetres();
     ProjectRecord& p = m.Project;
-    p.SpanLength.fill(0);
-    p.SpanLength[1] = 10000;
-    p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
-    p.WheelVk.fill(0);
-    p.WheelHk.fill(0);
-    p.WheelSpacing.fill(0);
     p.WheelVk[1] = 100;
     p.WheelVk[5] = 50;
     p.NumCranes = 2;
@@ -107,13 +112,8 @@ TEST_F(DiagramsAfterRun, EachCranesNodeShowsItsOwnStressesWorkedByHand) {
 // it (+118.8 kN), one on the right support the shear just left of it
 // (-118.8 kN). A single span never hogs: the smallest moment is 0.
 TEST_F(DiagramsAfterRun, UlsDiagramOfOneWheelOnOneSpanWorkedByHand) {
+    OneSpanOfTenMetres();
     ProjectRecord& p = m.Project;
-    p.SpanLength.fill(0);
-    p.SpanLength[1] = 10000;
-    p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
-    p.WheelVk.fill(0);
-    p.WheelHk.fill(0);
-    p.WheelSpacing.fill(0);
     p.WheelVk[1] = 80;
     p.NumCranes = 1;
     p.Psi1V = 1.1f;
