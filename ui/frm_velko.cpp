@@ -394,17 +394,14 @@ void FrmVelko::BuildControls() {
     connect(picBalk_, &PictureBox::MousePressed, this, [this] {
         if (running_) return;
         DrawBeamSketch();
-        if (LoadDialogAvailable()) {
-            if (m_.Project.CraneType == 1) sub_.loadOverhead(*this);
-            else sub_.loadMonorail(*this);
-        }
+        if (LoadDialogAvailable()) LoadDialog()(*this);
     });
     connect(picBalk_, &PictureBox::MouseReleased, this, [this] {
         if (!running_) DrawBeamSketch();
     });
 }
 
-void FrmVelko::AddAction(QMenu* menu, Command c, const QString& caption, const char* name) {
+void FrmVelko::AddAction(QWidget* menu, Command c, const QString& caption, const char* name) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [this, c] { Execute(c); });
@@ -441,10 +438,7 @@ void FrmVelko::BuildMenus() {
     file->addSeparator()->setObjectName(QStringLiteral("mnuspace"));
     AddAction(file, Command::FileExit, QStringLiteral("&Exit"), "mnuArkivAvsluta");
 
-    QAction* setup = bar->addAction(QStringLiteral("&Setup"));
-    setup->setObjectName(QStringLiteral("mnuSetup"));
-    connect(setup, &QAction::triggered, this, [this] { Execute(Command::Setup); });
-    actions_.emplace_back(Command::Setup, setup);
+    AddAction(bar, Command::Setup, QStringLiteral("&Setup"), "mnuSetup");
 
     QMenu* input = bar->addMenu(QStringLiteral("&Input"));
     input->setObjectName(QStringLiteral("mnuIndata"));
@@ -457,10 +451,7 @@ void FrmVelko::BuildMenus() {
     AddAction(input, Command::InputFatigue, QStringLiteral("Fatigue"), "mnuFatigue");
     input->addSeparator();
 
-    QAction* calc = bar->addAction(QStringLiteral("&Calculate"));
-    calc->setObjectName(QStringLiteral("mnuCalc"));
-    connect(calc, &QAction::triggered, this, [this] { Execute(Command::CalculateMenu); });
-    actions_.emplace_back(Command::CalculateMenu, calc);
+    AddAction(bar, Command::CalculateMenu, QStringLiteral("&Calculate"), "mnuCalc");
 
     QMenu* print = bar->addMenu(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("mnuPrint"));
@@ -484,15 +475,17 @@ void FrmVelko::BuildMenus() {
 // ---------------------------------------------------------------------------
 // Commands
 
-bool FrmVelko::LoadDialogAvailable() const {
-    return m_.Project.CraneType == 1 ? static_cast<bool>(sub_.loadOverhead)
-                                     : static_cast<bool>(sub_.loadMonorail);
+const Subsystems::Window& FrmVelko::LoadDialog() const {
+    return m_.Project.CraneType == 1 ? sub_.loadOverhead : sub_.loadMonorail;
 }
 
-bool FrmVelko::FatigueDialogAvailable() const {
-    return m_.Project.CraneType == 1 ? static_cast<bool>(sub_.fatigueOverhead)
-                                     : static_cast<bool>(sub_.fatigueMonorail);
+const Subsystems::Window& FrmVelko::FatigueDialog() const {
+    return m_.Project.CraneType == 1 ? sub_.fatigueOverhead : sub_.fatigueMonorail;
 }
+
+bool FrmVelko::LoadDialogAvailable() const { return static_cast<bool>(LoadDialog()); }
+
+bool FrmVelko::FatigueDialogAvailable() const { return static_cast<bool>(FatigueDialog()); }
 
 bool FrmVelko::Available(Command c) const {
     switch (c) {
@@ -593,28 +586,9 @@ void FrmVelko::Execute(Command c) {
             break;
         }
         case Command::InputBeam:
-        case Command::ButtonBeam:
-            sub_.beam(*this);
-            EnableCalculate();
-            ShowTreeView();
-            Invalidate();
-            break;
-        case Command::InputRail:
-            Invalidate();
-            if (m_.Project.CraneType == 1) {
-                sub_.rail(*this);
-                EnableCalculate();
-                ShowTreeView();
-            } else {
-                Services().Message(this, QStringLiteral("Rail not available for  beams"), MsgIcon::None);
-            }
-            break;
-        case Command::InputLateralTorsional:
-            sub_.buckling(*this);
-            EnableCalculate();
-            ShowTreeView();
-            Invalidate();
-            break;
+        case Command::ButtonBeam: RunInputDialog(sub_.beam); break;
+        case Command::InputRail: OpenRailDialog(QStringLiteral("Rail not available for  beams")); break;
+        case Command::InputLateralTorsional: RunInputDialog(sub_.buckling); break;
         case Command::InputLoad:
         case Command::ButtonLoad: OpenLoadDialog(); break;
         case Command::InputFatigue: OpenFatigueDialog(); break;
@@ -624,32 +598,34 @@ void FrmVelko::Execute(Command c) {
         case Command::HelpSearch: ShowHelp(kHelpIndexPage); break;
         case Command::HelpTheory: OpenTheoryManual(); break;
         case Command::HelpAbout: ShowAbout(); break;
-        case Command::ButtonProfile:
-            sub_.profile(*this);
-            EnableCalculate();
-            ShowTreeView();
-            Invalidate();
-            break;
+        case Command::ButtonProfile: RunInputDialog(sub_.profile); break;
         case Command::ButtonTempResults: sub_.tempResults(*this); break;
     }
     if (opensDialog && !running_ && isVisible()) WritefrmInput();
 }
 
-void FrmVelko::OpenLoadDialog() {
-    if (!LoadDialogAvailable()) return;
-    if (m_.Project.CraneType == 1) sub_.loadOverhead(*this);
-    else sub_.loadMonorail(*this);
-    Invalidate();
+void FrmVelko::RunInputDialog(const Subsystems::Window& dialog) {
+    dialog(*this);
     EnableCalculate();
     ShowTreeView();
+    Invalidate();
+}
+
+void FrmVelko::OpenRailDialog(const QString& monorailNotice) {
+    Invalidate();
+    if (m_.Project.CraneType == 1) RunInputDialog(sub_.rail);
+    else Services().Message(this, monorailNotice, MsgIcon::None);
+}
+
+void FrmVelko::OpenLoadDialog() {
+    if (LoadDialogAvailable()) RunInputDialog(LoadDialog());
 }
 
 void FrmVelko::OpenFatigueDialog() {
     if (!FatigueDialogAvailable()) return;
     Invalidate();
     EnableCalculate();
-    if (m_.Project.CraneType == 1) sub_.fatigueOverhead(*this);
-    else sub_.fatigueMonorail(*this);
+    FatigueDialog()(*this);
     ShowTreeView();
 }
 
@@ -914,31 +890,15 @@ void FrmVelko::TreeNodeClicked(const QString& text) {
     const std::string t = text.toStdString();
 
     if (t == "Setup") {
-        sub_.setup(*this);
-        EnableCalculate();
-        ShowTreeView();
-        Invalidate();
+        RunInputDialog(sub_.setup);
     } else if (t == "Profile") {
         sub_.profile(*this);
     } else if (t == "Beam") {
-        sub_.beam(*this);
-        EnableCalculate();
-        ShowTreeView();
-        Invalidate();
+        RunInputDialog(sub_.beam);
     } else if (t == "Rail") {
-        Invalidate();
-        if (p.CraneType == 1) {
-            sub_.rail(*this);
-            EnableCalculate();
-            ShowTreeView();
-        } else {
-            Services().Message(this, QStringLiteral("Rail not available for Monorails"), MsgIcon::None);
-        }
+        OpenRailDialog(QStringLiteral("Rail not available for Monorails"));
     } else if (t == "Lateral Tors Buckl") {
-        sub_.buckling(*this);
-        EnableCalculate();
-        ShowTreeView();
-        Invalidate();
+        RunInputDialog(sub_.buckling);
     } else if (t == "Loads") {
         OpenLoadDialog();
     } else if (t == "Fatigue") {

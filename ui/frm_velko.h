@@ -129,7 +129,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void UpdateCommandStates();
-    void AddAction(QMenu* menu, Command c, const QString& caption, const char* name);
+    // A command's item in a menu or on the menu bar.
+    void AddAction(QWidget* menu, Command c, const QString& caption, const char* name);
 
     // Before a command: the box with the focus stores what it shows. False
     // when it refused its value.
@@ -153,9 +154,17 @@ private:
     void OpenTheoryManual();
     void Print(Integer scope);
 
-    // Input dialogs as the menus, buttons and tree open them.
+    // Input dialogs as the menus, buttons and tree open them. After a dialog
+    // run by RunInputDialog the results no longer hold: Calculate is enabled,
+    // the tree loses its result nodes and the results are invalid.
+    void RunInputDialog(const Subsystems::Window& dialog);
+    // A monorail has no rail: it is told so with `monorailNotice`.
+    void OpenRailDialog(const QString& monorailNotice);
     void OpenLoadDialog();
     void OpenFatigueDialog();
+    // The load and fatigue-detail dialogs of the project's crane type.
+    const Subsystems::Window& LoadDialog() const;
+    const Subsystems::Window& FatigueDialog() const;
     bool LoadDialogAvailable() const;
     bool FatigueDialogAvailable() const;
     // Diagram nodes: refused before a run, and when a diagram's results are

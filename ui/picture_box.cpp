@@ -223,7 +223,6 @@ void PictureBox::Clear() {
     drawings_.clear();
     surface_.Clear();
     surface_.Flush();
-    drawings_.clear();
     update();
 }
 

@@ -27,11 +27,15 @@ QStringList RecentFiles::Shown() const {
     return out;
 }
 
-void RecentFiles::Add(const QString& path) {
+void RecentFiles::ShiftAllDown() {
     for (int i = kRecentFileCount - 1; i >= 1; --i) {
         QString e = Entry(i);
         if (!e.isEmpty()) Write(i + 1, e);
     }
+}
+
+void RecentFiles::Add(const QString& path) {
+    ShiftAllDown();
     Write(1, path);
     settings_.sync();
 }
@@ -45,10 +49,7 @@ void RecentFiles::Promote(const QString& path, const QStringList& shown) {
         }
     }
     if (at == 0) {
-        for (int i = kRecentFileCount - 1; i >= 1; --i) {
-            QString e = Entry(i);
-            if (!e.isEmpty()) Write(i + 1, e);
-        }
+        ShiftAllDown();
     } else {
         for (int i = at; i >= 2; --i) Write(i, Entry(i - 1));
     }

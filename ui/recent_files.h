@@ -29,6 +29,8 @@ public:
 
 private:
     void Write(int k, const QString& value);
+    // Every non-empty entry of places 1 to 3 one place down (4 drops off).
+    void ShiftAllDown();
     QSettings& settings_;
 };
 

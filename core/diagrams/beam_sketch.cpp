@@ -1,5 +1,6 @@
 #include "diagrams/beam_sketch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -153,8 +154,8 @@ void Sketch::Title() {
     s_.Print(title, false);
     s_.SetUnderline(false);
     if (axis_.Drawable() && IsTrue(block_.Detail5Check)) s_.Print("          X = Beam splice");
+    // The monorail's title keeps the target's colour; black from here on.
     if (lay_.monorail) {
-        s_.SetFontName(kTitleFont);
         s_.SetForeColour(kBlack);
         s_.SetLineWidth(Lw(1));
     }
@@ -227,8 +228,14 @@ void Sketch::Splices() {
 void Sketch::Legend() {
     if (axis_.Spans() < 4) return;
     const DynArray<ProfileRec>& list = m_.Work.DistinctProfiles;
+    // The overhead crane's legend starts one line below a point 8 units above
+    // the picture. Where a line is less than 10 units high (a tall screen
+    // picture), the first name, 5 units above the middle of its line, would
+    // start above the picture's top: the legend then moves down just enough
+    // for it to start 2 units inside, where the title starts.
+    const double top = lay_.monorail ? 35 : std::max(-8.0, 7 - 1.5 * h_);
     for (int j = 1; j <= list.ubound(); ++j) {
-        const double y = lay_.monorail ? Y0_ + 35 + j * h_ : Y0_ - 8 + j * h_;
+        const double y = Y0_ + top + j * h_;
         s_.MoveTo(lay_.legendX, y);
         const std::string number = std::to_string(j);
         s_.Print(number, false);

@@ -141,9 +141,12 @@ void DrawStationCurve(DrawSurface& s, const GirderAxis& axis, double yA, Colour 
 
 void DrawAxisLine(DrawSurface& s, double X0, double yA) { s.Line(X0 + 50, yA, X0 + 950, yA, kBlack); }
 
-void MarkExtreme(DrawSurface& s, double x, double y, const std::string& label, double raise) {
+double InsidePicture(double x, double w, double X0) { return std::max(X0 + 2, std::min(x, X0 + 998 - w)); }
+
+void MarkExtreme(DrawSurface& s, double X0, double x, double y, const std::string& label, double raise) {
     s.Circle(x, y, 2);
-    s.SetCurrentX(s.CurrentX() - s.TextWidth(label) / 2);
+    const double w = s.TextWidth(label);
+    s.SetCurrentX(InsidePicture(s.CurrentX() - w / 2, w, X0));
     s.SetCurrentY(s.CurrentY() - raise);
     s.Print(label);
 }

@@ -129,9 +129,17 @@ void DrawStationCurve(DrawSurface& s, const GirderAxis& axis, double yA, Colour 
 // The axis line of a quantity, black, from the first to the last support.
 void DrawAxisLine(DrawSurface& s, double X0, double yA);
 
+// Where a label of width w meant to start at x starts so that it stays
+// inside the picture, 2 units in from either side of its 1000 units from X0:
+// a label at the girder's ends would otherwise lose its first or last
+// characters (a digit of a reaction) at the picture's edge. A label that
+// fits is left where it is.
+double InsidePicture(double x, double w, double X0);
+
 // A circle of radius 2 in the fore colour at (x, y) and its label centred on
-// it, its top `raise` units above the centre, ending the line.
-void MarkExtreme(DrawSurface& s, double x, double y, const std::string& label, double raise = 0);
+// it (kept inside the picture of origin X0), its top `raise` units above the
+// centre, ending the line.
+void MarkExtreme(DrawSurface& s, double X0, double x, double y, const std::string& label, double raise = 0);
 
 // Index checks for result arrays: every index the drawing reads lies inside
 // the bounds (rows 1..rows, then 1..cols, then 1..comps).

@@ -52,7 +52,7 @@ bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int se
                      [&](int i, int j) { return yS - scale.Offset(f.FlsSigBotMaxEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
         const Single v = f.FlsSigBotMaxSpan(i, 1), p = f.FlsSigBotMaxSpan(i, 2);
-        MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yS - scale.Offset(v),
+        MarkExtreme(s, X0, axis.X(static_cast<double>(axis.Start(i)) + p), yS - scale.Offset(v),
                     "Sig= " + F1(v) + ", x=" + F0(p), 17);
     }
     DrawStationCurve(s, axis, yS, kBlue, SpanStart::FromAxis,
@@ -60,7 +60,7 @@ bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int se
     for (int i = 1; i <= n; ++i) {
         const Single v = f.FlsSigBotMinSpan(i, 1), p = f.FlsSigBotMinSpan(i, 2);
         // The value keeps its own sign: "Sig=-45.2", "Sig=5.0".
-        MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yS + scale.Offset(-v), "Sig=" + F1(v));
+        MarkExtreme(s, X0, axis.X(static_cast<double>(axis.Start(i)) + p), yS + scale.Offset(-v), "Sig=" + F1(v));
     }
     return true;
 }
@@ -91,7 +91,7 @@ bool DrawRange(Model& m, DrawSurface& s, double X0, double Y0, int mode, int set
     });
     for (int i = 1; i <= n; ++i) {
         const Single v = f.FlsSigBotRangeSpan(i, 1), p = f.FlsSigBotRangeSpan(i, 2);
-        MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yR + scale.Offset(v),
+        MarkExtreme(s, X0, axis.X(static_cast<double>(axis.Start(i)) + p), yR + scale.Offset(v),
                     "dSig=" + F1(v) + ", x=" + F0(p));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "diagrams/uls_diagrams.h"
 
+#include <algorithm>
 #include <string>
 
 #include "diagrams/diagram_frame.h"
@@ -9,6 +10,22 @@ namespace tavrik {
 namespace {
 
 std::string F1(double v) { return FormatNumber(v, "0.0"); }
+
+// A label with its top-left corner at (x, y), kept inside the picture.
+void PrintLabel(DrawSurface& s, double X0, double x, double y, const std::string& label) {
+    s.MoveTo(InsidePicture(x, s.TextWidth(label), X0), y);
+    s.Print(label);
+}
+
+// A shear at a girder's end, in the margin: "Vz=" at (x, y1) and the value
+// below it at (x, y2), the two kept aligned inside the picture.
+void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, const std::string& value) {
+    const double at = InsidePicture(x, std::max(s.TextWidth("Vz="), s.TextWidth(value)), X0);
+    s.MoveTo(at, y1);
+    s.Print("Vz=");
+    s.MoveTo(at, y2);
+    s.Print(value);
+}
 
 }  // namespace
 
@@ -56,8 +73,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
         s.LineBy(x - 5, yM + 5, 5, -5);
         s.LineToBy(5, 5);
         const std::string label = "Rz=+" + F1(kN(r.UlsRzMax[k])) + "/" + F1(kN(r.UlsRzMin[k]));
-        s.MoveTo(x - s.TextWidth(label) / 2, yM + 50);
-        s.Print(label);
+        PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }
 
     // Moments, sagging below the axis.
@@ -68,7 +84,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     for (int i = 1; i <= n; ++i) {
         const double v = kNm(r.UlsMyMaxSpan(i, 1));
         const double p = r.UlsMyMaxSpan(i, 9);
-        MarkExtreme(s, axis.X(static_cast<double>(axis.Start(i)) + p), yM + moments.Offset(v),
+        MarkExtreme(s, X0, axis.X(static_cast<double>(axis.Start(i)) + p), yM + moments.Offset(v),
                     "My=" + F1(v) + "  L=" + FormatNumber(p, "0") + " mm");
     }
     DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
@@ -82,8 +98,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
         t -= h;
         if (t < 0) t = 2;
         const std::string label = "My=" + F1(v);
-        s.MoveTo(k == 1 ? x : x - s.TextWidth(label) / 2, Y0 + t);
-        s.Print(label);
+        PrintLabel(s, X0, k == 1 ? x : x - s.TextWidth(label) / 2, Y0 + t, label);
     }
 
     // Shear forces, positive above the axis.
@@ -98,14 +113,10 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     for (int i = 1; i <= n; ++i) {
         const std::string w = "+" + F1(kN(r.UlsVzMaxEnv(i, 1, 2)));
         if (i == 1) {
-            s.MoveTo(X0 + 10, yM + 70);
-            s.Print("Vz=");
-            s.MoveTo(X0 + 10, yM + 85);
-            s.Print(w);
+            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, w);
         } else {
             const std::string label = "Vz=" + w;
-            s.MoveTo(axis.X(static_cast<double>(axis.Start(i))) - s.TextWidth(label) - 2, yM + 70);
-            s.Print(label);
+            PrintLabel(s, X0, axis.X(static_cast<double>(axis.Start(i))) - s.TextWidth(label) - 2, yM + 70, label);
         }
     }
     DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
@@ -113,15 +124,8 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     for (int i = 1; i <= n; ++i) {
         const std::string w = F1(kN(r.UlsVzMinEnv(i, 21, 2)));
         const double x = axis.X(static_cast<double>(axis.End(i)));
-        if (i == n) {
-            s.MoveTo(x + 10, yM + 115);
-            s.Print("Vz=");
-            s.MoveTo(x + 10, yM + 130);
-            s.Print(w);
-        } else {
-            s.MoveTo(x + 2, yM + 130);
-            s.Print("Vz=" + w);
-        }
+        if (i == n) PrintSplitLabel(s, X0, x + 10, yM + 115, yM + 130, w);
+        else PrintLabel(s, X0, x + 2, yM + 130, "Vz=" + w);
     }
     return true;
 }

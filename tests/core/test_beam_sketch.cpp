@@ -163,6 +163,23 @@ TEST(BeamSketchOverhead, FourSpansNumberTheirProfilesOnThePrintedPage) {
     }
 }
 
+// On a picture whose text line is 6 units high (a tall screen picture) the
+// legend at -8 + 6 j would put the first name 5 units above the middle of
+// its line, at -8 + 6 + 3 - 5 = -4, above the picture: the legend moves
+// down by 6 to start at -2 + 6 j, the first name at 2 like the title.
+TEST(BeamSketchOverhead, ProfileLegendStaysInsideATallPicture) {
+    Model m = SpansModel({4000, 5000, 6000, 5000}, {"A", "B", "A", "C"});
+    m.Project.WheelVk[1] = 30;
+    RecordingSurface s(1000, 100, 96, 6, 6);
+    DrawBeamDataOverheadCrane(m, s, 0, 0, 0);
+    for (int j = 1; j <= 3; ++j) {
+        const double y = -2 + 6.0 * j;
+        EXPECT_TRUE(HasTextAt(s, std::to_string(j), 800, y)) << j;
+        EXPECT_TRUE(HasCircle(s, 803, y + 3, 7)) << j;
+        EXPECT_AT(s, std::string("    ") + "ABC"[j - 1], 803, y + 3 - 5);
+    }
+}
+
 TEST(BeamSketchMonorail, HoistBelowTheGirderAndTheMonorailsSplices) {
     Model m = SpansModel({4000, 5000, 6000});
     ProjectRecord& p = m.Project;

@@ -46,6 +46,16 @@ protected:
         EXPECT_TRUE(stresses && ranges) << "crane " << crane;
         return s;
     }
+    // The default project on one span of 10000 mm without wheels.
+    void OneSpanOfTenMetres() {
+        ProjectRecord& p = m.Project;
+        p.SpanLength.fill(0);
+        p.SpanLength[1] = 10000;
+        p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
+        p.WheelVk.fill(0);
+        p.WheelHk.fill(0);
+        p.WheelSpacing.fill(0);
+    }
     Model m;
     RunOptions options;
 };
@@ -57,13 +67,8 @@ protected:
 // lambda M / Iy z with z the centroid's distance from the bottom, at
 // x = 5000; the smallest moment, and so the smallest stress, is 0.
 TEST_F(DiagramsAfterRun, EachCranesNodeShowsItsOwnStressesWorkedByHand) {
+    OneSpanOfTenMetres();
     ProjectRecord& p = m.Project;
-    p.SpanLength.fill(0);
-    p.SpanLength[1] = 10000;
-    p.SpanProfile[2] = p.SpanProfile[3] = ProfileRec{};
-    p.WheelVk.fill(0);
-    p.WheelHk.fill(0);
-    p.WheelSpacing.fill(0);
     p.WheelVk[1] = 100;
     p.WheelVk[5] = 50;
     p.NumCranes = 2;
@@ -97,6 +102,47 @@ TEST_F(DiagramsAfterRun, EachCranesNodeShowsItsOwnStressesWorkedByHand) {
         EXPECT_TRUE(HasCircle(s, 500, 180, 2));
         EXPECT_TRUE(HasCircle(s, 50, 70, 2));  // the smallest stress, 0 at the span's start
     }
+}
+
+// One span of 10000 mm under a single wheel of 80 kN, without dead load:
+// the ULS wheel load is psi gamma Vk = 1.1 * 1.35 * 80 = 118.8 kN. In steps
+// of 200 mm the wheel stands at midspan, M = F L / 4 = 118.8 * 10 / 4 =
+// 297.0 kNm, and on each support, where the support takes F and the other
+// one nothing; a wheel on the left support enters the shear just right of
+// it (+118.8 kN), one on the right support the shear just left of it
+// (-118.8 kN). A single span never hogs: the smallest moment is 0.
+TEST_F(DiagramsAfterRun, UlsDiagramOfOneWheelOnOneSpanWorkedByHand) {
+    OneSpanOfTenMetres();
+    ProjectRecord& p = m.Project;
+    p.WheelVk[1] = 80;
+    p.NumCranes = 1;
+    p.Psi1V = 1.1f;
+    p.GammaULS = 1.35f;
+    p.GangwayLoad = 0;
+    p.IncludeBeamDeadLoad = kFalse;
+    p.IncludeRailDeadLoad = kFalse;
+    p.LoadFixed = kFalse;
+    p.LoadStartStopOutside = 0;
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_EQ(p.NumSpans, 1);
+
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawULSMyVz(m, s, 0, 0, 0));
+    // Midspan lies at 500; the largest moment hangs 40 units below the
+    // moment axis at 45, its label from the circle's centre down.
+    const std::string my = "My=297.0  L=5000 mm";
+    EXPECT_TRUE(HasCircle(s, 500, 85, 2));
+    EXPECT_AT(s, my, 500 - W(my) / 2, 85);
+    // Both supports: largest 118.8 kN, smallest 0, centred on the support.
+    const std::string rz = "Rz=+118.8/0.0";
+    EXPECT_TRUE(HasTextAt(s, rz, 50 - W(rz) / 2, 95));
+    EXPECT_TRUE(HasTextAt(s, rz, 950 - W(rz) / 2, 95));
+    // The end shears, split over two lines in the margins.
+    EXPECT_AT(s, "+118.8", 10, 130);
+    EXPECT_AT(s, "-118.8", 960, 175);
+    // No interior support, so no hogging label: every "My=" is the maximum's.
+    for (const std::string& t : s.Texts())
+        if (t.rfind("My=", 0) == 0) EXPECT_EQ(t, my);
 }
 
 // The default girder of three spans: every label of a node is its crane's

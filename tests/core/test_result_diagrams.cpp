@@ -159,6 +159,30 @@ TEST_F(UlsDiagram, AllZeroResultsLieOnTheAxes) {
         if (l->colour != kBlack) EXPECT_TRUE(l->points[0].y == l->points[1].y || l->points[0].x == l->points[1].x);
 }
 
+// Labels at the girder's ends keep inside the picture (2 units in from its
+// edges at 0 and 1000) rather than lose characters there; labels that fit
+// stay where the layout puts them.
+TEST_F(UlsDiagram, LabelsAtTheGirdersEndsStayInsideThePicture) {
+    ResultsRec& r = m.Results;
+    r.UlsRzMax[1] = r.UlsRzMax[3] = 1234567;  // 1234.6 kN
+    r.UlsRzMin[1] = r.UlsRzMin[3] = -123456;  // -123.5 kN
+    r.UlsVzMinEnv(2, 21, 2) = -1234.5e3f;
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawULSMyVz(m, s, 0, 0, 0));
+    // "Rz=+1234.6/-123.5", 17 characters of 6 units: centred on 50 it would
+    // start at 50 - 51 = -1, centred on 950 end at 950 + 51 = 1001.
+    const std::string rz = "Rz=+1234.6/-123.5";
+    EXPECT_TRUE(HasTextAt(s, rz, 2, 95));
+    EXPECT_TRUE(HasTextAt(s, rz, 998 - W(rz), 95));
+    EXPECT_AT(s, "Rz=+150.0/0.0", 500 - W("Rz=+150.0/0.0") / 2, 95);
+    // The last span's end shear, "-1234.5" (42 units) from 960 would end at
+    // 1002: both of its lines move to 998 - 42 = 956. The start of span 1
+    // keeps its place at 10.
+    EXPECT_AT(s, "-1234.5", 956, 175);
+    EXPECT_TRUE(HasTextAt(s, "Vz=", 956, 160));
+    EXPECT_TRUE(HasTextAt(s, "Vz=", 10, 115));
+}
+
 TEST_F(UlsDiagram, PrintedPageAtTheReportsOrigin) {
     RecordingSurface page(1200, 1400);
     page.SetScale(0, 0, 1200, 1400);
@@ -319,6 +343,28 @@ TEST_F(FlsBottomFlange, LabelsRoundTheStoredStressesAsTheTablesDo) {
     EXPECT_NE(s.FindText("Sig= 13.0, x=2400"), nullptr);
     EXPECT_NE(s.FindText("Sig=-0.1"), nullptr);
     EXPECT_NE(s.FindText("dSig=24.7, x=4500"), nullptr);
+}
+
+// An extreme at the girder's end: its label, centred on the circle, would
+// cross the picture's edge; it ends 2 units inside it instead, on the page
+// inside the picture's 1000 units from X0 = 120.
+TEST_F(FlsBottomFlange, ExtremeLabelsAtTheGirdersEndsStayInsideThePicture) {
+    FatigueStressSet& f1 = m.Results.Fls1;
+    f1.FlsSigBotMaxSpan(2, 2) = 6000;
+    f1.FlsSigBotRangeSpan(1, 2) = 0;
+    const std::string max2 = "Sig= 30.0, x=6000";  // centred on 950: to 950 + 51
+    const std::string range1 = "dSig=0.0, x=0";     // centred on 50: from 50 - 39
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawFLSStressBottomFlangeCrane1(m, s, 0, 0, 0));
+    ASSERT_TRUE(DrawFLSStressRangeBottomFlangeCrane1(m, s, 0, 0, 0));
+    EXPECT_TRUE(HasCircle(s, 950, 50, 2));
+    EXPECT_AT(s, max2, 998 - W(max2), 33);
+    EXPECT_AT(s, range1, 50 - W(range1) / 2, 140);  // fits: unmoved
+
+    RecordingSurface page(1200, 1400);
+    page.SetScale(0, 0, 1200, 1400);
+    ASSERT_TRUE(DrawFLSStressBottomFlangeCrane1(m, page, 120, 400, 1));
+    EXPECT_AT(page, max2, 120 + 998 - W(max2), 433);
 }
 
 TEST_F(FlsBottomFlange, RangeOnThePrintedPageIsHalfAsHigh) {

@@ -1,6 +1,8 @@
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -395,7 +397,13 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"Results", 1, "", false, false, false, ""},
         NodeCase{"Diagram", 1, "", false, false, false, ""},
         NodeCase{"ULS/SLS", 1, "", false, false, false, ""},
-        NodeCase{"FLS", 1, "", false, false, false, ""}));
+        NodeCase{"FLS", 1, "", false, false, false, ""}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.node; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return info.param.craneType == 2 ? name + "Monorail" : name;
+    });
 
 class ResultNodes : public MainWindow {
 protected:
@@ -500,6 +508,28 @@ TEST_F(MainWindow, MenuCommandsOfTheInputDialogs) {
         w->Execute(c);
     EXPECT_EQ(opened, (std::vector<std::string>{"setup", "profile", "profile", "print1", "print2",
                                                 "print3", "print4"}));
+}
+
+// The menu bar in its order; its two commands of their own (Setup and
+// Calculate) act when chosen.
+TEST_F(MainWindow, MenuBarHoldsTheMenusAndItsOwnCommands) {
+    std::vector<std::string> done;
+    Subsystems sub;
+    sub.setup = [&](FrmVelko&) { done.emplace_back("setup"); };
+    sub.runCalculation = [&](FrmVelko&, ProgressSink&) {
+        done.emplace_back("calculate");
+        return false;
+    };
+    Open(sub);
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Setup", "&Input", "&Calculate", "&Print", "&Help"}));
+    EXPECT_EQ(w->ActionOf(Cmd::Setup), Child<QAction>("mnuSetup"));
+    EXPECT_EQ(w->ActionOf(Cmd::CalculateMenu), Child<QAction>("mnuCalc"));
+    Child<QAction>("mnuSetup")->trigger();
+    Child<QAction>("mnuCalc")->trigger();
+    Settle();
+    EXPECT_EQ(done, (std::vector<std::string>{"setup", "calculate"}));
 }
 
 // A run as the analysis will drive it, checking the window while it works.
