@@ -19,6 +19,13 @@ using tavrik::testing::EqualSpans;
 using tavrik::testing::SetTrain;
 using tavrik::testing::Train;
 
+namespace tavrik {
+// Names the walk in test names, listings and failure messages.
+inline void PrintTo(AnalysisPath path, std::ostream* os) {
+    *os << (path == AnalysisPath::Fast ? "Fast" : "Reference");
+}
+}  // namespace tavrik
+
 namespace {
 
 constexpr double E = 210000.0;  // N/mm2
@@ -50,9 +57,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, OnBothPaths, ::testing::Values(AnalysisPath::Reference, AnalysisPath::Fast),
-                         [](const auto& info) {
-                             return std::string(info.param == AnalysisPath::Fast ? "Fast" : "Reference");
-                         });
+                         ::testing::PrintToStringParamName());
 
 // One span L = 6000, Iy = 1e8, Iz = 1e7; one wheel V = 100 kN, H = 10 kN
 // standing fixed at a = 1800 (station 7), b = 4200.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "case_names.h"
 #include "diagram_fixtures.h"
 #include "diagrams/beam_sketch.h"
 #include "diagrams/diagram_frame.h"
@@ -16,6 +17,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 using K = DrawItem::Kind;
 
@@ -325,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {100, 100 + 0.06 * static_cast<double>(static_cast<float>(static_cast<float>(125.0 / 140.0) * 1500.0f))},
                   {},
                   1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(BeamSketchTrainGap, TwoCranesWithoutGapStillShowTheGap) {
     Model m = SpansModel({4000, 5000, 6000});

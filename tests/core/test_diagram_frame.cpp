@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "case_names.h"
 #include "diagram_fixtures.h"
 #include "diagrams/diagram_frame.h"
 
@@ -11,6 +12,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 TEST(DrawSurfaceRules, CurrentPointFollowsLinesCirclesAndPrintedTexts) {
     RecordingSurface s(1000, 200);
@@ -114,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUpCase{"FlsRange", PictureKind::FlsStressRange, 200, 100, false, true, 0, 98},
                       SetUpCase{"FlsReactions", PictureKind::FlsReactions, 200, 200, true, true, 0, 138},
                       SetUpCase{"SlsDeflection", PictureKind::SlsDeflection, 200, 100, false, true, -10, 88}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(PictureSetUpMinimised, KeepsTheScaleButStillClears) {
     Model m = SpansModel({6000});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/calculation.h"
+#include "case_names.h"
 #include "checks/design_checks.h"
 #include "diagram_fixtures.h"
 #include "diagrams/fls_bottom_flange.h"
@@ -21,6 +22,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 class DiagramsAfterRun : public ::testing::Test {
 protected:
@@ -211,6 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Cranes, DiagramsAfterRunOf,
                                            CraneSetUp{"TwoIndependentCranes", 1, 2, 1},
                                            CraneSetUp{"TwoCranesTogether", 1, 2, 2},
                                            CraneSetUp{"Monorail", 2, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 }  // namespace

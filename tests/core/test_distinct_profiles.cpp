@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "diagrams/distinct_profiles.h"
 #include "files/project_file.h"
 #include "files/table_files.h"
@@ -13,6 +14,9 @@
 using namespace tavrik;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 struct Span {
     std::string name;
@@ -82,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      3},
         DistinctCase{"SymmetricWeldedOverRolled", {{"HEA 300"}, {"Is 700x300x15x25", "Is"}}, {"HEA 300", "Is 700x300x15x25"}, {1, 2}, 2},
         DistinctCase{"TwoRolledUnreinforced", {{"HEA 300"}, {"HEB 300"}}, {"HEA 300", "HEB 300"}, {1, 2}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(DistinctProfilesNoSpan, ListHoldsSpanOneAndNoNumberIsWritten) {
     Model m;

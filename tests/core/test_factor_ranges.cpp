@@ -9,6 +9,7 @@
 
 #include "analysis/factor_ranges.h"
 #include "analysis/input_check.h"
+#include "case_names.h"
 #include "checks/ltb_factors.h"
 #include "files/number_reader.h"
 #include "files/table_files.h"
@@ -18,6 +19,9 @@ using namespace tavrik;
 
 namespace {
 
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
+
 using P = ProjectRecord;
 
 struct RangeCase {
@@ -26,8 +30,6 @@ struct RangeCase {
     Single value;
     bool accepted;
 };
-
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -92,13 +94,7 @@ TEST_P(FactorRanges, TheBoxAndTheRunAgree) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FactorRanges, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RangeCase>& i) {
-                             std::string n;
-                             for (const char* s = i.param.name; *s; ++s)
-                                 n += std::isalnum(static_cast<unsigned char>(*s)) ? *s : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, FactorRanges, ::testing::ValuesIn(kCases), CaseName{});
 
 TEST(FactorRules, TheRunChecksOnlyTheCFactorsItComputesWith) {
     ProjectRecord p;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_error.h"
+#include "case_names.h"
 #include "fatigue/fatigue_checks.h"
 #include "fatigue_fixtures.h"
 
@@ -15,6 +16,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 using Cells = std::vector<std::string>;
 
@@ -193,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Rolled, full penetration, tf 19, tw 11: l_eff = 73.99, sigma 64.5, tau 41.3.
         Detail3Case{"RolledFullPenetration", "R", "FP", 19, 11,
                     "[1.00*64.5/(160/1.15)]^3+[1.00*(20.0+41.3)/(100/1.15)]^5=", "0.273"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Detail 3 under a crane rail A 45 (A 2820, hr 55, br 125, kr 45, e1 33.3,
 // Iy 900000, h3 20) on the welded section (flange 300 x 20, web 10, full
@@ -531,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The monorail's span details offer full precision.
         OfferCase{"MonorailTopFlangeWeb", 4, true, FatigueConfig::OneCrane, " <  1.00 ( 1/2400 mm)"},
         OfferCase{"MonorailBottomFlangeWeb", 6, true, FatigueConfig::OneCrane, " <  1.00 ( 1/2400 mm)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // ---- Monorail ----
 
@@ -735,6 +739,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"InfiniteGammaFf", [](Model& m) { m.Project.GammaFf = INFINITY; },
                     [](Model& m) { CheckFatigueStiffenerToBottomFlange(m, FatigueConfig::Simultaneous); },
                     "support 1: the partial factor gammaFf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/calculation.h"
+#include "case_names.h"
 #include "fatigue/fatigue_input.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
@@ -12,6 +13,9 @@
 using namespace tavrik;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 // Three spans of 4000, 5000 and 6000 mm; splice 1 of each block in span 3.
 ProjectRecord Girder() {
@@ -104,7 +108,7 @@ TEST_P(FatigueEntryTable, StoresShowsAndJudges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, FatigueEntryTable, ::testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(FatigueEntry, StoredValuesAndTheirTypes) {
     ProjectRecord p = Girder();

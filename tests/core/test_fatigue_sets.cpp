@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/analysis_error.h"
+#include "case_names.h"
 #include "fatigue/fatigue_block.h"
 #include "fatigue/stress_sets.h"
 #include "fatigue_fixtures.h"
@@ -15,6 +16,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 void RedimEnvelopes(Model& m) {
     const int n = m.Project.NumSpans;
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"FullPenetration", "FP", "W", 1, 1400.0 + 3900.0},
         // Any text but "FW" counts as full penetration.
         AreaCase{"EmptyWeldText", "", "W", 1, 1400.0 + 3900.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(SupportArea, InnerSupportTakesTheStifferSpanAndTheLeftOfEquals) {
     Model m = FatigueGirder(3);
@@ -221,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         MonorailAreaCase{"PlateWithDecimalComma", "FP", "12,5", 32.0, 5.333333, 26.666667},
         // A = 2 a e = 2 x 5 x 150 = 1500, whatever t holds: 40, 6.6667.
         MonorailAreaCase{"FilletWeld", "FW", "15", 40.0, 6.666667, 33.333333}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(MonorailSupport, AreaThatIsNotPositiveEndsTheRun) {
     Model m = FatigueGirder(1);

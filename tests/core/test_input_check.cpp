@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "analysis/input_check.h"
+#include "case_names.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 
 using namespace tavrik;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 // Spans 1..30 with the given lengths; `profiled` lists the spans that carry
 // a (welded, so table-free) profile.
@@ -63,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ProfileWithoutLength", {6000, 6000}, {1, 2, 3}, 2, {" Missing beam length  "}},
         Case{"InnerSpanWithoutProfile", {6000, 6000, 6000}, {1, 3}, 3, {" An inner beam must have a profile  "}},
         Case{"LengthWithoutProfile", {6000}, {}, 1, {" Missing profile  "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Splices of both fatigue blocks: those off the girder are switched off,
 // and a detail left without splices is switched off.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "table_fixtures.h"
 #include "tables/load_steps.h"
 
@@ -11,6 +12,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 struct PlainCase {
     const char* name;
@@ -31,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // 123456789 has more digits than a 32-bit value keeps.
                       PlainCase{"Large", 123456789.0f, "1.234568E+08"},
                       PlainCase{"Negative", -45.25f, "-45.25"}),
-    [](const ::testing::TestParamInfo<PlainCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 TEST(LoadStepTable, OneRowPerStepInOrder) {
     Model m;

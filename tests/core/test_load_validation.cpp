@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "case_names.h"
 #include "files/table_files.h"
 #include "loads/load_validation.h"
 #include "model/default_project.h"
@@ -10,6 +11,9 @@
 using namespace tavrik;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 // Girder 4000 + 5000 + 6000 = 15000 mm, one crane: wheels 30/40 kN at 1900 mm.
 ProjectRecord BaseProject() {
@@ -33,8 +37,6 @@ struct Case {
     std::function<void(ProjectRecord&)> edit;
     const char* message;  // "" when the check passes
 };
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class LoadCheckRules : public ::testing::TestWithParam<Case> {};
 
@@ -95,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
              "The gangway load qk must be >= 0 (stored value -1)"},
         Case{"Crane2PsiOnlyWithTwoCranes", 1, [](ProjectRecord& p) { p.Psi2V = 0.5f; }, ""},
         Case{"Crane2PsiWithTwoCranes", 1, [](ProjectRecord& p) { TwoCranes(p); p.Psi2V = 0.5f; },
-             "Psi2V must be >= 1.00 (stored value 0.5)"}));
+             "Psi2V must be >= 1.00 (stored value 0.5)"}),
+    CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Monorail, LoadCheckRules,
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
              [](ProjectRecord& p) { p.WheelVk[2] = 0; p.WheelSpacing[1] = 0; p.WheelVk[4] = 10; },
              "Distance between point 1/2 missing"},
         Case{"NBelow5", 2, [](ProjectRecord& p) { p.MonorailWheelN = 4.9f; },
-             "The distance n must be >= 5 mm (stored value 4.9)"}));
+             "The distance n must be >= 5 mm (stored value 4.9)"}),
+    CaseName{});
 
 }  // namespace
 

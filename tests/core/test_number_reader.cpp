@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "case_names.h"
 #include "files/number_reader.h"
 
 using tavrik::TextToNumber;
+using tavrik::testing::CaseName;
 
 struct ReadCase {
+    const char* name;
     const char* text;
     float expected;
 };
@@ -22,13 +25,29 @@ TEST_P(NumberReader, ReadsLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberReader,
-    ::testing::Values(ReadCase{"12.5", 12.5f}, ReadCase{"12,5", 12.5f}, ReadCase{"   12.5", 12.5f},
-                      ReadCase{"1,000", 1.0f}, ReadCase{"1.2,5", 1.2f}, ReadCase{"1,20E+12", 1.2e12f},
-                      ReadCase{"1.5e-3", 1.5e-3f}, ReadCase{"2E", 2.0f}, ReadCase{"355abc", 355.0f},
-                      ReadCase{"abc", 0.0f}, ReadCase{"", 0.0f}, ReadCase{"-", 0.0f},
-                      ReadCase{"1 2", 12.0f}, ReadCase{"-7.25", -7.25f}, ReadCase{"+4", 4.0f},
-                      ReadCase{".5", 0.5f}, ReadCase{"\t3\n", 3.0f}, ReadCase{"&H10", 16.0f},
-                      ReadCase{"&HFFFF", -1.0f}, ReadCase{"&O17", 15.0f}, ReadCase{"x12", 0.0f}));
+    ::testing::Values(
+        ReadCase{"DecimalPoint", "12.5", 12.5f},
+        ReadCase{"DecimalComma", "12,5", 12.5f},
+        ReadCase{"LeadingBlanks", "   12.5", 12.5f},
+        ReadCase{"CommaNotThousands", "1,000", 1.0f},
+        ReadCase{"SecondSeparatorEnds", "1.2,5", 1.2f},
+        ReadCase{"CommaAndExponent", "1,20E+12", 1.2e12f},
+        ReadCase{"LowerCaseNegativeExponent", "1.5e-3", 1.5e-3f},
+        ReadCase{"ExponentWithoutDigits", "2E", 2.0f},
+        ReadCase{"TrailingLetters", "355abc", 355.0f},
+        ReadCase{"LettersOnly", "abc", 0.0f},
+        ReadCase{"Empty", "", 0.0f},
+        ReadCase{"SignOnly", "-", 0.0f},
+        ReadCase{"BlankInsideIgnored", "1 2", 12.0f},
+        ReadCase{"Negative", "-7.25", -7.25f},
+        ReadCase{"PlusSign", "+4", 4.0f},
+        ReadCase{"NoLeadingZero", ".5", 0.5f},
+        ReadCase{"TabAndNewline", "\t3\n", 3.0f},
+        ReadCase{"Hexadecimal", "&H10", 16.0f},
+        ReadCase{"HexadecimalWrapsToMinusOne", "&HFFFF", -1.0f},
+        ReadCase{"Octal", "&O17", 15.0f},
+        ReadCase{"LetterFirst", "x12", 0.0f}),
+    CaseName{});
 
 TEST(NumberReaderSideEffects, CleanedTextIsWrittenBack) {
     std::string s = "  12,5";

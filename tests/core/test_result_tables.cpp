@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "table_fixtures.h"
 #include "tables/check_tables.h"
 #include "tables/station_tables.h"
@@ -17,6 +18,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 using Builder = std::function<ResultTable(const Model&)>;
 
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1000, 3000, 2500, 600, 2500}},
         LayoutCase{"GoverningSummary", WriteSummaryGoverning, {"Control", "Interaction Ratio", "Reference "}, 1000,
                    {700, 100, 200}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 // ---------------------------------------------------------------------------
 // Station rows.
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"NotAMultipleOf20Rounded", 7001, 3, 2, " 3 / 350"},
                       LabelCase{"NotAMultipleOf20Half", 7001, 3, 11, " 3 / 3501"},
                       LabelCase{"NotAMultipleOf20Last", 7001, 3, 21, " 3 / 7001"}),
-    [](const ::testing::TestParamInfo<LabelCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 TEST(StationTables, TwentyOneRowsPerSpanInOrder) {
     Model m = RunResults(30);
@@ -291,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatigueCountCase{"MonorailThirtySpansEverything", 2, 30, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}, 222},
         // 1 (1 + 2) + 2 (1 + 0) = 5
         FatigueCountCase{"MonorailDetails4And6", 2, 1, {4, 6}, {}, 5}),
-    [](const ::testing::TestParamInfo<FatigueCountCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 TEST(FatigueCheckTable, OverheadPlacesAndRows) {
     Model m = RunResults(1);

@@ -3,6 +3,7 @@
 // record is left half-computed.
 #include <limits>
 
+#include "case_names.h"
 #include "geometry/section_names.h"
 #include "section_test_util.h"
 
@@ -10,6 +11,9 @@ using namespace tavrik;
 using namespace tavrik::test;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 struct RefusedCase {
     const char* series;
@@ -85,7 +89,7 @@ TEST_P(RefusedTable, WeldedSectionRefusedUntouched) {
     EXPECT_EQ(m.Work.CurrentProfile, working);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, RefusedTable, ::testing::ValuesIn(kRefused));
+INSTANTIATE_TEST_SUITE_P(Sections, RefusedTable, ::testing::ValuesIn(kRefused), CaseName{});
 
 TEST_F(SectionTest, PlatesOnARolledSectionUpToHalfItsHeight) {
     // HEA 300 is 290 high: hr = 144 is taken, 145 = H/2 is refused.

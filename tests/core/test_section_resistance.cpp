@@ -3,6 +3,7 @@
 // gamma_M0 = gamma_M1 = 1.0, overhead crane, non-rigid end post.
 #include <limits>
 
+#include "case_names.h"
 #include "section_test_util.h"
 
 using namespace tavrik;
@@ -18,6 +19,8 @@ struct ResistanceCase {
     Integer cls;
     double myPos, myPosTop, myPosBottom, myNeg, myNegTop, myNegBottom, mz, vpl, v;
 };
+
+void PrintTo(const ResistanceCase& c, std::ostream* os) { *os << c.what; }
 
 class ResistanceTable : public SectionTest, public ::testing::WithParamInterface<ResistanceCase> {
 protected:
@@ -79,7 +82,8 @@ TEST_P(ResistanceTable, ResistancesByHand) {
     EXPECT_REL(p.VzRd, c.v, 3e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, ResistanceTable, ::testing::ValuesIn(kResistances));
+INSTANTIATE_TEST_SUITE_P(Sections, ResistanceTable, ::testing::ValuesIn(kResistances),
+                         [](const auto& info) { return tavrik::testing::Identifier(info.param.what); });
 
 TEST_F(SectionTest, RigidEndPostRaisesTheShearBucklingResistance) {
     // Is 1000x300x6x12, lambda_w = 2.31401 >= 1.08: chi_w = 1.37 / (0.7 + 2.31401)

@@ -1,6 +1,7 @@
 // Welded plate I-sections: every property worked by hand from the plates.
 #include <limits>
 
+#include "case_names.h"
 #include "geometry/section_names.h"
 #include "geometry/welded.h"
 #include "section_test_util.h"
@@ -9,6 +10,9 @@ using namespace tavrik;
 using namespace tavrik::test;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 struct WeldedCase {
     const char* what;
@@ -126,7 +130,7 @@ TEST_P(WeldedTable, PropertiesFromThePlates) {
     EXPECT_REL(p.GIt, 89100 * c.It, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, WeldedTable, ::testing::ValuesIn(kWelded));
+INSTANTIATE_TEST_SUITE_P(Sections, WeldedTable, ::testing::ValuesIn(kWelded), CaseName{});
 
 TEST_F(SectionTest, DoublySymmetricSectionHasNoShearCentreOffset) {
     cur() = Welded("Is", 700, 300, 300, 15, 25, 25);

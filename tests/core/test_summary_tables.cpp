@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "table_fixtures.h"
 #include "tables/summaries.h"
 
@@ -12,6 +13,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 // ---------------------------------------------------------------------------
 // Governing ULS row: the five candidates' ratio texts and which one governs.
@@ -66,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A cell that is not a number has no value and never governs.
         UlsCase{"TextThatIsNoNumberCountsAsNoValue", 1, "n/a", "0.3", "0.2", "0.1", "", "IR = My,Ed/My,Rd"},
         UlsCase{"NothingHasAValueTheEmptyMisesRow", 1, "", "", "", "", "", ""}),
-    [](const ::testing::TestParamInfo<UlsCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 TEST(GoverningSummary, SixRowsCaptionsBoldRatiosReformattedAndRedAboveOne) {
     Model m = RunResults(2);
@@ -140,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlsCase{"HorizontalGreater", true, "0.300", "0.900", "0.900"},
                       SlsCase{"VerticalGreater", true, "0.9", "0.300", "0.9"},
                       SlsCase{"HorizontalEmptyIsLower", true, "0.3", "", "0.3"}),
-    [](const ::testing::TestParamInfo<SlsCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 struct FlsCase {
     const char* name;
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlsCase{"NoDetailSelectedEmptyRow", 1, {}, {1, 2, 3}, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}, 0},
         FlsCase{"MonorailFlagsDecide", 2, {1, 2, 3, 4, 5, 6}, {2, 6}, {"9", "0.2", "9", "9", "9", "0.1"}, 2},
         FlsCase{"MonorailWithoutDetailsEmptyRow", 2, {1, 2}, {}, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}, 0}),
-    [](const ::testing::TestParamInfo<FlsCase>& i) { return std::string(i.param.name); });
+    CaseName{});
 
 // ---------------------------------------------------------------------------
 // Limit-state summaries.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/calculation.h"
+#include "case_names.h"
 #include "checks/check_rows.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
@@ -26,6 +27,9 @@ using namespace tavrik;
 using namespace tavrik::testing;
 
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 enum class Cranes { One, TwoIndependent, TwoSimultaneous, TwoOneTrain, Monorail };
 
@@ -244,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Cranes, TablesOfARun,
                                            RunCase{"TwoSimultaneous", Cranes::TwoSimultaneous},
                                            RunCase{"TwoAsOneTrain", Cranes::TwoOneTrain},
                                            RunCase{"Monorail", Cranes::Monorail}),
-                         [](const ::testing::TestParamInfo<RunCase>& i) { return std::string(i.param.name); });
+                         CaseName{});
 
 // Every table of the detailed-results window and every summary, built for
 // the input as it now stands, without a read outside the arrays.

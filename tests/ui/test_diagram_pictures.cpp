@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "diagrams/recording_surface.h"
 #include "files/number_format.h"
 #include "files/project_file.h"
@@ -21,6 +22,9 @@
 
 namespace tavrik::ui::test {
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 // The share of pixels in a band of the picture (drawing units of a picture
 // 1000 wide and `height` high) that are not the white background.
@@ -280,7 +284,7 @@ TEST_P(FlsNodesAfterARun, BottomFlangeNodesDrawTheirOwnCranesSet) {
 INSTANTIATE_TEST_SUITE_P(Cranes, FlsNodesAfterARun,
                          ::testing::Values(FlsRunCase{"OneOverheadCrane", 1, 1}, FlsRunCase{"TwoCranes", 1, 2},
                                            FlsRunCase{"Monorail", 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(DiagramNodes, NoStalePictureAfterNewOpenOrAnotherCraneType) {
     // A four-span monorail project on file.

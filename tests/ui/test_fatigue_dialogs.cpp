@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "case_names.h"
 #include "dialog_fixture.h"
 #include "fatigue/fatigue_dialog.h"
 #include "fatigue/frm_fatigue1.h"
@@ -19,6 +20,9 @@
 
 namespace tavrik::ui::test {
 namespace {
+
+using tavrik::testing::CaseName;
+using tavrik::testing::PrintTo;
 
 const char* DialogName(int craneType) { return craneType == 1 ? "frmFatigue1" : "frmFatigue2"; }
 
@@ -111,7 +115,7 @@ TEST_P(FatigueOpening, ModelessOverTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Commands, FatigueOpening,
                          ::testing::Values(OpenCase{"OverheadMenu", 1, false}, OpenCase{"OverheadNode", 1, true},
                                            OpenCase{"MonorailMenu", 2, false}, OpenCase{"MonorailNode", 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 // Either dialog, with a title bar and a panel of 40 pixels between them,
 // fits a screen of 1024 x 768.

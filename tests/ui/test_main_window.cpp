@@ -338,6 +338,8 @@ struct NodeCase {
     const char* message;
 };
 
+void PrintTo(const NodeCase& k, std::ostream* os) { *os << k.node << (k.craneType == 2 ? " (monorail)" : ""); }
+
 class TreeDispatch : public MainWindow, public ::testing::WithParamInterface<NodeCase> {};
 
 TEST_P(TreeDispatch, OpensTheDialogAndUpdatesTheWindow) {
