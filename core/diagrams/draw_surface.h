@@ -69,6 +69,11 @@ public:
     // usable size then, and a screen picture keeps the scale it had.
     virtual bool HostMinimised() const { return false; }
 
+    // --- pages ---------------------------------------------------------------
+    // Starts the next sheet of a printed document. A screen picture has only
+    // the one sheet and ignores it.
+    virtual void NewPage() {}
+
     // --- state ---------------------------------------------------------------
     // Fills the whole area with the background colour; the current point
     // goes back to the top left of the scale.
@@ -97,6 +102,7 @@ public:
     void SetFontSize(double sizePoints) { font_.size = sizePoints; }
     void SetUnderline(bool on) { font_.underline = on; }
     void SetBold(bool on) { font_.bold = on; }
+    void SetItalic(bool on) { font_.italic = on; }
     const FontSpec& Font() const { return font_; }
     static std::string PlatformFamily(const std::string& family);
 

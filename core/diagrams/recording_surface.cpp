@@ -51,6 +51,8 @@ DrawItem& RecordingSurface::Add(DrawItem::Kind kind, std::vector<DrawPoint> poin
     return item;
 }
 
+void RecordingSurface::NewPage() { Add(DrawItem::Kind::NewPage, {}, ForeColour()); }
+
 void RecordingSurface::DoClear() { Add(DrawItem::Kind::Clear, {}, BackColour()); }
 
 void RecordingSurface::DoLine(double x1, double y1, double x2, double y2, Colour c) {

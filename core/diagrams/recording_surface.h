@@ -12,7 +12,7 @@
 namespace tavrik {
 
 struct DrawItem {
-    enum class Kind { Clear, Line, Polyline, Polygon, Rectangle, Ellipse, Circle, Point, Label };
+    enum class Kind { Clear, Line, Polyline, Polygon, Rectangle, Ellipse, Circle, Point, Label, NewPage };
     Kind kind = Kind::Line;
     // Line: its two ends; Rectangle: two opposite corners; Ellipse, Circle:
     // the centre; Point, Label: the point (a text's top-left corner).
@@ -45,6 +45,9 @@ public:
     double DotsPerInchY() const override { return dpi_; }
     bool HostMinimised() const override { return minimised_; }
     void SetHostMinimised(bool on) { minimised_ = on; }
+
+    // Records the sheet break as an item of its own.
+    void NewPage() override;
 
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;

@@ -40,7 +40,15 @@ struct WorkingSet {
     // Never saved; rebuilt by each user right before use.
     Text CombTextULS, CombTextSLS, CombTextFLS;
 
+    // The printed report's text grid (measured again for every copy) and its
+    // current print line in lines from the top of the printable area.
     Integer ReportFontSize = 0;
+    Integer LinesPerPage = 0;
+    Integer CharsPerLine = 0;
+    Integer LeftMargin = 0;
+    Integer RightMargin = 0;
+    DynArray<Integer> ColStops1, ColStops2, ColStops3, ColStops4;  // 1 To 4
+    Single PrintPosY = 0;
     Long TitleColor = 0;
     DynArray<Single> LineWidth;   // 1 To 4
     DynArray<Text> UnitStress;    // 1 To 5

@@ -1,0 +1,67 @@
+#include "report/page_header.h"
+
+#include "diagrams/diagram_frame.h"
+#include "files/codepage.h"
+
+namespace tavrik {
+
+std::string HeaderDateText(const ReportClock& clock) { return "Date: " + clock.ShortDate(); }
+
+std::string HeaderTimeText(const ReportClock& clock) {
+    return "Time: " + std::to_string(clock.Hour()) + ":" + std::to_string(clock.Minute());
+}
+
+void PrintPageHeader(Report& r, Integer page) {
+    WorkingSet& w = r.m.Work;
+    DrawSurface& s = r.page;
+    const Single y = w.PrintPosY;
+    const double left = w.LeftMargin;
+
+    // Title in the title colour. The header sets sizes, weight and colours
+    // but keeps the typeface in force.
+    s.SetFontSize(15);
+    s.SetBold(true);
+    s.SetForeColour(w.TitleColor);
+    PlaceText(r, left, y, "Tavrik EC ");
+    s.SetForeColour(0);
+
+    // The date, time and page texts start where the date, measured in bold,
+    // ends on the right margin.
+    s.SetFontSize(w.ReportFontSize);
+    const std::string date = HeaderDateText(r.clock);
+    const double d = RoundHalfEven(w.RightMargin - s.TextWidth(date));
+
+    s.SetBold(false);
+    PlaceText(r, d, y + 0.5, "Page: ");
+    s.PrintNumber(page, false);
+
+    w.PrintPosY = y + 2;
+    s.SetFontSize(w.ReportFontSize + 1);
+    PlaceText(r, left, w.PrintPosY, "Crane supporting Structures according to Eurocode 1993-6");
+    s.SetFontSize(w.ReportFontSize);
+    PlaceText(r, d, w.PrintPosY, date);
+
+    w.PrintPosY += 1;
+    PlaceText(r, left, w.PrintPosY, r.versionLine);
+    PlaceText(r, d, w.PrintPosY, HeaderTimeText(r.clock));
+
+    w.PrintPosY += 1.2F;
+    s.SetLineWidth(PenPixels(r, 0.4));
+    Rule(r, w.PrintPosY);
+    s.SetLineWidth(PenPixels(r, 0.2));
+
+    w.PrintPosY += 0.5F;
+    PlaceText(r, left, w.PrintPosY, "Project: " + Cp1252ToUtf8(r.m.Project.ProjectName));
+    // Right-aligned by its count of characters, not by its printed width.
+    const std::string file = "File: " + Utf8LowerCase(r.m.Status.CurrentFilePath);
+    s.MoveTo(w.RightMargin - static_cast<double>(Utf8Length(file)), w.PrintPosY);
+    s.Print(file, true);
+
+    w.PrintPosY += 1;
+    PlaceText(r, left, w.PrintPosY, "Identification: " + Cp1252ToUtf8(r.m.Project.ProjectIdent));
+
+    w.PrintPosY += 1.2F;
+    Rule(r, w.PrintPosY);
+}
+
+}  // namespace tavrik
