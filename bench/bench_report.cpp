@@ -10,8 +10,6 @@
 #include "checks/design_checks.h"
 #include "diagrams/recording_surface.h"
 #include "fatigue/fatigue_run.h"
-#include "files/table_files.h"
-#include "model/default_project.h"
 #include "report/report_sequences.h"
 
 using namespace tavrik;
@@ -20,25 +18,7 @@ namespace {
 
 // The runway calculated once; false when the tables or the run fail.
 bool CalculatedRunway(Model& m) {
-    if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) return false;
-    SetDefaultProject(m);
-    ProjectRecord& p = m.Project;
-    const ProfileRec* heb600 = bench::TableRow(m, "HEB 600");
-    if (!heb600) return false;
-    bench::SetRunway(p);
-    for (int i = 1; i <= 30; ++i) {
-        p.SpanProfile[i] = *heb600;
-        p.SpanProfile[i].DisplayName = heb600->Name;
-    }
-    p.Psi2V = p.Psi2H = 1.1f;
-    FatigueBlockRec& b = p.FatigueBlockOverhead;
-    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
-    b.Detail5Check = kTrue;
-    for (int k = 1; k <= 4; ++k) {
-        b.SpliceOn[k] = kTrue;
-        b.SpliceSpan[k] = static_cast<Single>(7 * k);
-        b.SpliceDist[k] = 3000;
-    }
+    if (!bench::PrepareRunway(m)) return false;
     RunOptions options;
     RegisterDesignChecks(options);
     RegisterFatigue(options);

@@ -188,8 +188,7 @@ TEST_F(PrintCommand, FailureInALaterCopyKeepsTheFinishedOnesAndClaimsNoMore) {
 }
 
 TEST_F(PrintCommand, FullReportOfThirtySpansAndTwoCranesGoesToPdfWithinTwoSeconds) {
-    bench::SetRunway(m.Project);
-    for (int i = 2; i <= 30; ++i) m.Project.SpanProfile[i] = m.Project.SpanProfile[1];
+    ASSERT_TRUE(bench::PrepareRunway(m));
     Open(ProgramParts());
     Calculate();
     const QString file = Pdf(QStringLiteral("runway.pdf"));
