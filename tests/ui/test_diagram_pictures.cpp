@@ -253,6 +253,36 @@ INSTANTIATE_TEST_SUITE_P(
                         {B{"below the rows", 0, 120, 1000, 200, 0}}}),
     CaseName{});
 
+// Without horizontal wheel loads "Uz + Uy" shows the vertical deflections
+// alone on the cleared picture and "Mz + Vy" says there are none; results
+// that no longer hold are refused with the program's message.
+TEST_F(DiagramNodes, WithoutHorizontalLoadsOnlyTheVerticalDeflections) {
+    m.Project.WheelHk.fill(0);
+    m.Project.LoadsInY = kFalse;
+    Run();
+    services.messages.clear();
+    w->TreeNodeClicked(QStringLiteral("Uz + Uy"));
+    Settle();
+    EXPECT_TRUE(services.messages.empty());
+    const QImage uz = w->picRes().Image();
+    Keep(uz, "sls_uz_only.png");
+    EXPECT_GT(Ink(uz, 200, 50, 39, 950, 41), 0.3) << "Uz axis";
+    EXPECT_GT(Ink(uz, 200, 60, 41, 940, 80), 0.01) << "Uz curve";
+    EXPECT_EQ(Ink(uz, 200, 0, 95, 1000, 200), 0.0) << "no Uy diagram, nothing of the ULS diagram";
+
+    w->TreeNodeClicked(QStringLiteral("Mz + Vy"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" No loads in y-direction"));
+    EXPECT_EQ(w->picRes().Image(), uz);
+
+    services.messages.clear();
+    m.Results.SlsUzMaxSpan = DynArray2D<Single>{};  // as a run that stopped before the SLS analysis
+    w->TreeNodeClicked(QStringLiteral("Uz + Uy"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" Calculate before results can be presented "));
+    EXPECT_EQ(w->picRes().Image(), uz);
+}
+
 TEST_F(DiagramNodes, BottomFlangeWithoutFatigueResultsIsRefusedThenDrawnWithThem) {
     Run();
     const QImage uls = w->picRes().Image();
