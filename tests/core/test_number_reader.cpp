@@ -9,14 +9,20 @@ using tavrik::TextToInteger;
 using tavrik::TextToNumber;
 using tavrik::testing::CaseName;
 
-struct ReadCase {
+// A text and the value read from it, as a float or a whole number.
+template <class T>
+struct TextCase {
     const char* name;
     const char* text;
-    float expected;
+    T expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+template <class T>
+void PrintTo(const TextCase<T>& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
+using ReadCase = TextCase<float>;
 class NumberReader : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberReader, ReadsLeadingNumber) {
@@ -77,19 +83,10 @@ TEST(NumberReaderSideEffects, IndependentOfTheMachineLocale) {
 
 // The whole-number conversion of a table field. A field of nothing but
 // blanks and line ends (a stray CR inside a row) holds no number.
-struct IntegerCase {
-    const char* name;
-    const char* text;
-    int expected;
-};
-
-void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
-
+using IntegerCase = TextCase<int>;
 class IntegerReader : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(IntegerReader, ReadsWholeNumber) {
-    EXPECT_EQ(TextToInteger(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
-}
+TEST_P(IntegerReader, ReadsWholeNumber) { EXPECT_EQ(TextToInteger(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerReader,
