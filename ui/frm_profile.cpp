@@ -586,6 +586,8 @@ int FrmProfile::SelectedLine() const {
 }
 
 void FrmProfile::AddToDatabase() {
+    // A dimension box has just refused what the click left it with.
+    if (InputBox::RefusalPending()) return;
     // Only a section that is computed from accepted values goes in.
     if (!UpdateResult()) return;
     auto& lib = m_.Project.ProfileLibrary;

@@ -5,6 +5,7 @@
 #include "case_names.h"
 #include "files/number_reader.h"
 
+using tavrik::IsNumberText;
 using tavrik::TextToNumber;
 using tavrik::testing::CaseName;
 
@@ -72,4 +73,14 @@ TEST(NumberReaderSideEffects, IndependentOfTheMachineLocale) {
     std::string s = "12.5";
     EXPECT_FLOAT_EQ(TextToNumber(s), 12.5f);
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+// What a numeric box takes as a number: the whole text read, nothing left.
+TEST(NumberText, WholeTextMustBeOneNumber) {
+    for (const char* yes : {"12.5", "12,5", "  12.5 ", "1 2", "-7.25", "+4", ".5", "1.", "\t3\n", "1,20E+12",
+                            "1.5e-3", "&H10", "&O17", "0", "1E39", "250 "})
+        EXPECT_TRUE(IsNumberText(yes)) << '"' << yes << '"';
+    for (const char* no : {"", "   ", "abc", "1a", "355abc", "x12", "-", "+", ".", "2E", "1.2,5", "1.2.5",
+                           "12 mm", "&", "&H", "&Hxyz", "&Q12", "1e5x", "--1"})
+        EXPECT_FALSE(IsNumberText(no)) << '"' << no << '"';
 }
