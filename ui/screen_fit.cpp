@@ -57,7 +57,6 @@ public:
         const Qt::WindowType type = w->windowType();
         if (!w->isWindow() || (type != Qt::Window && type != Qt::Dialog) || w->property("screenFitted").toBool())
             return false;
-        w->setProperty("screenFitted", true);
         FitOnItsScreen(*w);
         return false;
     }
@@ -67,6 +66,7 @@ public:
 
 void FitInArea(QWidget& w, const QRect& area) {
     if (area.isEmpty()) return;
+    w.setProperty("screenFitted", true);
     QSize frame = w.frameGeometry().size() - w.geometry().size();
     if (frame.isEmpty()) frame = kFrameAllowance;
     const QSize room = (area.size() - frame).expandedTo(QSize(200, 150));
