@@ -43,7 +43,12 @@ protected:
         return passed;
     }
 
-    void ExpectOnlyTheRefusedBoxGreen(QWidget& dialog, NumericBox* refused, QWidget* passed, const char* rule) {
+    // Refuses `bad` in the dialog's box `name` by Tab: the rule is shown
+    // once, and only the refused box, which has the focus, is green.
+    void ExpectOnlyTheRefusedBoxGreen(QWidget& dialog, const char* name, const char* bad, const char* rule) {
+        services.messages.clear();
+        NumericBox* refused = In<NumericBox>(dialog, name);
+        QWidget* passed = TypeAndTab(dialog, refused, QString::fromLatin1(bad));
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, QString::fromLatin1(rule));
         ASSERT_NE(passed, nullptr);
@@ -62,10 +67,7 @@ TEST_F(BoxRefusals, OnlyTheFocusedBoxIsGreenInTheIuTab) {
     Show(d);
     In<QTabWidget>(d, "SSTab1")->setCurrentIndex(2);
     Settle();
-    services.messages.clear();
-    NumericBox* h = In<NumericBox>(d, "iusth");
-    QWidget* passed = TypeAndTab(d, h, QStringLiteral("10"));
-    ExpectOnlyTheRefusedBoxGreen(d, h, passed, " h >= 50 ");
+    ExpectOnlyTheRefusedBoxGreen(d, "iusth", "10", " h >= 50 ");
 }
 
 TEST_F(BoxRefusals, OnlyTheFocusedBoxIsGreenInTheReinforcementDialog) {
@@ -75,19 +77,13 @@ TEST_F(BoxRefusals, OnlyTheFocusedBoxIsGreenInTheReinforcementDialog) {
     Show(d);
     In<QToolButton>(d, "optRePL2")->click();
     Settle();
-    services.messages.clear();
-    NumericBox* hr = In<NumericBox>(d, "ihr");
-    QWidget* passed = TypeAndTab(d, hr, QStringLiteral("5"));
-    ExpectOnlyTheRefusedBoxGreen(d, hr, passed, " 10 < hr < H/2 ");
+    ExpectOnlyTheRefusedBoxGreen(d, "ihr", "5", " 10 < hr < H/2 ");
 }
 
 TEST_F(BoxRefusals, OnlyTheFocusedBoxIsGreenInTheOverheadCraneLoads) {
     FrmLoad d(*w);
     Show(d);
-    services.messages.clear();
-    NumericBox* v1 = In<NumericBox>(d, "txtV1");
-    QWidget* passed = TypeAndTab(d, v1, QStringLiteral("0"));
-    ExpectOnlyTheRefusedBoxGreen(d, v1, passed, "First wheel for Crane  1 must have a vertical force!");
+    ExpectOnlyTheRefusedBoxGreen(d, "txtV1", "0", "First wheel for Crane  1 must have a vertical force!");
 }
 
 // A horizontal wheel load may be 0, so letters read as 0 would remove it
