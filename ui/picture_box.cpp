@@ -224,9 +224,8 @@ bool PictureBox::Run(const std::function<void(DrawSurface&)>& procedure) {
 void PictureBox::Draw(std::function<void(DrawSurface&)> procedure) {
     if (!procedure) return;
     clearedDuringDraw_ = false;
-    // Drawn while the window is minimised, the picture keeps the scale it
-    // had (none at all before its first drawing): it is drawn again once the
-    // window is shown.
+    // Drawn while the window is minimised, the picture is drawn again once
+    // the window is shown, at the size it has then.
     if (surface_.HostMinimised()) drawnMinimised_ = true;
     const bool ok = Run(procedure);
     if (clearedDuringDraw_) drawings_.clear();

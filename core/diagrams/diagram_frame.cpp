@@ -40,7 +40,11 @@ double SetUpPicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, Pi
     DynArray<Single>& lw = LineWidths(m);
     if (mode == 0) {
         const double a = k.screenHeight;
-        if (!s.HostMinimised()) s.SetScale(0, 0, 1000, a);
+        // Always the picture's own units, also while the main window is
+        // minimised or before the picture has a size: a picture drawn then
+        // would otherwise come out in whatever units it had (its pixels, or
+        // another picture's height).
+        s.SetScale(0, 0, 1000, a);
         if (k.clearsScreen) s.Clear();
         s.SetFontSize(9);
         lw[1] = 1;

@@ -6,9 +6,10 @@
 //
 // Every drawing procedure takes (model, target, X0, Y0, mode): X0, Y0 the
 // picture's origin in the target's units, mode 0 the screen picture (scaled
-// by the procedure to 1000 units across and `a` down, cleared for the kinds
-// that start a new picture), any other mode the printed page in the report's
-// scale (a frame box, no scaling, no clearing).
+// by the procedure to 1000 units across and `a` down, also while the main
+// window is minimised, and cleared for the kinds that start a new picture),
+// any other mode the printed page in the report's scale (a frame box, no
+// scaling, no clearing).
 #include <functional>
 #include <string>
 #include <vector>

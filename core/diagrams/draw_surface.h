@@ -65,8 +65,8 @@ public:
     static bool UsableScale(double left, double top, double width, double height);
     // A width on paper in device pixels across (a printed line width).
     double MillimetresToPixels(double mm) const { return mm / 25.4 * DotsPerInchX(); }
-    // True while the window that shows the surface is minimised: it has no
-    // usable size then, and a screen picture keeps the scale it had.
+    // True while the window that shows the surface is minimised; a picture
+    // drawn then is drawn again once the window is back.
     virtual bool HostMinimised() const { return false; }
 
     // --- pages ---------------------------------------------------------------

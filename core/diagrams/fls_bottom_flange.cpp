@@ -27,7 +27,7 @@ bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int se
     const FatigueStressSet& f = m.Results.FlsSet(set);
 
     double h = 0;
-    const double a = SetUpResultFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
+    const double a = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
     s.SetForeColour(kBlack);
     PrintTitle(s, X0 + 2, Y0 + 2, {title});
     if (!axis.Drawable()) return true;

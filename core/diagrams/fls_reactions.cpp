@@ -35,7 +35,7 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
     if (axis.Drawable() && !FlsReactionsPresent(m)) return false;
     const ResultsRec& r = m.Results;
 
-    SetUpResultPicture(m, s, X0, Y0, mode, PictureKind::FlsReactions);
+    SetUpPicture(m, s, X0, Y0, mode, PictureKind::FlsReactions);
     s.SetFontName(kNumberFont);
     s.SetLineWidth(LineWidthOf(m, 1));
     s.SetForeColour(kBlack);

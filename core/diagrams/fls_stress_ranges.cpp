@@ -42,7 +42,7 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     using Point = FlsRangeMember::Point;
 
     double h = 0;
-    const double height = SetUpResultFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStressRange, h);
+    const double height = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStressRange, h);
     // On the screen the range lies below the stresses drawn just before it.
     const double yR = Y0 + (mode == 0 ? 0.7 : 0.35) * height;
     if (axis.Drawable()) {

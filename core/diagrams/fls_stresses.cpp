@@ -53,7 +53,7 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, const Member
     if (axis.Drawable() && !Present(m, a)) return false;
 
     double h = 0;
-    const double height = SetUpResultFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
+    const double height = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
     s.SetForeColour(kBlack);
     PrintTitle(s, X0 + 2, Y0 + 2, {m.Project.NumCranes == 2 ? k.twoCranes : k.oneCrane});
     if (!axis.Drawable()) return true;

@@ -4,17 +4,6 @@
 
 namespace tavrik {
 
-double SetUpResultPicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, PictureKind kind) {
-    if (mode == 0) s.SetScale(0, 0, 1000, KindInfo(kind).screenHeight);
-    return SetUpPicture(m, s, X0, Y0, mode, kind);
-}
-
-double SetUpResultFatiguePicture(Model& m, DrawSurface& s, double X0, double Y0, int mode, PictureKind kind,
-                                 double& h) {
-    if (mode == 0) s.SetScale(0, 0, 1000, KindInfo(kind).screenHeight);
-    return SetUpFatiguePicture(m, s, X0, Y0, mode, kind, h);
-}
-
 int ResultSpans(const Model& m) {
     const int n = m.Project.NumSpans;
     return n >= 1 && n <= m.Project.SpanLength.ubound() ? n : 0;

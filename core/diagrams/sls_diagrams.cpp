@@ -25,7 +25,7 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, bool horizon
     const GirderAxis axis(m.Project, X0);
     if (curve && axis.Drawable() && !Present(m, env, span)) return false;
 
-    const double a = SetUpResultPicture(m, s, X0, Y0, mode, PictureKind::SlsDeflection);
+    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::SlsDeflection);
     const double yA = Y0 + (horizontal && mode == 0 ? 0.6 : 0.2) * a;
     s.SetFontName(kTitleFont);
     s.SetForeColour(kBlack);

@@ -29,7 +29,7 @@ bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     if (axis.Drawable() && !UlsMzVyResultsPresent(m)) return false;
     const ResultsRec& r = m.Results;
 
-    const double a = SetUpResultPicture(m, s, X0, Y0, mode, PictureKind::UlsForcesHorizontal);
+    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::UlsForcesHorizontal);
     s.SetFontName(kTitleFont);
     s.SetForeColour(kBlack);
     PrintTitle(s, X0 + 2, Y0 + 2, {"ULS - Mz/Vy/Ry ", "(kN/kNm)"});

@@ -120,13 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUpCase{"SlsDeflection", PictureKind::SlsDeflection, 200, 100, false, true, -10, 88}),
     CaseName{});
 
-TEST(PictureSetUpMinimised, KeepsTheScaleButStillClears) {
+// While the main window is minimised the screen picture still gets the
+// kind's units: over the 1000 by 100 of another picture, and on a picture
+// that never had a scale (its pixels).
+TEST_P(PictureSetUp, ScreenScaleIsSetAlsoWhileMinimised) {
+    const SetUpCase& c = GetParam();
+    Model m = SpansModel({6000});
+    RecordingSurface other(300, 60);
+    other.SetScale(0, 0, 1000, 100);
+    other.SetHostMinimised(true);
+    SetUpPicture(m, other, 0, 0, 0, c.kind);
+    EXPECT_DOUBLE_EQ(other.ScaleWidth(), 1000);
+    EXPECT_DOUBLE_EQ(other.ScaleHeight(), c.screenA);
+    EXPECT_EQ(other.OfKind(DrawItem::Kind::Clear).size(), c.clears ? 1u : 0u);
+
+    RecordingSurface fresh(1, 1);
+    fresh.SetHostMinimised(true);
+    SetUpPicture(m, fresh, 0, 0, 0, c.kind);
+    EXPECT_DOUBLE_EQ(fresh.ScaleWidth(), 1000);
+    EXPECT_DOUBLE_EQ(fresh.ScaleHeight(), c.screenA);
+}
+
+TEST(PictureSetUpMinimised, SetsTheScaleAndStillClears) {
     Model m = SpansModel({6000});
     RecordingSurface s(300, 60);
     s.SetScale(0, 0, 1000, 100);
     s.SetHostMinimised(true);
     SetUpPicture(m, s, 0, 0, 0, PictureKind::UlsForces);
-    EXPECT_DOUBLE_EQ(s.ScaleHeight(), 100);
+    EXPECT_DOUBLE_EQ(s.ScaleHeight(), 200);
     EXPECT_EQ(s.OfKind(DrawItem::Kind::Clear).size(), 1u);
 }
 

@@ -195,6 +195,23 @@ TEST_F(UlsDiagram, PrintedPageAtTheReportsOrigin) {
     EXPECT_AT(page, "My=-80.0", 620, 402);
 }
 
+// A run that ends while the main window is minimised draws the diagram in
+// its own units, over another picture's scale or on a picture without one.
+TEST_F(UlsDiagram, ScreenScaleIsSetAlsoWhileMinimised) {
+    RecordingSurface s(300, 60);
+    s.SetScale(0, 0, 1000, 100);
+    s.SetHostMinimised(true);
+    ASSERT_TRUE(DrawULSMyVz(m, s, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(s.ScaleHeight(), 200);
+    EXPECT_EQ(s.Items().front().kind, K::Clear);
+
+    RecordingSurface fresh(300, 60);
+    fresh.SetHostMinimised(true);
+    ASSERT_TRUE(DrawULSMyVz(m, fresh, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(fresh.ScaleWidth(), 1000);
+    EXPECT_DOUBLE_EQ(fresh.ScaleHeight(), 200);
+}
+
 TEST_F(UlsDiagram, GirderWithoutLengthDrawsTitleOnlyAndMissingResultsNothing) {
     m.Project.SpanLength[1] = m.Project.SpanLength[2] = 0;
     RecordingSurface s(1000, 200);
