@@ -1,31 +1,15 @@
 #include "diagrams/uls_diagrams.h"
 
-#include <algorithm>
 #include <string>
 
 #include "diagrams/diagram_frame.h"
+#include "diagrams/result_picture.h"
 #include "files/number_format.h"
 
 namespace tavrik {
 namespace {
 
 std::string F1(double v) { return FormatNumber(v, "0.0"); }
-
-// A label with its top-left corner at (x, y), kept inside the picture.
-void PrintLabel(DrawSurface& s, double X0, double x, double y, const std::string& label) {
-    s.MoveTo(InsidePicture(x, s.TextWidth(label), X0), y);
-    s.Print(label);
-}
-
-// A shear at a girder's end, in the margin: "Vz=" at (x, y1) and the value
-// below it at (x, y2), the two kept aligned inside the picture.
-void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, const std::string& value) {
-    const double at = InsidePicture(x, std::max(s.TextWidth("Vz="), s.TextWidth(value)), X0);
-    s.MoveTo(at, y1);
-    s.Print("Vz=");
-    s.MoveTo(at, y2);
-    s.Print(value);
-}
 
 }  // namespace
 
@@ -113,7 +97,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     for (int i = 1; i <= n; ++i) {
         const std::string w = "+" + F1(kN(r.UlsVzMaxEnv(i, 1, 2)));
         if (i == 1) {
-            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, w);
+            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, "Vz=", w);
         } else {
             const std::string label = "Vz=" + w;
             PrintLabel(s, X0, axis.X(static_cast<double>(axis.Start(i))) - s.TextWidth(label) - 2, yM + 70, label);
@@ -124,7 +108,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     for (int i = 1; i <= n; ++i) {
         const std::string w = F1(kN(r.UlsVzMinEnv(i, 21, 2)));
         const double x = axis.X(static_cast<double>(axis.End(i)));
-        if (i == n) PrintSplitLabel(s, X0, x + 10, yM + 115, yM + 130, w);
+        if (i == n) PrintSplitLabel(s, X0, x + 10, yM + 115, yM + 130, "Vz=", w);
         else PrintLabel(s, X0, x + 2, yM + 130, "Vz=" + w);
     }
     return true;

@@ -5,14 +5,22 @@
 // by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/calculation.h"
 #include "case_names.h"
 #include "checks/design_checks.h"
 #include "diagram_fixtures.h"
 #include "diagrams/fls_bottom_flange.h"
+#include "diagrams/fls_reactions.h"
+#include "diagrams/fls_stress_ranges.h"
+#include "diagrams/fls_stresses.h"
+#include "diagrams/sls_diagrams.h"
 #include "diagrams/uls_diagrams.h"
+#include "diagrams/uls_horizontal.h"
 #include "fatigue/fatigue_run.h"
 #include "files/number_format.h"
 #include "files/table_files.h"
@@ -208,6 +216,41 @@ TEST_P(DiagramsAfterRunOf, EveryNodeLabelsItsOwnSetsSpanExtremes) {
         EXPECT_FALSE(DrawFLSStressBottomFlangeCrane2(m, s, 0, 0, 0));
     }
     EXPECT_TRUE(UlsMyVzResultsPresent(m));
+
+    // The other points' nodes and the deflections read their own arrays too.
+    auto texts = [this](bool (*draw)(Model&, DrawSurface&, double, double, int)) {
+        RecordingSurface s(1000, 200);
+        EXPECT_TRUE(draw(m, s, 0, 0, 0));
+        return s.Texts();
+    };
+    auto has = [](const std::vector<std::string>& all, const std::string& t) {
+        return std::find(all.begin(), all.end(), t) != all.end();
+    };
+    for (int crane = 1; crane <= c.cranes; ++crane) {
+        SCOPED_TRACE(crane);
+        const FatigueStressSet& f = m.Results.FlsSet(crane);
+        const auto top = texts(crane == 1 ? DrawFLSStressTopFlangeCrane1 : DrawFLSStressTopFlangeCrane2);
+        const auto web = texts(crane == 1 ? DrawFLSShearStressWebCrane1 : DrawFLSShearStressWebCrane2);
+        const auto topRange = texts(crane == 1 ? DrawFLSStressRangeTopFlangeCrane1 : DrawFLSStressRangeTopFlangeCrane2);
+        const auto webRange = texts(crane == 1 ? DrawFLSShearRangeWebCrane1 : DrawFLSShearRangeWebCrane2);
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_TRUE(has(top, "Sig= " + FormatNumber(f.FlsSigTopMinSpan(i, 1), "0.0") + ", x=" +
+                                     FormatNumber(f.FlsSigTopMinSpan(i, 2), "0")))
+                << i;
+            EXPECT_TRUE(has(web, "Tau=-" + FormatNumber(std::fabs(f.FlsTauWebMinSpan(i, 1)), "0.0"))) << i;
+            EXPECT_TRUE(has(topRange, "dSig=" + FormatNumber(f.FlsSigTopRangeSpan(i, 1), "0.0") + ", x=" +
+                                          FormatNumber(f.FlsSigTopRangeSpan(i, 2), "0")))
+                << i;
+            EXPECT_TRUE(has(webRange, "dTau=" + FormatNumber(f.FlsTauWebRangeSpan(i, 1), "0.0") + ", x=" +
+                                          FormatNumber(f.FlsTauWebRangeSpan(i, 2), "0")))
+                << i;
+        }
+    }
+    const auto uz = texts(DrawSLSUz);
+    for (int i = 1; i <= n; ++i) EXPECT_TRUE(has(uz, FormatNumber(m.Results.SlsUzMaxSpan(i, 1), "0.0"))) << i;
+    EXPECT_TRUE(SlsUyResultsPresent(m));
+    EXPECT_TRUE(UlsMzVyResultsPresent(m));
+    EXPECT_TRUE(FlsReactionsPresent(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cranes, DiagramsAfterRunOf,
@@ -216,5 +259,62 @@ INSTANTIATE_TEST_SUITE_P(Cranes, DiagramsAfterRunOf,
                                            CraneSetUp{"TwoCranesTogether", 1, 2, 2},
                                            CraneSetUp{"Monorail", 2, 1, 1}),
                          CaseName{});
+
+// One span of 10000 mm; crane 1 a single wheel of 100 kN (psi 1.1: psi_fat
+// 1.05), crane 2 one of 50 kN (psi 1.2: psi_fat 1.1), working independently.
+// A wheel standing on a support gives that support the whole fatigue wheel
+// load, 105 kN and 55 kN, without the damage-equivalent factor; with no
+// dead load in the fatigue passes the smallest reaction is 0.
+TEST_F(DiagramsAfterRun, FatigueReactionsOfOneWheelPerCraneWorkedByHand) {
+    OneSpanOfTenMetres();
+    ProjectRecord& p = m.Project;
+    p.WheelVk[1] = 100;
+    p.WheelVk[5] = 50;
+    p.NumCranes = 2;
+    p.CraneOperation = 1;
+    p.ConstantCraneDistance = 0;
+    p.MinCraneDistance = 6000;
+    p.Psi1V = 1.1f;
+    p.Psi2V = 1.2f;
+    ASSERT_NO_FATAL_FAILURE(Run());
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawFLSReactions(m, s, 0, 0, 0));
+    const std::string row1 = "Rz=+105.0/0.0 (Crane1)", row2 = "Rz=+55.0/0.0 (Crane2)";
+    EXPECT_EQ(s.Texts(),
+              (std::vector<std::string>{"FLS - Reactions (kN) excluding lamda factor", row1, row2, row1, row2}));
+    EXPECT_TRUE(HasTextAt(s, row2, 5, 87));
+    EXPECT_TRUE(HasTextAt(s, row2, 930 - W(row1) / 2, 87));
+}
+
+// Two cranes kept at a constant distance run as one train in pass 1: the
+// crane-2 nodes are offered and show every value as 0.0 at the span starts.
+TEST_F(DiagramsAfterRun, CraneTwoAtAConstantDistanceShowsZeros) {
+    ProjectRecord& p = m.Project;
+    p.NumCranes = 2;
+    p.CraneOperation = 2;
+    p.ConstantCraneDistance = 1;
+    p.WheelVk[5] = p.WheelVk[6] = 55;
+    p.WheelSpacing[4] = 1500;
+    p.MinCraneDistance = 1000;
+    ASSERT_NO_FATAL_FAILURE(Run());
+    EXPECT_NE(m.Results.Fls1.FlsSigTopMinSpan(1, 1), 0.0f);
+    for (auto draw : {DrawFLSStressTopFlangeCrane2, DrawFLSShearStressWebCrane2, DrawFLSStressRangeTopFlangeCrane2,
+                      DrawFLSShearRangeWebCrane2}) {
+        RecordingSurface s(1000, 200);
+        ASSERT_TRUE(draw(m, s, 0, 0, 0));
+        for (const std::string& t : s.Texts()) {
+            if (t.rfind("FLS", 0) == 0 || t == "Max/Min" || t == "Tau=") continue;
+            EXPECT_TRUE(t == "Sig= 0.0, x=0" || t == "dSig=0.0, x=0" || t == "dTau=0.0, x=0" || t == "+0.0" ||
+                        t == "Tau=+0.0" || t == "Tau=-0.0")
+                << t;
+        }
+    }
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawFLSReactions(m, s, 0, 0, 0));
+    const std::vector<std::string> t = s.Texts();
+    const auto supports = static_cast<long>(p.NumSpans) + 1;
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Rz=+0.0/0.0 (Crane2)"), supports);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Rz=+0.0/0.0 (Crane 1+2)"), supports);
+}
 
 }  // namespace

@@ -162,10 +162,125 @@ TEST_F(DiagramNodes, OnlyTheDiagramsTheProgramDrawsCanBeChosen) {
     m.Project.WheelSpacing[4] = 1900;
     m.Project.MinCraneDistance = 1000;
     Run();
-    for (const char* node : {"My + Vz", "Cr1-Point 2", "Cr2-Point 2"}) EXPECT_TRUE(Enabled(node)) << node;
-    for (const char* node : {"Mz + Vy", "Uz + Uy", "Cr1-Point 1", "Cr1-Point 3", "Cr2-Point 1", "Cr2-Point 3",
-                             "Reactions"})
-        EXPECT_FALSE(Enabled(node)) << node;
+    for (const char* node : {"My + Vz", "Mz + Vy", "Uz + Uy", "Cr1-Point 1", "Cr1-Point 2", "Cr1-Point 3",
+                             "Cr2-Point 1", "Cr2-Point 2", "Cr2-Point 3", "Reactions"})
+        EXPECT_TRUE(Enabled(node)) << node;
+}
+
+// Every diagram node after a run of two independent cranes, on the picture
+// of the window's own size: ink where each diagram puts its parts (drawing
+// units of the 1000 by 200 picture), nothing where it puts none.
+struct NodePictureCase {
+    const char* name;
+    const char* node;
+    const char* file;
+    struct Band {
+        const char* what;
+        double x1, y1, x2, y2, least;
+    };
+    std::vector<Band> inked;
+    std::vector<Band> blank;
+};
+
+class NodePictures : public DiagramNodes, public ::testing::WithParamInterface<NodePictureCase> {};
+
+TEST_P(NodePictures, EachNodeDrawsItsDiagramsInTheirBands) {
+    const NodePictureCase& c = GetParam();
+    ProjectRecord& p = m.Project;
+    p.NumCranes = 2;
+    p.CraneOperation = 2;
+    p.WheelVk[5] = p.WheelVk[6] = 55;
+    p.WheelHk[5] = 2;
+    p.WheelSpacing[4] = 1500;
+    p.MinCraneDistance = 1000;
+    p.CraneClass2 = 5;
+    Open(ProgramParts());
+    w->resize(1024, 741);
+    Settle();
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    services.messages.clear();
+    w->TreeNodeClicked(QString::fromLatin1(c.node));
+    Settle();
+    EXPECT_TRUE(services.messages.empty());
+    const QImage img = w->picRes().Image();
+    Keep(img, c.file);
+    ASSERT_GT(img.width(), 300);
+    for (const auto& b : c.inked) EXPECT_GT(Ink(img, 200, b.x1, b.y1, b.x2, b.y2), b.least) << b.what;
+    for (const auto& b : c.blank) EXPECT_EQ(Ink(img, 200, b.x1, b.y1, b.x2, b.y2), 0.0) << b.what;
+    EXPECT_GT(Coloured(img, QColor(0, 0, 255)), 100) << "blue";
+}
+
+using B = NodePictureCase::Band;
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, NodePictures,
+    ::testing::Values(
+        NodePictureCase{"Deflections", "Uz + Uy", "sls_uz_uy.png",
+                        {B{"Uz title", 2, 20, 120, 34, 0.05}, B{"Uz axis", 50, 39, 950, 41, 0.3},
+                         B{"Uz curve", 60, 41, 940, 80, 0.02}, B{"Uz labels", 100, 80, 900, 92, 0.005},
+                         B{"Uy title", 2, 100, 120, 114, 0.05}, B{"Uy axis", 50, 119, 950, 121, 0.3},
+                         B{"Uy curve", 60, 121, 940, 160, 0.01}, B{"Uy labels", 100, 160, 900, 172, 0.005}},
+                        {B{"above the Uz title", 0, 0, 1000, 15, 0}, B{"right margin", 975, 30, 1000, 200, 0}}},
+        NodePictureCase{"HorizontalBending", "Mz + Vy", "uls_mz_vy.png",
+                        {B{"title", 2, 2, 150, 14, 0.05}, B{"moment axis", 50, 44, 950, 46, 0.3},
+                         B{"moments", 60, 46, 940, 85, 0.01}, B{"reactions", 20, 95, 980, 110, 0.02},
+                         B{"shear axis", 50, 149, 950, 151, 0.3}, B{"shears", 60, 110, 940, 190, 0.02}},
+                        {}},
+        NodePictureCase{"TopFlangeCrane1", "Cr1-Point 1", "fls_top_flange_crane1.png",
+                        {B{"title", 2, 2, 150, 14, 0.05}, B{"axis", 50, 69, 950, 71, 0.3},
+                         B{"below the axis", 60, 71, 940, 110, 0.01}, B{"range title", 5, 125, 150, 138, 0.05},
+                         B{"range axis", 50, 139, 950, 141, 0.3}, B{"ranges", 60, 141, 940, 195, 0.02}},
+                        {}},
+        NodePictureCase{"WebCrane1", "Cr1-Point 3", "fls_web_crane1.png",
+                        {B{"title", 2, 2, 150, 14, 0.05}, B{"axis", 50, 69, 950, 71, 0.3},
+                         B{"above the axis", 60, 30, 940, 69, 0.01}, B{"below the axis", 60, 71, 940, 110, 0.01},
+                         B{"range axis", 50, 139, 950, 141, 0.3}, B{"ranges", 60, 141, 940, 195, 0.02}},
+                        {}},
+        NodePictureCase{"TopFlangeCrane2", "Cr2-Point 1", "fls_top_flange_crane2.png",
+                        {B{"title", 2, 2, 150, 14, 0.05}, B{"axis", 50, 69, 950, 71, 0.3},
+                         B{"range axis", 50, 139, 950, 141, 0.3}, B{"ranges", 60, 141, 940, 195, 0.02}},
+                        {}},
+        NodePictureCase{"WebCrane2", "Cr2-Point 3", "fls_web_crane2.png",
+                        {B{"title", 2, 2, 150, 14, 0.05}, B{"axis", 50, 69, 950, 71, 0.3},
+                         B{"range axis", 50, 139, 950, 141, 0.3}, B{"ranges", 60, 141, 940, 195, 0.02}},
+                        {}},
+        NodePictureCase{"Reactions", "Reactions", "fls_reactions.png",
+                        {B{"title", 2, 2, 150, 14, 0.05}, B{"axis", 50, 39, 950, 41, 0.5},
+                         B{"supports", 40, 42, 960, 70, 0.005}, B{"row 1", 5, 72, 990, 84, 0.02},
+                         B{"row 2", 5, 87, 990, 99, 0.02}, B{"row 3", 5, 102, 990, 114, 0.02}},
+                        {B{"below the rows", 0, 120, 1000, 200, 0}}}),
+    CaseName{});
+
+// Without horizontal wheel loads "Uz + Uy" shows the vertical deflections
+// alone on the cleared picture and "Mz + Vy" says there are none; results
+// that no longer hold are refused with the program's message.
+TEST_F(DiagramNodes, WithoutHorizontalLoadsOnlyTheVerticalDeflections) {
+    m.Project.WheelHk.fill(0);
+    m.Project.LoadsInY = kFalse;
+    Run();
+    services.messages.clear();
+    w->TreeNodeClicked(QStringLiteral("Uz + Uy"));
+    Settle();
+    EXPECT_TRUE(services.messages.empty());
+    const QImage uz = w->picRes().Image();
+    Keep(uz, "sls_uz_only.png");
+    EXPECT_GT(Ink(uz, 200, 50, 39, 950, 41), 0.3) << "Uz axis";
+    EXPECT_GT(Ink(uz, 200, 60, 41, 940, 80), 0.01) << "Uz curve";
+    EXPECT_EQ(Ink(uz, 200, 0, 95, 1000, 200), 0.0) << "no Uy diagram, nothing of the ULS diagram";
+
+    w->TreeNodeClicked(QStringLiteral("Mz + Vy"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" No loads in y-direction"));
+    EXPECT_EQ(w->picRes().Image(), uz);
+
+    services.messages.clear();
+    m.Results.SlsUzMaxSpan = DynArray2D<Single>{};  // as a run that stopped before the SLS analysis
+    w->TreeNodeClicked(QStringLiteral("Uz + Uy"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" Calculate before results can be presented "));
+    EXPECT_EQ(w->picRes().Image(), uz);
 }
 
 TEST_F(DiagramNodes, BottomFlangeWithoutFatigueResultsIsRefusedThenDrawnWithThem) {

@@ -2,7 +2,12 @@
 
 #include "diagrams/beam_sketch.h"
 #include "diagrams/fls_bottom_flange.h"
+#include "diagrams/fls_reactions.h"
+#include "diagrams/fls_stress_ranges.h"
+#include "diagrams/fls_stresses.h"
+#include "diagrams/sls_diagrams.h"
 #include "diagrams/uls_diagrams.h"
+#include "diagrams/uls_horizontal.h"
 
 namespace tavrik::ui {
 namespace {
@@ -17,6 +22,26 @@ struct BuiltDiagram {
 
 const BuiltDiagram kBuilt[] = {
     {Diagram::ULSMyVz, DrawULSMyVz, UlsMyVzResultsPresent},
+    {Diagram::ULSMzVy, DrawULSMzVy, UlsMzVyResultsPresent},
+    {Diagram::SLSUz, DrawSLSUz, SlsUzResultsPresent},
+    {Diagram::SLSUy, DrawSLSUy, SlsUyResultsPresent},
+    {Diagram::FLSStressTopFlangeCrane1, DrawFLSStressTopFlangeCrane1,
+     [](const Model& m) { return FlsTopFlangeStressPresent(m, 1); }},
+    {Diagram::FLSStressRangeTopFlangeCrane1, DrawFLSStressRangeTopFlangeCrane1,
+     [](const Model& m) { return FlsRangePresent(m, FlsRangeMember::Point::TopFlange, 1); }},
+    {Diagram::FLSShearStressWebCrane1, DrawFLSShearStressWebCrane1,
+     [](const Model& m) { return FlsWebStressPresent(m, 1); }},
+    {Diagram::FLSShearRangeWebCrane1, DrawFLSShearRangeWebCrane1,
+     [](const Model& m) { return FlsRangePresent(m, FlsRangeMember::Point::Web, 1); }},
+    {Diagram::FLSStressTopFlangeCrane2, DrawFLSStressTopFlangeCrane2,
+     [](const Model& m) { return FlsTopFlangeStressPresent(m, 2); }},
+    {Diagram::FLSStressRangeTopFlangeCrane2, DrawFLSStressRangeTopFlangeCrane2,
+     [](const Model& m) { return FlsRangePresent(m, FlsRangeMember::Point::TopFlange, 2); }},
+    {Diagram::FLSShearStressWebCrane2, DrawFLSShearStressWebCrane2,
+     [](const Model& m) { return FlsWebStressPresent(m, 2); }},
+    {Diagram::FLSShearRangeWebCrane2, DrawFLSShearRangeWebCrane2,
+     [](const Model& m) { return FlsRangePresent(m, FlsRangeMember::Point::Web, 2); }},
+    {Diagram::FLSReactions, DrawFLSReactions, FlsReactionsPresent},
     {Diagram::FLSStressBottomFlangeCrane1, DrawFLSStressBottomFlangeCrane1,
      [](const Model& m) { return FlsBottomFlangeStressPresent(m, 1); }},
     {Diagram::FLSStressRangeBottomFlangeCrane1, DrawFLSStressRangeBottomFlangeCrane1,

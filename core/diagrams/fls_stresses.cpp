@@ -1,0 +1,146 @@
+#include "diagrams/fls_stresses.h"
+
+#include <cmath>
+#include <string>
+
+#include "diagrams/diagram_frame.h"
+#include "diagrams/result_picture.h"
+#include "files/number_format.h"
+
+namespace tavrik {
+namespace {
+
+// Stresses are the run's 32-bit values, written from their own digits as the
+// stress tables write them.
+std::string F1(Single v) { return FormatNumber(v, "0.0"); }
+std::string F0(Single v) { return FormatNumber(v, "0"); }
+
+// The four arrays of one stress point of one set.
+struct StressArrays {
+    const DynArray3D<Single>& maxEnv;
+    const DynArray3D<Single>& minEnv;
+    const DynArray2D<Single>& maxSpan;
+    const DynArray2D<Single>& minSpan;
+};
+
+StressArrays TopFlange(const FatigueStressSet& f) {
+    return {f.FlsSigTopMaxEnv, f.FlsSigTopMinEnv, f.FlsSigTopMaxSpan, f.FlsSigTopMinSpan};
+}
+
+StressArrays Web(const FatigueStressSet& f) {
+    return {f.FlsTauWebMaxEnv, f.FlsTauWebMinEnv, f.FlsTauWebMaxSpan, f.FlsTauWebMinSpan};
+}
+
+bool Present(const Model& m, const StressArrays& a) {
+    const int n = ResultSpans(m);
+    return n > 0 && Covers(a.maxEnv, n, 21, 1) && Covers(a.minEnv, n, 21, 1) && Covers(a.maxSpan, n, 2) &&
+           Covers(a.minSpan, n, 2);
+}
+
+enum class Layout { TopFlange, Web };
+
+struct Member {
+    Layout layout;
+    int set;
+    const char* twoCranes;  // title with two cranes
+    const char* oneCrane;   // title otherwise
+};
+
+bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, const Member& k) {
+    const FatigueStressSet& f = m.Results.FlsSet(k.set);
+    const StressArrays a = k.layout == Layout::TopFlange ? TopFlange(f) : Web(f);
+    const GirderAxis axis(m.Project, X0);
+    if (axis.Drawable() && !Present(m, a)) return false;
+
+    double h = 0;
+    const double height = SetUpResultFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
+    s.SetForeColour(kBlack);
+    PrintTitle(s, X0 + 2, Y0 + 2, {m.Project.NumCranes == 2 ? k.twoCranes : k.oneCrane});
+    if (!axis.Drawable()) return true;
+
+    const int n = axis.Spans();
+    ValueScale scale;
+    for (int i = 1; i <= n; ++i) {
+        scale.Add(a.maxSpan(i, 1));
+        scale.Add(a.minSpan(i, 1));
+    }
+    // Tension, and so the maximum, above the axis.
+    const double yA = Y0 + 0.35 * height;
+    auto y = [&](Single v) { return yA - scale.Offset(v); };
+    auto start = [&](int i) { return static_cast<double>(axis.Start(i)); };
+    const bool top = k.layout == Layout::TopFlange;
+
+    DrawAxisLine(s, X0, yA);
+    PrintTitle(s, X0 + 5, top ? yA - h : yA, {"Max/Min"});
+    if (top)
+        for (int j = 2; j <= n; ++j) s.Line(axis.SupportX(j), yA, axis.SupportX(j), yA + 35);
+
+    // The top flange's curves leave out each span's first station; the web's
+    // show it as a vertical at the support (the shear jumps there).
+    const SpanStart first = top ? SpanStart::Continue : SpanStart::FromAxis;
+    DrawStationCurve(s, axis, yA, kRed, first, [&](int i, int j) { return y(a.maxEnv(i, j, 1)); });
+    for (int i = 1; i <= n; ++i) {
+        if (top) {
+            // Circle, value and position all of the span's maximum.
+            const Single v = a.maxSpan(i, 1), p = a.maxSpan(i, 2);
+            MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p), 17);
+        } else {
+            // The shear just right of the span's left support, with a fixed
+            // plus sign.
+            const Single v = a.maxEnv(i, 1, 1);
+            const double xs = axis.X(start(i));
+            const std::string value = "+" + F1(v);
+            if (i == 1) {
+                PrintSplitLabel(s, X0, X0 + 10, yA - 45, yA - 30, "Tau=", value);
+            } else {
+                const std::string label = "Tau=" + value;
+                PrintLabel(s, X0, xs - s.TextWidth(label) - 2, yA - 45, label);
+            }
+            s.Circle(xs, y(v), 2);
+        }
+    }
+
+    DrawStationCurve(s, axis, yA, kBlue, first, [&](int i, int j) { return y(a.minEnv(i, j, 1)); });
+    for (int i = 1; i <= n; ++i) {
+        const Single v = a.minSpan(i, 1), p = a.minSpan(i, 2);
+        if (top) {
+            MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p));
+        } else {
+            // At the span's right support, with a fixed minus sign before the
+            // magnitude: a minimum of 0 reads "Tau=-0.0".
+            MarkExtreme(s, X0, axis.X(static_cast<double>(axis.End(i))), y(v), "Tau=-" + F1(std::fabs(v)));
+        }
+    }
+    return true;
+}
+
+const Member kTop1{Layout::TopFlange, 1, "FLS - Crane 1 - Stress in top flange (MPa)",
+                   "FLS - Stress in top flange (MPa)"};
+const Member kTop2{Layout::TopFlange, 2, "FLS - Crane 2 - Stress in top flange (MPa)",
+                   "FLS - Stress in top flange (MPa)"};
+const Member kWeb1{Layout::Web, 1, "FLS - Crane 1 - Shear stress in web (MPa)", "FLS - Shear stress in web (MPa)"};
+const Member kWeb2{Layout::Web, 2, "FLS - Crane 2 - Shear stress in web (MPa)", "FLS - Shear stress in web (MPa)"};
+
+}  // namespace
+
+bool FlsTopFlangeStressPresent(const Model& m, int set) { return Present(m, TopFlange(m.Results.FlsSet(set))); }
+
+bool FlsWebStressPresent(const Model& m, int set) { return Present(m, Web(m.Results.FlsSet(set))); }
+
+bool DrawFLSStressTopFlangeCrane1(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    return Draw(m, target, X0, Y0, mode, kTop1);
+}
+
+bool DrawFLSStressTopFlangeCrane2(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    return Draw(m, target, X0, Y0, mode, kTop2);
+}
+
+bool DrawFLSShearStressWebCrane1(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    return Draw(m, target, X0, Y0, mode, kWeb1);
+}
+
+bool DrawFLSShearStressWebCrane2(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    return Draw(m, target, X0, Y0, mode, kWeb2);
+}
+
+}  // namespace tavrik

@@ -1,0 +1,77 @@
+#include "diagrams/sls_diagrams.h"
+
+#include <cmath>
+#include <string>
+
+#include "diagrams/diagram_frame.h"
+#include "diagrams/result_picture.h"
+#include "files/number_format.h"
+
+namespace tavrik {
+namespace {
+
+bool Present(const Model& m, const DynArray3D<Single>& env, const DynArray2D<Single>& span) {
+    const int n = ResultSpans(m);
+    return n > 0 && Covers(env, n, 21, 1) && Covers(span, n, 1);
+}
+
+// One deflection diagram. `horizontal`: the Uy diagram, whose curve and
+// labels need horizontal loads and whose axis lies lower on the screen.
+bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, bool horizontal) {
+    const ResultsRec& r = m.Results;
+    const DynArray3D<Single>& env = horizontal ? r.SlsUyMaxEnv : r.SlsUzMaxEnv;
+    const DynArray2D<Single>& span = horizontal ? r.SlsUyMaxSpan : r.SlsUzMaxSpan;
+    const bool curve = !horizontal || IsTrue(m.Project.LoadsInY);
+    const GirderAxis axis(m.Project, X0);
+    if (curve && axis.Drawable() && !Present(m, env, span)) return false;
+
+    const double a = SetUpResultPicture(m, s, X0, Y0, mode, PictureKind::SlsDeflection);
+    const double yA = Y0 + (horizontal && mode == 0 ? 0.6 : 0.2) * a;
+    s.SetFontName(kTitleFont);
+    s.SetForeColour(kBlack);
+    const double h = s.TextHeight("H");
+    PrintTitle(s, X0 + 2, yA - 1.5 * h, {horizontal ? "SLS - Uy (mm)" : "SLS - Uz (mm)"});
+    s.SetFontName(kNumberFont);
+    s.SetLineWidth(LineWidthOf(m, 1));
+    if (!axis.Drawable()) return true;
+
+    const int n = axis.Spans();
+    DrawAxisLine(s, X0, yA);
+    if (!curve) return true;
+
+    ValueScale scale;
+    for (int i = 1; i <= n; ++i) scale.Add(span(i, 1));
+    // The magnitude hangs below the axis, whichever way the girder deflects.
+    DrawStationCurve(s, axis, yA, kBlue, SpanStart::Continue,
+                     [&](int i, int j) { return yA + std::abs(scale.Offset(env(i, j, 1))); });
+
+    // Each span's largest deflection, its left edge at mid-span: the running
+    // position in whole millimetres carries the rounding of odd halves.
+    double xc = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double half = static_cast<double>(axis.SpanLength(i)) / 2;
+        xc = RoundHalfEven(half + xc);
+        PrintLabel(s, X0, axis.X(xc), yA + 40, FormatNumber(span(i, 1), "0.0"));
+        xc = RoundHalfEven(half + xc);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SlsUzResultsPresent(const Model& m) { return Present(m, m.Results.SlsUzMaxEnv, m.Results.SlsUzMaxSpan); }
+
+bool SlsUyResultsPresent(const Model& m) {
+    return !IsTrue(m.Project.LoadsInY) ? ResultSpans(m) > 0
+                                       : Present(m, m.Results.SlsUyMaxEnv, m.Results.SlsUyMaxSpan);
+}
+
+bool DrawSLSUz(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    return Draw(m, target, X0, Y0, mode, false);
+}
+
+bool DrawSLSUy(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    return Draw(m, target, X0, Y0, mode, true);
+}
+
+}  // namespace tavrik

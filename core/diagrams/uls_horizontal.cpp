@@ -1,0 +1,121 @@
+#include "diagrams/uls_horizontal.h"
+
+#include <string>
+
+#include "diagrams/diagram_frame.h"
+#include "diagrams/result_picture.h"
+#include "files/number_format.h"
+
+namespace tavrik {
+namespace {
+
+std::string F1(double v) { return FormatNumber(v, "0.0"); }
+double KNm(Single v) { return static_cast<double>(v) / 1000000; }
+double KN(Single v) { return static_cast<double>(v) / 1000; }
+
+}  // namespace
+
+bool UlsMzVyResultsPresent(const Model& m) {
+    const ResultsRec& r = m.Results;
+    const int n = ResultSpans(m);
+    return n > 0 && Covers(r.UlsMzMaxEnv, n, 21, 3) && Covers(r.UlsMzMinEnv, n, 21, 3) &&
+           Covers(r.UlsVyMaxEnv, n, 21, 4) && Covers(r.UlsVyMinEnv, n, 21, 4) && Covers(r.UlsMzMaxSpan, n, 7) &&
+           Covers(r.UlsMzMinSpan, n, 3) && Covers(r.UlsVyMaxSpan, n, 4) && Covers(r.UlsVyMinSpan, n, 4) &&
+           Covers(r.UlsRyMax, n + 1) && Covers(r.UlsRyMin, n + 1);
+}
+
+bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
+    const GirderAxis axis(m.Project, X0);
+    if (axis.Drawable() && !UlsMzVyResultsPresent(m)) return false;
+    const ResultsRec& r = m.Results;
+
+    const double a = SetUpResultPicture(m, s, X0, Y0, mode, PictureKind::UlsForcesHorizontal);
+    s.SetFontName(kTitleFont);
+    s.SetForeColour(kBlack);
+    PrintTitle(s, X0 + 2, Y0 + 2, {"ULS - Mz/Vy/Ry ", "(kN/kNm)"});
+    s.SetFontName(kNumberFont);
+    const double h = s.TextHeight("H");
+    s.SetLineWidth(LineWidthOf(m, 1));
+    if (!axis.Drawable()) return true;
+
+    const int n = axis.Spans();
+    const double ym = 0.225 * a;
+    const double yM = Y0 + ym;
+    const double yV = Y0 + 0.75 * a;
+    auto start = [&](int i) { return static_cast<double>(axis.Start(i)); };
+
+    ValueScale moments;
+    for (int i = 1; i <= n; ++i) {
+        moments.Add(KNm(r.UlsMzMaxSpan(i, 3)));
+        moments.Add(KNm(r.UlsMzMinSpan(i, 3)));
+    }
+
+    // Supports with their horizontal reactions; the plus sign is the
+    // label's own, so a negative largest reaction reads "Ry=+-1.0/-4.0".
+    s.SetLineWidth(LineWidthOf(m, 2));
+    for (int k = 1; k <= n + 1; ++k) {
+        const double x = axis.SupportX(k);
+        s.Line(x, yM + 30, x, yM, kBlack);
+        s.Line(x - 5, yM + 5, x, yM, kBlack);
+        s.LineTo(x + 5, yM + 5, kBlack);
+        const std::string label = "Ry=+" + F1(KN(r.UlsRyMax[k])) + "/" + F1(KN(r.UlsRyMin[k]));
+        PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
+    }
+
+    // Moments, positive below the axis.
+    s.SetLineWidth(LineWidthOf(m, 1));
+    DrawAxisLine(s, X0, yM);
+    DrawStationCurve(s, axis, yM, kBlue, SpanStart::Continue,
+                     [&](int i, int j) { return yM + moments.Offset(KNm(r.UlsMzMaxEnv(i, j, 3))); });
+    for (int i = 1; i <= n; ++i) {
+        const double v = KNm(r.UlsMzMaxSpan(i, 3));
+        const Single p = r.UlsMzMaxSpan(i, 7);
+        MarkExtreme(s, X0, axis.X(p + start(i)), yM + moments.Offset(v),
+                    "Mz=" + F1(v) + "  L=" + FormatNumber(p, "0") + " mm");
+    }
+    DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
+                     [&](int i, int j) { return yM + moments.Offset(KNm(r.UlsMzMinEnv(i, j, 3))); });
+    // The smallest moment over the support at the right end of spans 1 to
+    // n - 1 (of the one span when there is only one), labelled left of it a
+    // line higher, or at the picture's top when that would lie above it.
+    for (int i = 1; i <= (n == 1 ? 1 : n - 1); ++i) {
+        const double v = KNm(r.UlsMzMinEnv(i, 21, 3));
+        const double x = axis.X(static_cast<double>(axis.End(i)));
+        const double d = moments.Offset(v);
+        s.Circle(x, yM + d, 2);
+        const std::string label = "Mz=" + F1(v);
+        const double top = ym + d - h < 0 ? Y0 + 2 : yM + d - h;
+        PrintLabel(s, X0, x - s.TextWidth(label) - 10, top, label);
+    }
+
+    // Shear forces, positive above the axis; every span starts afresh on the
+    // axis, so the jump at a support shows as a vertical.
+    DrawAxisLine(s, X0, yV);
+    ValueScale shears;
+    for (int i = 1; i <= n; ++i) {
+        shears.Add(KN(r.UlsVyMaxSpan(i, 4)));
+        shears.Add(KN(r.UlsVyMinSpan(i, 4)));
+    }
+    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
+                     [&](int i, int j) { return yV - shears.Offset(KN(r.UlsVyMaxEnv(i, j, 4))); });
+    for (int i = 1; i <= n; ++i) {
+        // The plus sign is fixed: a negative value reads "Vy=+-2.5".
+        const std::string t = "+" + F1(KN(r.UlsVyMaxEnv(i, 1, 4)));
+        if (i == 1) {
+            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, "Vy=", t);
+        } else {
+            const std::string label = "Vy=" + t;
+            PrintLabel(s, X0, axis.X(start(i)) - s.TextWidth(label) - 2, yM + 70, label);
+        }
+    }
+    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
+                     [&](int i, int j) { return yV - shears.Offset(KN(r.UlsVyMinEnv(i, j, 4))); });
+    for (int i = 1; i <= n; ++i) {
+        const std::string t = F1(KN(r.UlsVyMinEnv(i, 21, 4)));
+        if (i == n) PrintSplitLabel(s, X0, X0 + 960, yM + 115, yM + 130, "Vy=", t);
+        else PrintLabel(s, X0, axis.X(static_cast<double>(axis.End(i))) + 2, yM + 130, "Vy=" + t);
+    }
+    return true;
+}
+
+}  // namespace tavrik
