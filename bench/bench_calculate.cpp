@@ -9,41 +9,14 @@
 #include "bench_runway.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
-#include "files/table_files.h"
-#include "model/default_project.h"
 
 using namespace tavrik;
 
 namespace {
 
-// 30 spans of 12000 mm of HEB 600, two independent four-wheel cranes, all
-// six overhead-crane fatigue details with four splices.
-bool PrepareRunway(Model& m) {
-    if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) return false;
-    SetDefaultProject(m);
-    ProjectRecord& p = m.Project;
-    const ProfileRec* heb600 = bench::TableRow(m, "HEB 600");
-    if (!heb600) return false;
-    bench::SetRunway(p);
-    for (int i = 1; i <= 30; ++i) {
-        p.SpanProfile[i] = *heb600;
-        p.SpanProfile[i].DisplayName = heb600->Name;
-    }
-    p.Psi2V = p.Psi2H = 1.1f;
-    FatigueBlockRec& b = p.FatigueBlockOverhead;
-    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
-    b.Detail5Check = kTrue;
-    for (int k = 1; k <= 4; ++k) {
-        b.SpliceOn[k] = kTrue;
-        b.SpliceSpan[k] = static_cast<Single>(7 * k);
-        b.SpliceDist[k] = 3000;
-    }
-    return true;
-}
-
 void Runway_UlsSlsAnalyses(benchmark::State& state) {
     Model m;
-    if (!PrepareRunway(m)) {
+    if (!bench::PrepareRunway(m)) {
         state.SkipWithError("tables not found");
         return;
     }
@@ -62,7 +35,7 @@ void Runway_UlsSlsAnalyses(benchmark::State& state) {
 // the extreme My, as the program did before it searched every position.
 void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer operation, bool search = true) {
     Model m;
-    if (!PrepareRunway(m)) {
+    if (!bench::PrepareRunway(m)) {
         state.SkipWithError("tables not found");
         return;
     }

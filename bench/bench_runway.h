@@ -3,6 +3,8 @@
 // independent four-wheel cranes.
 #include <string>
 
+#include "files/table_files.h"
+#include "model/default_project.h"
 #include "model/model.h"
 
 namespace tavrik::bench {
@@ -31,6 +33,31 @@ inline const ProfileRec* TableRow(const Model& m, const std::string& name) {
     for (int k = t.lbound(); k <= t.ubound(); ++k)
         if (t[k].Name == name) return &t[k];
     return nullptr;
+}
+
+// 30 spans of 12000 mm of HEB 600, two independent four-wheel cranes, all
+// six overhead-crane fatigue details with four splices.
+inline bool PrepareRunway(Model& m) {
+    if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) return false;
+    SetDefaultProject(m);
+    ProjectRecord& p = m.Project;
+    const ProfileRec* heb600 = TableRow(m, "HEB 600");
+    if (!heb600) return false;
+    SetRunway(p);
+    for (int i = 1; i <= 30; ++i) {
+        p.SpanProfile[i] = *heb600;
+        p.SpanProfile[i].DisplayName = heb600->Name;
+    }
+    p.Psi2V = p.Psi2H = 1.1f;
+    FatigueBlockRec& b = p.FatigueBlockOverhead;
+    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
+    b.Detail5Check = kTrue;
+    for (int k = 1; k <= 4; ++k) {
+        b.SpliceOn[k] = kTrue;
+        b.SpliceSpan[k] = static_cast<Single>(7 * k);
+        b.SpliceDist[k] = 3000;
+    }
+    return true;
 }
 
 }  // namespace tavrik::bench

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     mono.LoadPosition = 2500;
     ok = Write(out, "monorail.tvrx", mono) && ok;
 
-    // Two cranes working together on thirty spans, every option at its other end.
+    // Two cranes working together on thirty spans, every option at its other end
+// and typed C factors that a run accepts.
     ProjectRecord two = base;
     two.NumCranes = 2;
     two.CraneOperation = 2;
@@ -100,7 +101,15 @@ int main(int argc, char** argv) {
     two.LoadStartStopOutside = 1;
     two.DefaultCFactors = kFalse;
     two.C1EndPos = 1.13f;
+    two.C2EndPos = 0.45f;
+    two.C3EndPos = 0.525f;
+    two.C1MidPos = 1.13f;
+    two.C2MidPos = 0.45f;
+    two.C3MidPos = 0.525f;
+    two.C1EndNeg = 1.88f;
+    two.C3EndNeg = 0.94f;
     two.C1MidNeg = 2.6f;
+    two.C3MidNeg = 0.94f;
     ok = Write(out, "two_cranes.tvrx", two) && ok;
 
     // The smallest file: one library entry, one span element, empty texts.

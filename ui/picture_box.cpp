@@ -16,15 +16,140 @@ constexpr double kInchesPerMetre = 39.37007874;
 
 }  // namespace
 
-// --- PainterSurface ----------------------------------------------------------
+// --- DeviceSurface -----------------------------------------------------------
 
-PainterSurface::PainterSurface(QImage& image) : image_(image) { ResetScale(); }
-
-PainterSurface::~PainterSurface() { Flush(); }
-
-QColor PainterSurface::ToQColor(Colour c) {
+QColor DeviceSurface::ToQColor(Colour c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
+
+void DeviceSurface::DeviceResized() {
+    if (pixelScale_) ResetScale();
+}
+
+void DeviceSurface::SetScale(double left, double top, double width, double height) {
+    if (!UsableScale(left, top, width, height)) return;
+    pixelScale_ = false;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+}
+
+void DeviceSurface::ResetScale() {
+    pixelScale_ = true;
+    left_ = 0;
+    top_ = 0;
+    width_ = PixelWidth();
+    height_ = PixelHeight();
+}
+
+QPointF DeviceSurface::Map(double x, double y) const {
+    return {(x - left_) * device_.width() / width_, (y - top_) * device_.height() / height_};
+}
+
+double DeviceSurface::PixelsX(double units) const { return std::abs(units * device_.width() / width_); }
+
+double DeviceSurface::PixelsY(double units) const { return std::abs(units * device_.height() / height_); }
+
+QPainter* DeviceSurface::Painter(Colour pen, bool fill) {
+    QPainter* painter = OpenPainter();
+    if (!painter) return nullptr;
+    // A diagram draws thousands of lines in a few pens: set a pen only when
+    // it changes.
+    const PenKey key{pen, std::max(1.0, LineWidth()), Style(), fill && Filled(), FillColour()};
+    if (penSet_ && key == pen_) return painter;
+    QPen p(ToQColor(key.colour));
+    p.setWidthF(key.width);
+    switch (key.style) {
+        case LineStyle::Solid: p.setStyle(Qt::SolidLine); break;
+        case LineStyle::Dash: p.setStyle(Qt::DashLine); break;
+        case LineStyle::Dot: p.setStyle(Qt::DotLine); break;
+        case LineStyle::DashDot: p.setStyle(Qt::DashDotLine); break;
+    }
+    painter->setPen(p);
+    painter->setBrush(key.filled ? QBrush(ToQColor(key.fillColour)) : QBrush(Qt::NoBrush));
+    pen_ = key;
+    penSet_ = true;
+    return painter;
+}
+
+QFont DeviceSurface::CurrentFont() const {
+    const FontSpec& font = Font();
+    QFont f(QString::fromStdString(PlatformFamily(font.family)));
+    f.setPointSizeF(font.size > 0 ? font.size : 8);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+void DeviceSurface::DoLine(double x1, double y1, double x2, double y2, Colour c) {
+    if (QPainter* p = Painter(c, false)) p->drawLine(Map(x1, y1), Map(x2, y2));
+}
+
+void DeviceSurface::DoPolyline(const std::vector<DrawPoint>& points) {
+    if (points.size() < 2) return;
+    QPainter* p = Painter(ForeColour(), false);
+    if (!p) return;
+    QPolygonF poly;
+    for (const DrawPoint& pt : points) poly << Map(pt.x, pt.y);
+    p->drawPolyline(poly);
+}
+
+void DeviceSurface::DoPolygon(const std::vector<DrawPoint>& points) {
+    if (points.size() < 3) return;
+    QPainter* p = Painter(ForeColour(), true);
+    if (!p) return;
+    QPolygonF poly;
+    for (const DrawPoint& pt : points) poly << Map(pt.x, pt.y);
+    p->drawPolygon(poly);
+}
+
+void DeviceSurface::DoRectangle(double x1, double y1, double x2, double y2) {
+    if (QPainter* p = Painter(ForeColour(), true)) p->drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
+}
+
+void DeviceSurface::DoEllipse(double cx, double cy, double rx, double ry) {
+    if (QPainter* p = Painter(ForeColour(), true)) p->drawEllipse(Map(cx, cy), PixelsX(rx), PixelsY(ry));
+}
+
+void DeviceSurface::DoCircle(double cx, double cy, double radius, Colour c) {
+    const double r = PixelsX(radius);
+    if (QPainter* p = Painter(c, true)) p->drawEllipse(Map(cx, cy), r, r);
+}
+
+void DeviceSurface::DoPoint(double x, double y) {
+    if (QPainter* p = Painter(ForeColour(), false)) p->drawPoint(Map(x, y));
+}
+
+void DeviceSurface::DoText(double x, double y, const std::string& text) {
+    QPainter* p = Painter(ForeColour(), false);
+    if (!p) return;
+    const QFont f = CurrentFont();
+    p->setFont(f);
+    const QFontMetricsF fm(f, &device_);
+    const QPointF at = Map(x, y);
+    p->drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(text));
+}
+
+double DeviceSurface::TextWidth(const std::string& text) const {
+    const QFontMetricsF fm(CurrentFont(), &device_);
+    const double px = fm.horizontalAdvance(QString::fromStdString(text));
+    return std::abs(px * width_ / PixelWidth());
+}
+
+double DeviceSurface::TextHeight(const std::string& text) const {
+    const QFontMetricsF fm(CurrentFont(), &device_);
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const double px = fm.height() * lines;
+    return std::abs(px * height_ / PixelHeight());
+}
+
+// --- PainterSurface ----------------------------------------------------------
+
+PainterSurface::PainterSurface(QImage& image) : DeviceSurface(image), image_(image) { ResetScale(); }
+
+PainterSurface::~PainterSurface() { Flush(); }
 
 double PainterSurface::DotsPerInchX() const {
     return image_.dotsPerMeterX() > 0 ? image_.dotsPerMeterX() / kInchesPerMetre : 96.0;
@@ -36,7 +161,7 @@ double PainterSurface::DotsPerInchY() const {
 
 void PainterSurface::ImageResized() {
     Flush();
-    if (pixelScale_) ResetScale();
+    DeviceResized();
 }
 
 void PainterSurface::Flush() {
@@ -44,130 +169,20 @@ void PainterSurface::Flush() {
     painter_.reset();
 }
 
-void PainterSurface::SetScale(double left, double top, double width, double height) {
-    if (!UsableScale(left, top, width, height)) return;
-    pixelScale_ = false;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-}
-
-void PainterSurface::ResetScale() {
-    pixelScale_ = true;
-    left_ = 0;
-    top_ = 0;
-    width_ = std::max(1, image_.width());
-    height_ = std::max(1, image_.height());
-}
-
-QPointF PainterSurface::Map(double x, double y) const {
-    return {(x - left_) * image_.width() / width_, (y - top_) * image_.height() / height_};
-}
-
-double PainterSurface::PixelsX(double units) const {
-    return std::abs(units * image_.width() / width_);
-}
-
-double PainterSurface::PixelsY(double units) const {
-    return std::abs(units * image_.height() / height_);
-}
-
-QPainter& PainterSurface::Painter(Colour pen, bool fill) {
+QPainter* PainterSurface::OpenPainter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, true);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
-        penSet_ = false;
+        PainterOpened();
     }
-    // A diagram draws thousands of lines in a few pens: set a pen only when
-    // it changes.
-    const PenKey key{pen, std::max(1.0, LineWidth()), Style(), fill && Filled(), FillColour()};
-    if (penSet_ && key == pen_) return *painter_;
-    QPen p(ToQColor(key.colour));
-    p.setWidthF(key.width);
-    switch (key.style) {
-        case LineStyle::Solid: p.setStyle(Qt::SolidLine); break;
-        case LineStyle::Dash: p.setStyle(Qt::DashLine); break;
-        case LineStyle::Dot: p.setStyle(Qt::DotLine); break;
-        case LineStyle::DashDot: p.setStyle(Qt::DashDotLine); break;
-    }
-    painter_->setPen(p);
-    painter_->setBrush(key.filled ? QBrush(ToQColor(key.fillColour)) : QBrush(Qt::NoBrush));
-    pen_ = key;
-    penSet_ = true;
-    return *painter_;
-}
-
-QFont PainterSurface::CurrentFont() const {
-    const FontSpec& font = Font();
-    QFont f(QString::fromStdString(PlatformFamily(font.family)));
-    f.setPointSizeF(font.size > 0 ? font.size : 8);
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    return f;
+    return painter_.get();
 }
 
 void PainterSurface::DoClear() {
     Flush();
     image_.fill(ToQColor(BackColour()));
     if (onClear_) onClear_();
-}
-
-void PainterSurface::DoLine(double x1, double y1, double x2, double y2, Colour c) {
-    Painter(c, false).drawLine(Map(x1, y1), Map(x2, y2));
-}
-
-void PainterSurface::DoPolyline(const std::vector<DrawPoint>& points) {
-    if (points.size() < 2) return;
-    QPolygonF poly;
-    for (const DrawPoint& pt : points) poly << Map(pt.x, pt.y);
-    Painter(ForeColour(), false).drawPolyline(poly);
-}
-
-void PainterSurface::DoPolygon(const std::vector<DrawPoint>& points) {
-    if (points.size() < 3) return;
-    QPolygonF poly;
-    for (const DrawPoint& pt : points) poly << Map(pt.x, pt.y);
-    Painter(ForeColour(), true).drawPolygon(poly);
-}
-
-void PainterSurface::DoRectangle(double x1, double y1, double x2, double y2) {
-    Painter(ForeColour(), true).drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
-}
-
-void PainterSurface::DoEllipse(double cx, double cy, double rx, double ry) {
-    Painter(ForeColour(), true).drawEllipse(Map(cx, cy), PixelsX(rx), PixelsY(ry));
-}
-
-void PainterSurface::DoCircle(double cx, double cy, double radius, Colour c) {
-    const double r = PixelsX(radius);
-    Painter(c, true).drawEllipse(Map(cx, cy), r, r);
-}
-
-void PainterSurface::DoPoint(double x, double y) { Painter(ForeColour(), false).drawPoint(Map(x, y)); }
-
-void PainterSurface::DoText(double x, double y, const std::string& text) {
-    QPainter& p = Painter(ForeColour(), false);
-    const QFont f = CurrentFont();
-    p.setFont(f);
-    const QFontMetricsF fm(f, &image_);
-    const QPointF at = Map(x, y);
-    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(text));
-}
-
-double PainterSurface::TextWidth(const std::string& text) const {
-    const QFontMetricsF fm(CurrentFont(), &image_);
-    const double px = fm.horizontalAdvance(QString::fromStdString(text));
-    return std::abs(px * width_ / std::max(1, image_.width()));
-}
-
-double PainterSurface::TextHeight(const std::string& text) const {
-    const QFontMetricsF fm(CurrentFont(), &image_);
-    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    const double px = fm.height() * lines;
-    return std::abs(px * height_ / std::max(1, image_.height()));
 }
 
 // --- PictureBox --------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,45 +15,40 @@
 
 namespace tavrik::ui {
 
-// DrawSurface on a QImage. Drawing goes through one painter that stays open
-// from the first figure until Flush(), which the owner calls before it shows
-// or replaces the image.
-class PainterSurface : public DrawSurface {
+// DrawSurface painting through a QPainter on a paint device: the screen
+// picture's image or the printer's pages. The device's pixels carry the
+// scale, and texts are measured in the device's own resolution.
+class DeviceSurface : public DrawSurface {
 public:
-    explicit PainterSurface(QImage& image);
-    ~PainterSurface() override;
-
-    // The image was replaced by one of another size: a pixel scale follows it,
-    // a user scale keeps its units.
-    void ImageResized();
-    // Ends the painter, so that the image holds every figure drawn so far.
-    void Flush();
-
     void SetScale(double left, double top, double width, double height) override;
     void ResetScale() override;
     double ScaleLeft() const override { return left_; }
     double ScaleTop() const override { return top_; }
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
-    int PixelWidth() const override { return image_.width(); }
-    int PixelHeight() const override { return image_.height(); }
-    double DotsPerInchX() const override;
-    double DotsPerInchY() const override;
-    bool HostMinimised() const override { return minimised_ && minimised_(); }
+    int PixelWidth() const override { return std::max(1, device_.width()); }
+    int PixelHeight() const override { return std::max(1, device_.height()); }
+    double DotsPerInchX() const override { return device_.logicalDpiX(); }
+    double DotsPerInchY() const override { return device_.logicalDpiY(); }
 
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
 
     static QColor ToQColor(Colour c);
-    // Told when the surface is cleared.
-    void SetClearListener(std::function<void()> f) { onClear_ = std::move(f); }
-    // Asked whether the window showing the surface is minimised.
-    void SetMinimisedQuery(std::function<bool()> f) { minimised_ = std::move(f); }
     // The font a text of the current font state is drawn in.
     QFont CurrentFont() const;
 
 protected:
-    void DoClear() override;
+    explicit DeviceSurface(QPaintDevice& device) : device_(device) {}
+
+    // The painter to draw with, opened on the device when it is needed; none
+    // while nothing is to be painted.
+    virtual QPainter* OpenPainter() = 0;
+    // A painter was opened anew: its pen is not the one set before.
+    void PainterOpened() { penSet_ = false; }
+    // A pixel scale follows the device's size; a user scale keeps its units.
+    void DeviceResized();
+
     void DoLine(double x1, double y1, double x2, double y2, Colour c) override;
     void DoPolyline(const std::vector<DrawPoint>& points) override;
     void DoPolygon(const std::vector<DrawPoint>& points) override;
@@ -67,8 +63,8 @@ private:
     double PixelsX(double units) const;
     double PixelsY(double units) const;
     // The open painter, with the pen of the colour given and the brush of
-    // the fill state when `fill`.
-    QPainter& Painter(Colour pen, bool fill);
+    // the fill state when `fill`; none while nothing is painted.
+    QPainter* Painter(Colour pen, bool fill);
 
     struct PenKey {
         Colour colour;
@@ -79,12 +75,43 @@ private:
         bool operator==(const PenKey&) const = default;
     };
 
-    QImage& image_;
-    std::unique_ptr<QPainter> painter_;
+    QPaintDevice& device_;
     PenKey pen_{};
     bool penSet_ = false;
     bool pixelScale_ = true;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+};
+
+// DrawSurface on a QImage. Drawing goes through one painter that stays open
+// from the first figure until Flush(), which the owner calls before it shows
+// or replaces the image.
+class PainterSurface : public DeviceSurface {
+public:
+    explicit PainterSurface(QImage& image);
+    ~PainterSurface() override;
+
+    // The image was replaced by one of another size: a pixel scale follows it,
+    // a user scale keeps its units.
+    void ImageResized();
+    // Ends the painter, so that the image holds every figure drawn so far.
+    void Flush();
+
+    double DotsPerInchX() const override;
+    double DotsPerInchY() const override;
+    bool HostMinimised() const override { return minimised_ && minimised_(); }
+
+    // Told when the surface is cleared.
+    void SetClearListener(std::function<void()> f) { onClear_ = std::move(f); }
+    // Asked whether the window showing the surface is minimised.
+    void SetMinimisedQuery(std::function<bool()> f) { minimised_ = std::move(f); }
+
+protected:
+    QPainter* OpenPainter() override;
+    void DoClear() override;
+
+private:
+    QImage& image_;
+    std::unique_ptr<QPainter> painter_;
     std::function<void()> onClear_;
     std::function<bool()> minimised_;
 };

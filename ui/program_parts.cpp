@@ -18,6 +18,7 @@
 #include "frm_profile.h"
 #include "frm_rail.h"
 #include "frm_velko.h"
+#include "report/print_report.h"
 #include "tables/frm_detailed_result.h"
 #include "tables/frm_temp.h"
 #include "tables/result_list.h"
@@ -78,6 +79,7 @@ Subsystems ProgramParts() {
     parts.writeSummary = WriteSummaryList;
     parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
     parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
+    parts.printReport = [](FrmVelko& w) { PrintReport(&w, w.model()); };
     AddDiagramParts(parts);
     return parts;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace tavrik {
 namespace {
@@ -104,13 +105,19 @@ float TextToNumber(std::string& text) {
 float TextToNumberValue(std::string text) { return TextToNumber(text); }
 
 int TextToInteger(const std::string& text) {
-    std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos) return 0;
-    std::size_t e = text.find_last_not_of(" \t\r\n");
+    std::string_view s = text;
+    const std::size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return 0;
+    const std::size_t e = s.find_last_not_of(" \t\r\n");
+    // A field of blanks, tabs and line ends only holds no number.
+    if (e == std::string_view::npos || e < b) return 0;
+    s = s.substr(b, e + 1 - b);
+    if (s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return 0;
+    }
     int value = 0;
-    const char* first = text.data() + b;
-    if (*first == '+') ++first;
-    auto res = std::from_chars(first, text.data() + e + 1, value);
+    auto res = std::from_chars(s.data(), s.data() + s.size(), value);
     if (res.ec != std::errc()) return 0;
     return value;
 }

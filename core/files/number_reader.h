@@ -13,8 +13,9 @@ float TextToNumber(std::string& text);
 // The same for a text the caller does not need back.
 float TextToNumberValue(std::string text);
 
-// Whole-number conversion of a table field (digits with an optional sign;
-// anything else reads as 0).
+// Whole-number conversion of a table field: digits with an optional sign,
+// after leading blanks and tabs and before trailing blanks, tabs and line
+// ends; a field without digits reads as 0.
 int TextToInteger(const std::string& text);
 
 }  // namespace tavrik

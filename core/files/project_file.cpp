@@ -1,5 +1,7 @@
 #include "files/project_file.h"
 
+#include "files/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -578,6 +578,10 @@ FileResult SaveProjectFile(const std::string& path, const ProjectRecord& project
     if (std::string why = FindInvalidProjectValue(project); !why.empty())
         return {false, "The project cannot be saved: " + why + "."};
     const std::string bytes = SerializeProject(project);
+    if (bytes.size() > kMaxProjectFileBytes)
+        return {false, "The project cannot be saved: it would take " + std::to_string(bytes.size() >> 20) +
+                           " MB, more than the " + std::to_string(kMaxProjectFileBytes >> 20) +
+                           " MB a project file can be opened with."};
 
     std::error_code ec;
     fs::path target(path);
@@ -639,24 +643,39 @@ FileResult SaveProjectFile(const std::string& path, const ProjectRecord& project
 }
 
 FileResult OpenProjectFile(const std::string& path, Model& m) {
-    std::error_code ec;
-    const fs::path file(path);
     if (path.empty()) return {false, kCantFindFileMessage};
-    if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
-        return {false, kPathNotFoundMessage};
-    const fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) return {false, kCantFindFileMessage};
-    if (fs::is_directory(status)) return {false, Quoted(path) + " is a folder, not a project file."};
+    const std::string cannotRead = "The project file " + Quoted(path) + " cannot be read";
+    const fs::path file(path);
+    if (file.has_parent_path()) {
+        struct stat folder {};
+        if (::stat(file.parent_path().c_str(), &folder) != 0) {
+            // A folder on the way that may not be entered is not a missing one.
+            const int err = errno;
+            if (err == EACCES) return {false, cannotRead + ": " + ErrnoText(err) + "."};
+            return {false, kPathNotFoundMessage};
+        }
+        if (!S_ISDIR(folder.st_mode)) return {false, kPathNotFoundMessage};
+    }
 
     std::string bytes;
-    try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            return {false, "The project file " + Quoted(path) + " cannot be read: " + ErrnoText(errno) + "."};
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return {false, "The project file " + Quoted(path) + " cannot be read."};
-    } catch (const std::bad_alloc&) {
-        return {false, "The project file " + Quoted(path) + " is too large to be read."};
+    const FileReadResult got = ReadRegularFile(path, kMaxProjectFileBytes, bytes);
+    switch (got.status) {
+        case FileReadStatus::Read:
+            break;
+        case FileReadStatus::NotFound:
+            return {false, kCantFindFileMessage};
+        case FileReadStatus::Folder:
+            return {false, Quoted(path) + " is a folder, not a project file."};
+        case FileReadStatus::NotRegular:
+            return {false, Quoted(path) + " is " + got.kind + ", not a project file."};
+        case FileReadStatus::TooLarge:
+            return {false, Quoted(path) + " is larger than any project file can be (more than " +
+                               std::to_string(kMaxProjectFileBytes >> 20) + " MB); it was not read."};
+        case FileReadStatus::NoAccess:
+        case FileReadStatus::Failed:
+            if (got.error == ENOMEM)
+                return {false, "The project file " + Quoted(path) + " is too large to be read."};
+            return {false, cannotRead + (got.error != 0 ? ": " + ErrnoText(got.error) : std::string()) + "."};
     }
 
     ProjectRecord read;

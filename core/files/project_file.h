@@ -1,6 +1,7 @@
 #pragma once
 // The project file: the project record written whole, little-endian, with no
 // header, as the layout of ProjectRecord gives.
+#include <cstddef>
 #include <string>
 
 #include "model/model.h"
@@ -19,11 +20,20 @@ inline constexpr const char* kCantFindFileMessage = " Can't find file ";
 inline constexpr const char* kEndOfFilePassedMessage = " End of file passed ";
 inline constexpr const char* kPathNotFoundMessage = " Path not found ";
 
+// The largest project file that is read. Its layout bounds it: a fixed part
+// of 1008 bytes, 18 texts of at most 65535 bytes (1.2 MB), at most 30 span
+// sections and a library numbered by 16-bit integers (at most 32768
+// sections), each section 736 bytes plus names the program forms of a few
+// dozen characters (under 200 bytes in all): about 32 MB at the very most.
+// Twice that leaves a wide margin. Save refuses a larger project, and Open
+// refuses a larger file unread instead of filling the memory with it.
+inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{64} << 20;
+
 // Writes the project to a temporary file beside `path` and renames it over
 // `path` only after a complete, flushed write. A project that could not be
-// opened again (a value out of range, a number that is not finite) is not
-// written. On failure the message gives the reason (without the path) and
-// the file at `path` is as it was.
+// opened again (a value out of range, a number that is not finite, more
+// than kMaxProjectFileBytes in all) is not written. On failure the message
+// gives the reason (without the path) and the file at `path` is as it was.
 FileResult SaveProjectFile(const std::string& path, const ProjectRecord& project);
 
 // Reads the file into a separate record and validates it; only a complete and

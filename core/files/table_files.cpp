@@ -1,10 +1,9 @@
 #include "files/table_files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/number_reader.h"
+#include "files/regular_file.h"
 
 namespace tavrik {
 namespace {
@@ -118,15 +117,7 @@ void ReadSteelGradeTable(const std::string& content, DynArray<SteelGradeRec>& ta
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    content = ss.str();
-    return true;
+    return ReadRegularFile(path, kMaxTableFileBytes, content).status == FileReadStatus::Read;
 }
 
 TableLoadResult LoadTables(const std::string& folder, TableSet& tables) {

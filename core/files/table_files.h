@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,13 @@ void ReadSteelGradeTable(const std::string& content, DynArray<SteelGradeRec>& ta
 // needs, gives ok = false with a message naming the file.
 TableLoadResult LoadTables(const std::string& folder, TableSet& tables);
 
-// Reads a whole file; false when it cannot be opened or read.
+// The delivered tables take a few kilobytes; a table file beyond this is
+// no table and is not read.
+inline constexpr std::size_t kMaxTableFileBytes = std::size_t{16} << 20;
+
+// Reads a whole regular file of at most kMaxTableFileBytes (the rule of
+// ReadRegularFile: a pipe, device or socket is refused without blocking);
+// false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content);
 
 }  // namespace tavrik

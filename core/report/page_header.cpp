@@ -45,12 +45,12 @@ void PrintPageHeader(Report& r, Integer page) {
     PlaceText(r, left, w.PrintPosY, r.versionLine);
     PlaceText(r, d, w.PrintPosY, HeaderTimeText(r.clock));
 
-    w.PrintPosY += 1.2F;
+    AdvanceLines(r, 1.2);
     s.SetLineWidth(PenPixels(r, 0.4));
     Rule(r, w.PrintPosY);
     s.SetLineWidth(PenPixels(r, 0.2));
 
-    w.PrintPosY += 0.5F;
+    AdvanceLines(r, 0.5);
     PlaceText(r, left, w.PrintPosY, "Project: " + Cp1252ToUtf8(r.m.Project.ProjectName));
     // Right-aligned by its count of characters, not by its printed width.
     const std::string file = "File: " + Utf8LowerCase(r.m.Status.CurrentFilePath);
@@ -60,7 +60,7 @@ void PrintPageHeader(Report& r, Integer page) {
     w.PrintPosY += 1;
     PlaceText(r, left, w.PrintPosY, "Identification: " + Cp1252ToUtf8(r.m.Project.ProjectIdent));
 
-    w.PrintPosY += 1.2F;
+    AdvanceLines(r, 1.2);
     Rule(r, w.PrintPosY);
 }
 

@@ -75,6 +75,10 @@ void PlaceText(Report& r, double column, double line, const std::string& text) {
 
 void FollowText(Report& r, const std::string& text) { r.page.Print(text, false); }
 
+void AdvanceLines(Report& r, double lines) {
+    r.m.Work.PrintPosY = static_cast<Single>(r.m.Work.PrintPosY + lines);
+}
+
 void PrintHeading(Report& r, const std::string& text) {
     DrawSurface& s = r.page;
     s.MoveTo(r.m.Work.LeftMargin, r.m.Work.PrintPosY);

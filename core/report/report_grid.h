@@ -47,6 +47,10 @@ void UseDiagramScale(Report& r, double height);
 void PlaceText(Report& r, double column, double line, const std::string& text);
 void FollowText(Report& r, const std::string& text);
 
+// PrintPosY moved down by a number of lines (fractions allowed), added in
+// double precision and kept as the 32-bit line position.
+void AdvanceLines(Report& r, double lines);
+
 // A block heading at (LeftMargin, PrintPosY): italic, bold and underlined.
 void PrintHeading(Report& r, const std::string& text);
 

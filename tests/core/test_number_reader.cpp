@@ -5,17 +5,24 @@
 #include "case_names.h"
 #include "files/number_reader.h"
 
+using tavrik::TextToInteger;
 using tavrik::TextToNumber;
 using tavrik::testing::CaseName;
 
-struct ReadCase {
+// A text and the value read from it, as a float or a whole number.
+template <class T>
+struct TextCase {
     const char* name;
     const char* text;
-    float expected;
+    T expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+template <class T>
+void PrintTo(const TextCase<T>& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
+using ReadCase = TextCase<float>;
 class NumberReader : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberReader, ReadsLeadingNumber) {
@@ -73,3 +80,28 @@ TEST(NumberReaderSideEffects, IndependentOfTheMachineLocale) {
     EXPECT_FLOAT_EQ(TextToNumber(s), 12.5f);
     std::setlocale(LC_ALL, saved.c_str());
 }
+
+// The whole-number conversion of a table field. A field of nothing but
+// blanks and line ends (a stray CR inside a row) holds no number.
+using IntegerCase = TextCase<int>;
+class IntegerReader : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerReader, ReadsWholeNumber) { EXPECT_EQ(TextToInteger(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerReader,
+    ::testing::Values(
+        IntegerCase{"Digits", "1", 1},
+        IntegerCase{"BlanksAndLineEndsAround", " \t17 \r\n", 17},
+        IntegerCase{"Negative", "-3", -3},
+        IntegerCase{"PlusSign", "+5", 5},
+        IntegerCase{"PlusThenMinus", "+-5", 0},
+        IntegerCase{"SignOnly", "+", 0},
+        IntegerCase{"Empty", "", 0},
+        IntegerCase{"BlanksOnly", " \t ", 0},
+        IntegerCase{"CarriageReturnOnly", "\r", 0},
+        IntegerCase{"BlankThenLineEnds", " \r\n", 0},
+        IntegerCase{"TabThenCarriageReturn", "\t\r", 0},
+        IntegerCase{"Letters", "R", 0},
+        IntegerCase{"BeyondInteger", "99999999999", 0}),
+    CaseName{});

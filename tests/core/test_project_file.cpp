@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "files/project_file.h"
+#include "pipe_guard.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 
@@ -100,6 +104,8 @@ protected:
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
+            if (e.is_directory(ec)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
     }
 
@@ -385,6 +391,82 @@ TEST_F(ProjectFile, MissingFileOrFolderGiveTheirMessages) {
     EXPECT_EQ(OpenExpectingFailure("").message, " Can't find file ");
     FileResult folder = OpenExpectingFailure(dir.string());
     EXPECT_NE(folder.message.find(dir.string()), std::string::npos) << folder.message;
+}
+
+// A pipe with no writer would block the window for good, a device like
+// /dev/zero never ends: both are refused by their kind before any read.
+TEST_F(ProjectFile, NamedPipeIsRefusedAtOnce) {
+    tavrik::testing::PipeGuard pipe((dir / "pipe.tvrx").string());
+    ASSERT_TRUE(pipe.made());
+    const auto start = std::chrono::steady_clock::now();
+    const FileResult r = OpenExpectingFailure(pipe.path());
+    EXPECT_FALSE(pipe.fired()) << "the open blocked on the pipe";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(r.message, "\"" + pipe.path() + "\" is a named pipe, not a project file.");
+}
+
+TEST_F(ProjectFile, DeviceIsRefusedUnread) {
+    if (!fs::is_character_file("/dev/zero")) GTEST_SKIP() << "this machine has no /dev/zero";
+    EXPECT_EQ(OpenExpectingFailure("/dev/zero").message, "\"/dev/zero\" is a device, not a project file.");
+}
+
+TEST_F(ProjectFile, FileLargerThanAnyProjectIsRefusedUnread) {
+    // A valid project followed by zeros up to the limit opens (bytes after
+    // the record are ignored); one byte more and it is refused by its size
+    // alone, although reading it would have given a valid project.
+    const fs::path file = dir / "padded.tvrx";
+    ProjectRecord padded = m.Project;
+    padded.ProjectName = "Padded";
+    ASSERT_TRUE(SaveProjectFile(file.string(), padded).ok);
+    fs::resize_file(file, kMaxProjectFileBytes);
+    ASSERT_TRUE(OpenProjectFile(file.string(), m).ok);
+    EXPECT_EQ(m.Project.ProjectName, "Padded");
+
+    m.Project.ProjectName = "Current";
+    fs::resize_file(file, kMaxProjectFileBytes + 1);
+    EXPECT_EQ(OpenExpectingFailure(file.string()).message,
+              "\"" + file.string() + "\" is larger than any project file can be (more than 64 MB); "
+              "it was not read.");
+}
+
+TEST_F(ProjectFile, ProjectTooLargeToOpenAgainIsNotSaved) {
+    // Sections with names as long as the file allows, more than the limit
+    // in all: saving it would write a file that cannot be opened again.
+    const fs::path file = dir / "kept.tvrx";
+    WriteFile(file, "old contents");
+    ProjectRecord p = m.Project;
+    ProfileRec wide = p.ProfileLibrary[0];
+    for (Text* t : {&wide.Series, &wide.Fab, &wide.Name, &wide.ReinfType, &wide.ReinfText, &wide.DisplayName})
+        t->assign(65535, 'n');
+    const int count = static_cast<int>(kMaxProjectFileBytes / (736 + 6 * 65535)) + 1;
+    p.ProfileLibrary.redim(0, count - 1);
+    for (ProfileRec& e : p.ProfileLibrary.raw()) e = wide;
+    const FileResult r = SaveProjectFile(file.string(), p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("64 MB"), std::string::npos) << r.message;
+    EXPECT_EQ(ReadFile(file), "old contents");
+}
+
+// A file in a folder the user may not enter exists all the same: the
+// message names the permission error, as for a file the user may not read.
+TEST_F(ProjectFile, PermissionErrorsAreNamed) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "runs as root, whom file and folder permissions do not stop, so no "
+                        "permission error can arise";
+    const fs::path locked = dir / "locked";
+    fs::create_directories(locked / "inner");
+    const fs::path unreadable = dir / "unreadable.tvrx";
+    for (const fs::path& f : {locked / "p.tvrx", locked / "inner" / "p.tvrx", unreadable})
+        ASSERT_TRUE(SaveProjectFile(f.string(), m.Project).ok);
+    fs::permissions(unreadable, fs::perms::none);
+    // Read and write, but no search permission: its entries cannot be reached.
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    m.Project.ProjectName = "Current";
+    for (const fs::path& f : {locked / "p.tvrx", locked / "inner" / "p.tvrx", unreadable}) {
+        EXPECT_EQ(OpenExpectingFailure(f.string()).message,
+                  "The project file \"" + f.string() + "\" cannot be read: " + std::strerror(EACCES) + ".");
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(ProjectFile, FileCutAnywhereIsRefusedAndChangesNothing) {

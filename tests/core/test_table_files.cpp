@@ -6,6 +6,7 @@
 
 #include "files/number_reader.h"
 #include "files/table_files.h"
+#include "pipe_guard.h"
 
 using namespace tavrik;
 
@@ -203,6 +204,16 @@ TEST(TableFiles, ReaderEdgeCases) {
     EXPECT_EQ(rails[0].Iy, 0);
 }
 
+TEST(TableFiles, FieldOfOnlyACarriageReturnReadsAsZero) {
+    // A stray CR as the whole CType field of a row ended by LF alone.
+    DynArray<ProfileRec> profiles;
+    ReadProfileTable("h1\nh2\nh3\nh4\nHEA;\r;R;HEA 1\n", profiles);
+    ASSERT_EQ(profiles.count(), 1);
+    EXPECT_EQ(profiles[0].CType, 0);
+    EXPECT_EQ(profiles[0].Fab, "R");
+    EXPECT_EQ(profiles[0].Name, "HEA 1");
+}
+
 TEST(TableFiles, MissingOrShortFileStopsWithItsName) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("tavrik_tables_" + std::to_string(::getpid()));
@@ -223,6 +234,18 @@ TEST(TableFiles, MissingOrShortFileStopsWithItsName) {
     r = LoadTables(dir.string(), t);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("Rail.csv"), std::string::npos) << r.message;
+
+    // A pipe in place of the file is refused at once, as any file that is
+    // not a regular one.
+    fs::remove(dir / kRailTableFile);
+    {
+        tavrik::testing::PipeGuard pipe((dir / kRailTableFile).string());
+        ASSERT_TRUE(pipe.made());
+        r = LoadTables(dir.string(), t);
+        EXPECT_FALSE(pipe.fired()) << "reading the tables blocked on the pipe";
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("Rail.csv"), std::string::npos) << r.message;
+    }
 
     fs::copy_file(DataFile(kRailTableFile), dir / kRailTableFile, fs::copy_options::overwrite_existing);
     std::ofstream(dir / kProfileTableFile, std::ios::binary) << "a\r\nb\r\nc\r\nd\r\nHEA;1;R;HEA 100\r\n";

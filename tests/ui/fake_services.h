@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ui_services.h"
@@ -49,8 +50,9 @@ public:
         urls.push_back(url);
         return urlOpens;
     }
-    bool ChoosePrinter(QWidget*, QPrinter&) override {
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         ++printDialogs;
+        if (printAccepted && choosePrinter) choosePrinter(printer);
         return printAccepted;
     }
     void Beep() override { ++beeps; }
@@ -65,6 +67,8 @@ public:
     bool urlOpens = true;
     int printDialogs = 0;
     bool printAccepted = false;
+    // What the user sets in an accepted printer dialog.
+    std::function<void(QPrinter&)> choosePrinter;
     int beeps = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "files/project_file.h"
+#include "pipe_guard.h"
 #include "picture_box.h"
 #include "window_fixture.h"
 
@@ -190,7 +191,11 @@ TEST_F(FileCommands, AFailedOpenKeepsEverythingAsItWas) {
         f.write("\x05\x00" "ab", 4);  // a name promised five bytes long, then the end
     }
     const QString missing = dir.filePath(QStringLiteral("gone.tvrx"));
-    for (const QString& path : {garbage, missing}) {
+    // A pipe with no writer must not freeze the window.
+    tavrik::testing::PipeGuard pipe(dir.filePath(QStringLiteral("pipe.tvrx")).toStdString());
+    ASSERT_TRUE(pipe.made());
+    const QString pipePath = QString::fromStdString(pipe.path());
+    for (const QString& path : {garbage, missing, pipePath}) {
         services.messages.clear();
         services.openChoice = path;
         w->Execute(Cmd::FileOpen);
@@ -199,6 +204,8 @@ TEST_F(FileCommands, AFailedOpenKeepsEverythingAsItWas) {
         EXPECT_TRUE(Take() == before) << path.toStdString();
         EXPECT_EQ(StoredRecent().first(), before.recent.first());
     }
+    EXPECT_FALSE(pipe.fired()) << "opening the pipe blocked the window";
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("named pipe")));
     EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
 
     // Cancelled dialog: nothing either.

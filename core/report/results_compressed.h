@@ -1,0 +1,12 @@
+#pragma once
+// The compressed results block: under "Results: " one governing row each for
+// ULS, SLS and FLS, the row with the greatest ratio among the governing rows
+// the checks left. Always seven lines; PrintPosY ends 6 lines below its
+// entry value, on the FLS row.
+#include "report/report_grid.h"
+
+namespace tavrik {
+
+void PrintResultsCompressed(Report& r);
+
+}  // namespace tavrik

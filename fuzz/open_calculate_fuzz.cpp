@@ -1,0 +1,110 @@
+// Opens arbitrary bytes as a project file the way the program does and, when
+// the file is accepted, runs a whole Calculate with the design checks and the
+// fatigue assessment, as the program registers them. Besides the sanitizers'
+// findings and hangs, it stops on a refused file that changed the project
+// and on a run whose outcome and results disagree.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "analysis/calculation.h"
+#include "analysis/input_check.h"
+#include "analysis/moving_load.h"
+#include "checks/design_checks.h"
+#include "fatigue/fatigue_input.h"
+#include "fatigue/fatigue_run.h"
+#include "files/project_file.h"
+#include "files/rail_lookup.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+
+using namespace tavrik;
+
+namespace {
+
+constexpr int kMostSteps = 2000;
+
+void Require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+// The program after start-up: tables read, the default project shown, the
+// checks and the fatigue assessment registered; and a file to open.
+struct Program {
+    Model start;
+    RunOptions options;
+    std::string file;
+};
+
+// Made once and kept for the life of the process (never destroyed, so that
+// the file can still be removed at exit).
+const Program& Started() {
+    static const Program* const program = [] {
+        auto* p = new Program;
+        const TableLoadResult t = LoadTables(TAVRIK_DATA_DIR, p->start.Tables);
+        if (!t.ok) {
+            std::fprintf(stderr, "%s\n", t.message.c_str());
+            std::abort();
+        }
+        SetDefaultProject(p->start);
+        RegisterDesignChecks(p->options);
+        RegisterFatigue(p->options);
+        RegisterFatigueInputCheck(p->options);
+        std::string name = "/tmp/tavrik-open-calculate-XXXXXX";
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) std::abort();
+        ::close(fd);
+        p->file = name;
+        return p;
+    }();
+    static const bool removeAtExit = std::atexit([] { ::unlink(Started().file.c_str()); }) == 0;
+    (void)removeAtExit;
+    return *program;
+}
+
+void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    if (std::fclose(f) != 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Program& program = Started();
+    WriteFile(program.file, data, size);
+
+    Model m = program.start;
+    const FileResult opened = OpenProjectFile(program.file, m);
+    if (!opened.ok) {
+        Require(!opened.message.empty());
+        Require(m.Project == program.start.Project);
+        return 0;
+    }
+
+    // What the main window does with an opened project before the user can
+    // press Calculate: a rail the table does not hold gives way to the one
+    // in use, and a fixed load position never starts or stops outside.
+    if (!SelectRailByName(m, m.Project.RailName)) m.Project.RailName = m.Work.CurrentRail.Designation;
+    if (IsTrue(m.Project.LoadFixed)) m.Project.LoadStartStopOutside = 0;
+
+    // A run's time grows with the girder's length, one pass of every
+    // limit state per 200 mm step, and all steps are walked alike. Under the
+    // sanitizers a girder of 400 m takes seconds, so longer ones, sound
+    // input though they are, are left out lest they count as hangs.
+    Model probe = m;
+    CheckInput(probe);
+    FormRunLengths(probe.Project);
+    if (PlanSteps(probe).D > kMostSteps) return 0;
+
+    const RunOutcome run = RunCalculation(m, nullptr, program.options);
+    Require(run.ok == (run.status == RunStatus::Completed));
+    Require(run.ok == IsTrue(m.Status.ResultsValid));
+    Require(run.ok || run.status != RunStatus::Failed || !run.message.empty());
+    return 0;
+}

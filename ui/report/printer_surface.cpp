@@ -1,0 +1,58 @@
+#include "report/printer_surface.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace tavrik::ui {
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : DeviceSurface(printer), printer_(printer) { ResetScale(); }
+
+PrinterSurface::~PrinterSurface() {
+    if (painter_.isActive()) Abort();
+}
+
+bool PrinterSurface::ToPdfFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+QString PrinterSurface::Destination(const QPrinter& printer) {
+    if (ToPdfFile(printer)) return QStringLiteral("the file \"%1\"").arg(printer.outputFileName());
+    return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
+}
+
+bool PrinterSurface::Begin() {
+    if (painter_.isActive()) return true;
+    if (!painter_.begin(&printer_)) return false;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    PainterOpened();
+    return true;
+}
+
+bool PrinterSurface::End() {
+    if (!painter_.isActive()) return false;
+    return painter_.end();
+}
+
+void PrinterSurface::Abort() {
+    if (!painter_.isActive()) return;
+    const bool file = ToPdfFile(printer_);
+    const QString name = printer_.outputFileName();
+    printer_.abort();
+    if (painter_.isActive()) painter_.end();
+    if (file) QFile::remove(name);
+}
+
+void PrinterSurface::NewPage() {
+    if (!painter_.isActive()) return;
+    if (!printer_.newPage()) throw std::runtime_error("The printer could not start a new page.");
+    PainterOpened();
+}
+
+QPainter* PrinterSurface::OpenPainter() { return painter_.isActive() ? &painter_ : nullptr; }
+
+void PrinterSurface::DoClear() {
+    if (QPainter* p = OpenPainter()) p->fillRect(QRectF(0, 0, PixelWidth(), PixelHeight()), ToQColor(BackColour()));
+}
+
+}  // namespace tavrik::ui
