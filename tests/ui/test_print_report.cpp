@@ -110,7 +110,7 @@ TEST_F(PrintCommand, FullReportOfTheDefaultProjectGoesIntoAPdfFile) {
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Bold"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans(-Regular)?\\s")))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-BoldItalic"))) << fonts.toStdString();
-    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_EQ(PdfPages(file), 2);  // the fatigue diagrams and the results on page 2
 }
 
 TEST_F(PrintCommand, ThreeCopiesToPdfAreThreeFilesEachFromPageOne) {

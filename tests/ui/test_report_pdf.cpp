@@ -1,0 +1,181 @@
+// The four reports printed through the real printer into PDF files and read
+// back with poppler's tools: the pages of each scope and the diagrams and
+// blocks on each page, for an overhead-crane and a monorail project, on A4
+// and on a short paper on which the input part passes 0.85 of the page.
+// Set TAVRIK_REPORT_PDF_DIR to keep the files there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "analysis/calculation.h"
+#include "checks/design_checks.h"
+#include "fatigue/fatigue_run.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+#include "report/printer_surface.h"
+#include "report/report_sequences.h"
+
+namespace tavrik::ui::test {
+namespace {
+
+QString Run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file) {
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& file, int page) {
+    const QString n = QString::number(page);
+    return Run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")});
+}
+
+class ReportPdf : public ::testing::Test {
+protected:
+    Model m;
+    QTemporaryDir temp;
+    QString dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+        SetDefaultProject(m);
+        const QByteArray keep = qgetenv("TAVRIK_REPORT_PDF_DIR");
+        dir = keep.isEmpty() ? temp.path() : QString::fromLocal8Bit(keep);
+    }
+    void Monorail() {
+        m.Project.CraneType = 2;
+        m.Project.LoadLevel = 4;
+        m.Project.NumCranes = 1;
+        m.Project.ConstantCraneDistance = 0;
+    }
+    void Calculate() {
+        RunOptions options;
+        RegisterDesignChecks(options);
+        RegisterFatigue(options);
+        ASSERT_TRUE(RunCalculation(m, nullptr, options).ok);
+    }
+    // One copy of the scope's report into a PDF file of that name.
+    QString Print(Integer scope, const QString& name, const std::optional<QPageSize>& paper = std::nullopt) {
+        const QString file = QDir(dir).filePath(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(paper ? *paper : QPageSize(QPageSize::A4));
+        PrinterSurface page(printer);
+        if (!page.Begin()) return {};
+        const FixedClock clock("13.12.2026", 9, 5);
+        Report r{m, page, clock, "Tavrik EC test"};
+        m.Status.PrintScope = scope;
+        if (scope == 3) PrintReportAll(r);
+        else PrintReportSelected(r);
+        page.End();
+        return file;
+    }
+    static QPageSize ShortPaper(double height = 170) {
+        return QPageSize(QSizeF(210, height), QPageSize::Millimeter, QStringLiteral("short"));
+    }
+};
+
+void ExpectHas(const QString& text, const QStringList& wanted) {
+    for (const QString& t : wanted) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+}
+
+void ExpectHasNot(const QString& text, const QStringList& unwanted) {
+    for (const QString& t : unwanted) EXPECT_FALSE(text.contains(t)) << t.toStdString();
+}
+
+const QString kSketch = QStringLiteral("Beam Data (mm/kN");
+const QString kUls = QStringLiteral("ULS - My/Vz/Rz (kN/kNm)");
+const QString kUz = QStringLiteral("SLS - Uz (mm)");
+const QString kUy = QStringLiteral("SLS - Uy (mm)");
+const QString kTop = QStringLiteral("FLS - stress range top flange (MPa)");
+const QString kBottom = QStringLiteral("FLS - stress range bottom flange (MPa)");
+const QString kWeb = QStringLiteral("FLS - shear stress range in web (MPa)");
+const QString kReactions = QStringLiteral("FLS - Reactions (kN) excluding lamda factor");
+const QStringList kInput = {QStringLiteral("General:"), QStringLiteral("Crane & Loadcombinations:"),
+                            QStringLiteral("Profile:"), QStringLiteral("Lateral Torsional Buckling:")};
+
+TEST_F(ReportPdf, FullReportOfTheDefaultProject) {
+    Calculate();
+    const QString file = Print(3, QStringLiteral("full.pdf"));
+    ASSERT_EQ(PdfPages(file), 2);
+    const QString one = PageText(file, 1), two = PageText(file, 2);
+    ExpectHas(one, kInput + QStringList{QStringLiteral("Fatigue Details:"), QStringLiteral("Overhead Crane"),
+                                        QStringLiteral("1 Rail to topflange"), kSketch, kUls, kUz, kUy});
+    ExpectHasNot(one, {kTop, QStringLiteral("Results:")});
+    ExpectHas(two, {kTop, kBottom, kWeb, kReactions, QStringLiteral("Results:"), QStringLiteral("FLS - Fatigue Control")});
+    EXPECT_TRUE(two.contains(QRegularExpression(QStringLiteral("Page:\\s+2\\b"))));
+    ExpectHasNot(two, {kUls, QStringLiteral("General:")});
+}
+
+TEST_F(ReportPdf, SelectedScopesOfTheDefaultProjectTakeOnePage) {
+    Calculate();
+    const QString uls = Print(1, QStringLiteral("uls.pdf"));
+    EXPECT_EQ(PdfPages(uls), 1);
+    const QString ulsText = PageText(uls, 1);
+    ExpectHas(ulsText, kInput + QStringList{kSketch, kUls, QStringLiteral("Results:")});
+    ExpectHasNot(ulsText, {kUz, QStringLiteral("Fatigue Details:"), QStringLiteral("SLS - Deflection Control"),
+                           QStringLiteral("gmFf/gmMf")});
+
+    const QString sls = Print(2, QStringLiteral("uls-sls.pdf"));
+    EXPECT_EQ(PdfPages(sls), 1);
+    ExpectHas(PageText(sls, 1), {kUls, kUz, kUy, QStringLiteral("SLS - Deflection Control")});
+
+    const QString compressed = Print(4, QStringLiteral("compressed.pdf"));
+    EXPECT_EQ(PdfPages(compressed), 1);
+    const QString c = PageText(compressed, 1);
+    ExpectHas(c, {QStringLiteral("Fatigue Details:"), QStringLiteral("gmFf/gmMf"), kUls, kTop, kWeb,
+                  QStringLiteral("FLS - Fatigue Control")});
+    ExpectHasNot(c, {kBottom, kReactions});
+    // One deflection diagram only.
+    EXPECT_NE(c.contains(kUz), c.contains(kUy));
+}
+
+// On a paper 170 mm high the full report's input part passes 0.85 of the
+// page, on one of 130 mm also the shorter one of "Print ULS": three pages
+// for the full report, two for the other.
+TEST_F(ReportPdf, ShortPaperBreaksAfterTheInputPart) {
+    Calculate();
+    const QString full = Print(3, QStringLiteral("full-short.pdf"), ShortPaper());
+    ASSERT_EQ(PdfPages(full), 3);
+    const QString one = PageText(full, 1);
+    ExpectHas(one, kInput + QStringList{QStringLiteral("Fatigue Details:")});
+    ExpectHasNot(one, {kSketch, kUls});
+    ExpectHas(PageText(full, 2), {kSketch, kUls, kUz});
+    ExpectHas(PageText(full, 3), {kTop, kBottom, kWeb, kReactions, QStringLiteral("Results:")});
+
+    const QString uls = Print(1, QStringLiteral("uls-short.pdf"), ShortPaper(130));
+    ASSERT_EQ(PdfPages(uls), 2);
+    ExpectHasNot(PageText(uls, 1), {kUls});
+    ExpectHas(PageText(uls, 2), {kSketch, kUls, QStringLiteral("Results:")});
+}
+
+TEST_F(ReportPdf, MonorailReports) {
+    Monorail();
+    Calculate();
+    const QString full = Print(3, QStringLiteral("monorail-full.pdf"));
+    ASSERT_EQ(PdfPages(full), 2);
+    ExpectHas(PageText(full, 1), {QStringLiteral("Monorail"), QStringLiteral("Craneclass: S3"),
+                                  QStringLiteral("1 Edge of Support"), kSketch, kUls});
+    ExpectHasNot(PageText(full, 1), {QStringLiteral("Rail: ")});
+    ExpectHas(PageText(full, 2), {kTop, kBottom, kWeb, kReactions, QStringLiteral("FLS - Fatigue Control")});
+    for (Integer scope : {1, 2, 4}) {
+        const QString file = Print(scope, QStringLiteral("monorail-%1.pdf").arg(scope));
+        EXPECT_EQ(PdfPages(file), 1) << scope;
+    }
+}
+
+}  // namespace
+}  // namespace tavrik::ui::test
