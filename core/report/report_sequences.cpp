@@ -1,7 +1,6 @@
 #include "report/report_sequences.h"
 
 #include "diagrams/beam_sketch.h"
-#include "diagrams/diagram_frame.h"
 #include "diagrams/fls_bottom_flange.h"
 #include "diagrams/fls_reactions.h"
 #include "diagrams/fls_stress_ranges.h"
@@ -9,6 +8,7 @@
 #include "diagrams/uls_diagrams.h"
 #include "fatigue/fatigue_block.h"
 #include "report/crane_block.h"
+#include "report/diagram_extent.h"
 #include "report/fatigue_details_block.h"
 #include "report/general_data.h"
 #include "report/ltb_block.h"
@@ -43,12 +43,12 @@ void BreakBeforeDiagrams(Report& r, double height) {
 }
 
 // Places a diagram of the group in the scale of `height` units; a diagram
-// whose frame would reach below the page goes on a new page, unless the
-// page holds nothing yet but its header.
-void Diagram(Report& r, double height, double fraction, PictureKind kind, const DiagramProcedure& draw) {
+// that would reach below the page goes on a new page, unless the page holds
+// nothing yet but its header.
+void Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
     const WorkingSet& w = r.m.Work;
-    const double y0 = w.PrintPosY / static_cast<double>(w.LinesPerPage) * height;
-    if (y0 + KindInfo(kind).frameBottom > height && PageInUse(r)) BreakBeforeDiagrams(r, height);
+    const double y0 = static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
+    if (PageInUse(r) && DiagramBottom(r, y0, draw) > height) BreakBeforeDiagrams(r, height);
     PlaceDiagram(r, height, fraction, draw);
 }
 
@@ -95,9 +95,8 @@ void InputPart(Report& r, bool fatigueDetails) {
 // The beam data sketch and the ULS vertical-bending diagram.
 void FirstDiagramGroup(Report& r) {
     UseDiagramScale(r, kSketchScale);
-    Diagram(r, kSketchScale, 0.075, PictureKind::BeamSketch,
-            Overhead(r) ? DrawBeamDataOverheadCrane : DrawBeamDataMonorail);
-    Diagram(r, kSketchScale, 0.15, PictureKind::UlsForces, DrawULSMyVz);
+    Diagram(r, kSketchScale, 0.075, Overhead(r) ? DrawBeamDataOverheadCrane : DrawBeamDataMonorail);
+    Diagram(r, kSketchScale, 0.15, DrawULSMyVz);
 }
 
 }  // namespace
@@ -108,8 +107,8 @@ void PrintReportAll(Report& r) {
     FirstDiagramGroup(r);
 
     UseDiagramScale(r, kResultScale);
-    Diagram(r, kResultScale, 0.051, PictureKind::SlsDeflection, DrawSLSUz);
-    if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, PictureKind::SlsDeflection, DrawSLSUy);
+    Diagram(r, kResultScale, 0.051, DrawSLSUz);
+    if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, DrawSLSUy);
 
     // The fatigue diagrams always start a page of their own; its header
     // keeps the diagrams' typeface.
@@ -117,10 +116,10 @@ void PrintReportAll(Report& r) {
     NewReportPage(r);
     w.PrintPosY += 0.5F;
     UseDiagramScale(r, kResultScale);
-    Diagram(r, kResultScale, 0.052, PictureKind::FlsStressRange, DrawFLSStressRangeTopFlangeCrane1);
-    Diagram(r, kResultScale, 0.052, PictureKind::FlsStressRange, DrawFLSStressRangeBottomFlangeCrane1);
-    Diagram(r, kResultScale, 0.052, PictureKind::FlsStressRange, DrawFLSShearRangeWebCrane1);
-    Diagram(r, kResultScale, 0.072, PictureKind::FlsReactions, DrawFLSReactions);
+    Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
+    Diagram(r, kResultScale, 0.052, DrawFLSStressRangeBottomFlangeCrane1);
+    Diagram(r, kResultScale, 0.052, DrawFLSShearRangeWebCrane1);
+    Diagram(r, kResultScale, 0.072, DrawFLSReactions);
 
     UseTextGrid(r);
     w.PrintPosY += 0.5F;
@@ -137,8 +136,8 @@ void PrintReportSelected(Report& r) {
 
     if (scope == 2) {
         UseDiagramScale(r, kResultScale);
-        Diagram(r, kResultScale, 0.05, PictureKind::SlsDeflection, DrawSLSUz);
-        if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, PictureKind::SlsDeflection, DrawSLSUy);
+        Diagram(r, kResultScale, 0.05, DrawSLSUz);
+        if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, DrawSLSUy);
     } else if (scope == 4) {
         UseDiagramScale(r, kResultScale);
         // The deflection of the greater ratio; without horizontal loads the
@@ -146,9 +145,9 @@ void PrintReportSelected(Report& r) {
         const ResultsRec& R = r.m.Results;
         const bool vertical =
             !LoadsInY(r) || RatioAbove(RatioOf(CellAt(R.DefZGov, 3)), RatioOf(CellAt(R.DefYGov, 3)));
-        Diagram(r, kResultScale, 0.052, PictureKind::SlsDeflection, vertical ? DrawSLSUz : DrawSLSUy);
-        Diagram(r, kResultScale, 0.052, PictureKind::FlsStressRange, DrawFLSStressRangeTopFlangeCrane1);
-        Diagram(r, kResultScale, 0.05, PictureKind::FlsStressRange, DrawFLSShearRangeWebCrane1);
+        Diagram(r, kResultScale, 0.052, vertical ? DrawSLSUz : DrawSLSUy);
+        Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
+        Diagram(r, kResultScale, 0.05, DrawFLSShearRangeWebCrane1);
     }
 
     UseTextGrid(r);

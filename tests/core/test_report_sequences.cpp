@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/beam_sketch.h"
+#include "report/diagram_extent.h"
 #include "report/report_sequences.h"
 #include "report_fixtures.h"
 
@@ -268,6 +270,35 @@ TEST(ReportSequences, ThirtyProfilesOverprintNothing) {
         EXPECT_GE(f.page, 2);
         EXPECT_LE(f.bottom, 2000);
     }
+}
+
+// The room a diagram takes on the page: its frame, or further down what it
+// draws below the frame. The beam sketch of three spans ends at its frame
+// (98 units under its origin; the span lengths' texts reach a little
+// lower); with four spans and more it lists the
+// profiles, one text line each (12 pixels of 960 = 17.5 units of 1400),
+// from 8 units above its origin on.
+TEST(ReportSequences, DiagramBottomFollowsWhatTheDiagramDraws) {
+    RunReport g;
+    RunOrFail(g.m);
+    SetUpReportPage(g.r);
+    UseDiagramScale(g.r, 1400);
+    g.page.Forget();
+    const double three = DiagramBottom(g.r, 300, DrawBeamDataOverheadCrane);
+    EXPECT_GE(three, 398);
+    EXPECT_LT(three, 398 + 5);
+    EXPECT_TRUE(g.page.Items().empty());  // measured, not drawn
+    EXPECT_EQ(g.page.Font().family, "Liberation Sans");
+
+    ProjectRecord& p = g.m.Project;
+    p.NumSpans = 12;
+    for (int i = 1; i <= 12; ++i) {
+        p.SpanLength[i] = 5000;
+        p.SpanProfile[i] = g.m.Tables.ProfileTable[20 + i];
+        p.SpanProfile[i].DisplayName = g.m.Tables.ProfileTable[20 + i].Name;
+    }
+    const double line = 12.0 / 960 * 1400;
+    EXPECT_GT(DiagramBottom(g.r, 300, DrawBeamDataOverheadCrane), 300 - 8 + 12 * line);
 }
 
 }  // namespace

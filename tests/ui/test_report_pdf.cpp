@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "analysis/calculation.h"
 #include "checks/design_checks.h"
@@ -81,8 +83,10 @@ protected:
         if (scope == 3) PrintReportAll(r);
         else PrintReportSelected(r);
         page.End();
+        bottomPoints = printer.pageLayout().paintRectPoints().bottom();
         return file;
     }
+    double bottomPoints = 0;  // the printable area's lower edge, in points from the top
     static QPageSize ShortPaper(double height = 170) {
         return QPageSize(QSizeF(210, height), QPageSize::Millimeter, QStringLiteral("short"));
     }
@@ -160,6 +164,44 @@ TEST_F(ReportPdf, ShortPaperBreaksAfterTheInputPart) {
     ASSERT_EQ(PdfPages(uls), 2);
     ExpectHasNot(PageText(uls, 1), {kUls});
     ExpectHas(PageText(uls, 2), {kSketch, kUls, QStringLiteral("Results:")});
+}
+
+// The lowest edge of a word on each page, in points from the page's top.
+std::vector<double> LowestWords(const QString& file) {
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    std::vector<double> lowest;
+    const QRegularExpression page(QStringLiteral("<page "));
+    const QRegularExpression word(QStringLiteral("yMax=\"([0-9.]+)\""));
+    for (const QString& part : html.split(page).mid(1)) {
+        double low = 0;
+        for (auto it = word.globalMatch(part); it.hasNext();) low = std::max(low, it.next().captured(1).toDouble());
+        lowest.push_back(low);
+    }
+    return lowest;
+}
+
+// 30 spans of 30 different profiles on A4: the profile rows push the
+// buckling and fatigue blocks down, and the beam sketch, whose list of the
+// 30 profiles runs on far below its frame, would run off page 1: the
+// diagrams start page 2. Nothing stands below the printable area.
+TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
+    ProjectRecord& p = m.Project;
+    for (int i = 1; i <= 30; ++i) {
+        p.SpanLength[i] = 5000;
+        const ProfileRec& row = m.Tables.ProfileTable[20 + i];
+        p.SpanProfile[i] = row;
+        p.SpanProfile[i].DisplayName = row.Name;
+    }
+    Calculate();
+    const QString file = Print(3, QStringLiteral("thirty-profiles.pdf"));
+    ASSERT_EQ(PdfPages(file), 3);
+    ExpectHas(PageText(file, 1), {QStringLiteral("30 - "), QStringLiteral("Fatigue Details:")});
+    ExpectHasNot(PageText(file, 1), {kSketch});
+    ExpectHas(PageText(file, 2), {kSketch, kUz, kUy});  // the ULS title is crowded by 30 spans' labels
+    ExpectHas(PageText(file, 3), {kTop, kReactions, QStringLiteral("FLS - Fatigue Control")});
+    const std::vector<double> lowest = LowestWords(file);
+    ASSERT_EQ(lowest.size(), 3U);
+    for (double y : lowest) EXPECT_LE(y, bottomPoints + 1);
 }
 
 TEST_F(ReportPdf, MonorailReports) {
