@@ -272,6 +272,40 @@ TEST(ReportSequences, ThirtyProfilesOverprintNothing) {
     }
 }
 
+// Two cranes: only crane 1's stress ranges are printed, under the titles
+// that name the crane; no report prints the max/min stresses or the ULS
+// horizontal bending.
+TEST(ReportSequences, TwoCranesPrintCraneOnesRangesOnly) {
+    RunReport g;
+    ProjectRecord& p = g.m.Project;
+    p.NumCranes = 2;
+    p.WheelVk[5] = 30;
+    p.WheelVk[6] = 40;
+    p.WheelSpacing[3] = 2000;
+    p.WheelSpacing[4] = 1900;
+    p.MinCraneDistance = 1000;
+    g.Print(3);
+    for (const char* t : {"FLS - Crane 1 - stress range top flange (MPa)", "FLS - Crane 1 stress range bottom flange (MPa)",
+                          "FLS - Crane 1 shear stress range in web (MPa)"})
+        EXPECT_NE(g.page.FindText(t), nullptr) << t;
+    for (const std::string& t : g.page.Texts()) {
+        EXPECT_EQ(t.find("Crane 2 -"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Stress in"), std::string::npos) << t;
+        EXPECT_EQ(t.find("ULS - Mz"), std::string::npos) << t;
+    }
+}
+
+// "Print ULS" on 40 lines: its input part (34.1) passes 0.85 * 40 = 34, so
+// the sketch and the ULS diagram start page 2 under its header, and the
+// results follow them there.
+TEST(ReportSequences, SelectedReportWithTheBreakTakesTwoPages) {
+    RunReport g(false, 40);
+    g.Print(1);
+    EXPECT_EQ(Pages(g.page), 2);
+    CheckFrames(g.page, 40, {Sketch(2, 8.9), Uls(2, 8.9 + 3)});
+    EXPECT_NEAR(g.LineOf("Results: "), 8.9 + 3 + 6 + 0.5, 1e-3);
+}
+
 // The room a diagram takes on the page: its frame, or further down what it
 // draws below the frame. The beam sketch of three spans ends at its frame
 // (98 units under its origin; the span lengths' texts reach a little
