@@ -29,6 +29,18 @@ inline void MakeMonorail(Model& m) {
     p.ConstantCraneDistance = 0;
 }
 
+// k spans of 5000 mm, each of another rolled section of the profile table.
+inline void SpansOfDifferentProfiles(Model& m, int k) {
+    ProjectRecord& p = m.Project;
+    p.NumSpans = static_cast<Integer>(k);
+    for (int i = 1; i <= k; ++i) {
+        const ProfileRec& row = m.Tables.ProfileTable[20 + i];
+        p.SpanLength[i] = 5000;
+        p.SpanProfile[i] = row;
+        p.SpanProfile[i].DisplayName = row.Name;
+    }
+}
+
 inline void RunOrFail(Model& m) {
     RunOptions options;
     RegisterDesignChecks(options);

@@ -313,18 +313,6 @@ TEST(ReportProfileBlock, PictureChoice) {
     }
 }
 
-// Spans of different profiles, k of them.
-void DistinctSpans(Model& m, int k) {
-    ProjectRecord& p = m.Project;
-    p.NumSpans = static_cast<Integer>(k);
-    for (int i = 1; i <= k; ++i) {
-        p.SpanLength[i] = 5000;
-        p.SpanProfile[i] = m.Work.LastRolledProfile;
-        p.SpanProfile[i].DisplayName = "HEA 300 no " + std::to_string(i);
-    }
-    BuildDistinctProfileList(m);
-}
-
 // Up to six profiles (overhead crane) or seven (monorail) the block keeps its
 // ten lines; more profiles push the report's rule (8.5 lines under the
 // returned line) and so the next block one line below the last row.
@@ -339,7 +327,8 @@ TEST(ReportProfileBlock, ManyProfilesPushTheRuleBelowTheirLastLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.monorail ? "monorail " : "overhead crane ") + std::to_string(c.profiles));
         ReportPage g(c.monorail);
-        DistinctSpans(g.m, c.profiles);
+        SpansOfDifferentProfiles(g.m, c.profiles);
+        BuildDistinctProfileList(g.m);
         g.SetUp();
         const double y0 = 12;
         g.m.Work.PrintPosY = static_cast<Single>(y0);

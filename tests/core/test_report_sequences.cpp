@@ -253,13 +253,7 @@ TEST(ReportSequences, HeaderFaceAfterTheFirstDiagramGroup) {
 // 51.9); the input part then ends at 70.6 > 68 and the diagrams go to page 2.
 TEST(ReportSequences, ThirtyProfilesOverprintNothing) {
     RunReport g;
-    ProjectRecord& p = g.m.Project;
-    for (int i = 1; i <= 30; ++i) {
-        p.SpanLength[i] = 5000;
-        const ProfileRec& row = g.m.Tables.ProfileTable[20 + i];
-        p.SpanProfile[i] = row;
-        p.SpanProfile[i].DisplayName = row.Name;
-    }
+    SpansOfDifferentProfiles(g.m, 30);
     g.Print(3);
     EXPECT_EQ(g.m.Work.DistinctProfiles.ubound(), 30);
     EXPECT_NEAR(g.LineOf("Rail: Pl 50x30, deadload (qk) not included, not fixed mounted"), 50.4, 1e-3);
@@ -324,13 +318,7 @@ TEST(ReportSequences, DiagramBottomFollowsWhatTheDiagramDraws) {
     EXPECT_TRUE(g.page.Items().empty());  // measured, not drawn
     EXPECT_EQ(g.page.Font().family, "Liberation Sans");
 
-    ProjectRecord& p = g.m.Project;
-    p.NumSpans = 12;
-    for (int i = 1; i <= 12; ++i) {
-        p.SpanLength[i] = 5000;
-        p.SpanProfile[i] = g.m.Tables.ProfileTable[20 + i];
-        p.SpanProfile[i].DisplayName = g.m.Tables.ProfileTable[20 + i].Name;
-    }
+    SpansOfDifferentProfiles(g.m, 12);
     const double line = 12.0 / 960 * 1400;
     EXPECT_GT(DiagramBottom(g.r, 300, DrawBeamDataOverheadCrane), 300 - 8 + 12 * line);
 }

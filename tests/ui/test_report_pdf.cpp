@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -21,28 +20,11 @@
 #include "files/table_files.h"
 #include "model/default_project.h"
 #include "report/printer_surface.h"
+#include "pdf_tools.h"
 #include "report/report_sequences.h"
 
 namespace tavrik::ui::test {
 namespace {
-
-QString Run(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(20000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& file) {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& file, int page) {
-    const QString n = QString::number(page);
-    return Run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")});
-}
 
 class ReportPdf : public ::testing::Test {
 protected:
@@ -115,7 +97,7 @@ TEST_F(ReportPdf, FullReportOfTheDefaultProject) {
     Calculate();
     const QString file = Print(3, QStringLiteral("full.pdf"));
     ASSERT_EQ(PdfPages(file), 2);
-    const QString one = PageText(file, 1), two = PageText(file, 2);
+    const QString one = PdfText(file, 1), two = PdfText(file, 2);
     ExpectHas(one, kInput + QStringList{QStringLiteral("Fatigue Details:"), QStringLiteral("Overhead Crane"),
                                         QStringLiteral("1 Rail to topflange"), kSketch, kUls, kUz, kUy});
     ExpectHasNot(one, {kTop, QStringLiteral("Results:")});
@@ -128,18 +110,18 @@ TEST_F(ReportPdf, SelectedScopesOfTheDefaultProjectTakeOnePage) {
     Calculate();
     const QString uls = Print(1, QStringLiteral("uls.pdf"));
     EXPECT_EQ(PdfPages(uls), 1);
-    const QString ulsText = PageText(uls, 1);
+    const QString ulsText = PdfText(uls, 1);
     ExpectHas(ulsText, kInput + QStringList{kSketch, kUls, QStringLiteral("Results:")});
     ExpectHasNot(ulsText, {kUz, QStringLiteral("Fatigue Details:"), QStringLiteral("SLS - Deflection Control"),
                            QStringLiteral("gmFf/gmMf")});
 
     const QString sls = Print(2, QStringLiteral("uls-sls.pdf"));
     EXPECT_EQ(PdfPages(sls), 1);
-    ExpectHas(PageText(sls, 1), {kUls, kUz, kUy, QStringLiteral("SLS - Deflection Control")});
+    ExpectHas(PdfText(sls, 1), {kUls, kUz, kUy, QStringLiteral("SLS - Deflection Control")});
 
     const QString compressed = Print(4, QStringLiteral("compressed.pdf"));
     EXPECT_EQ(PdfPages(compressed), 1);
-    const QString c = PageText(compressed, 1);
+    const QString c = PdfText(compressed, 1);
     ExpectHas(c, {QStringLiteral("Fatigue Details:"), QStringLiteral("gmFf/gmMf"), kUls, kTop, kWeb,
                   QStringLiteral("FLS - Fatigue Control")});
     ExpectHasNot(c, {kBottom, kReactions});
@@ -154,21 +136,21 @@ TEST_F(ReportPdf, ShortPaperBreaksAfterTheInputPart) {
     Calculate();
     const QString full = Print(3, QStringLiteral("full-short.pdf"), ShortPaper());
     ASSERT_EQ(PdfPages(full), 3);
-    const QString one = PageText(full, 1);
+    const QString one = PdfText(full, 1);
     ExpectHas(one, kInput + QStringList{QStringLiteral("Fatigue Details:")});
     ExpectHasNot(one, {kSketch, kUls});
-    ExpectHas(PageText(full, 2), {kSketch, kUls, kUz});
-    ExpectHas(PageText(full, 3), {kTop, kBottom, kWeb, kReactions, QStringLiteral("Results:")});
+    ExpectHas(PdfText(full, 2), {kSketch, kUls, kUz});
+    ExpectHas(PdfText(full, 3), {kTop, kBottom, kWeb, kReactions, QStringLiteral("Results:")});
 
     const QString uls = Print(1, QStringLiteral("uls-short.pdf"), ShortPaper(130));
     ASSERT_EQ(PdfPages(uls), 2);
-    ExpectHasNot(PageText(uls, 1), {kUls});
-    ExpectHas(PageText(uls, 2), {kSketch, kUls, QStringLiteral("Results:")});
+    ExpectHasNot(PdfText(uls, 1), {kUls});
+    ExpectHas(PdfText(uls, 2), {kSketch, kUls, QStringLiteral("Results:")});
 }
 
 // The lowest edge of a word on each page, in points from the page's top.
 std::vector<double> LowestWords(const QString& file) {
-    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     std::vector<double> lowest;
     const QRegularExpression page(QStringLiteral("<page "));
     const QRegularExpression word(QStringLiteral("yMax=\"([0-9.]+)\""));
@@ -195,10 +177,10 @@ TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
     Calculate();
     const QString file = Print(3, QStringLiteral("thirty-profiles.pdf"));
     ASSERT_EQ(PdfPages(file), 3);
-    ExpectHas(PageText(file, 1), {QStringLiteral("30 - "), QStringLiteral("Fatigue Details:")});
-    ExpectHasNot(PageText(file, 1), {kSketch});
-    ExpectHas(PageText(file, 2), {kSketch, kUz, kUy});  // the ULS title is crowded by 30 spans' labels
-    ExpectHas(PageText(file, 3), {kTop, kReactions, QStringLiteral("FLS - Fatigue Control")});
+    ExpectHas(PdfText(file, 1), {QStringLiteral("30 - "), QStringLiteral("Fatigue Details:")});
+    ExpectHasNot(PdfText(file, 1), {kSketch});
+    ExpectHas(PdfText(file, 2), {kSketch, kUz, kUy});  // the ULS title is crowded by 30 spans' labels
+    ExpectHas(PdfText(file, 3), {kTop, kReactions, QStringLiteral("FLS - Fatigue Control")});
     const std::vector<double> lowest = LowestWords(file);
     ASSERT_EQ(lowest.size(), 3U);
     for (double y : lowest) EXPECT_LE(y, bottomPoints + 1);
@@ -209,10 +191,10 @@ TEST_F(ReportPdf, MonorailReports) {
     Calculate();
     const QString full = Print(3, QStringLiteral("monorail-full.pdf"));
     ASSERT_EQ(PdfPages(full), 2);
-    ExpectHas(PageText(full, 1), {QStringLiteral("Monorail"), QStringLiteral("Craneclass: S3"),
+    ExpectHas(PdfText(full, 1), {QStringLiteral("Monorail"), QStringLiteral("Craneclass: S3"),
                                   QStringLiteral("1 Edge of Support"), kSketch, kUls});
-    ExpectHasNot(PageText(full, 1), {QStringLiteral("Rail: ")});
-    ExpectHas(PageText(full, 2), {kTop, kBottom, kWeb, kReactions, QStringLiteral("FLS - Fatigue Control")});
+    ExpectHasNot(PdfText(full, 1), {QStringLiteral("Rail: ")});
+    ExpectHas(PdfText(full, 2), {kTop, kBottom, kWeb, kReactions, QStringLiteral("FLS - Fatigue Control")});
     for (Integer scope : {1, 2, 4}) {
         const QString file = Print(scope, QStringLiteral("monorail-%1.pdf").arg(scope));
         EXPECT_EQ(PdfPages(file), 1) << scope;
