@@ -222,6 +222,8 @@ int FrmBeam::FillEnd() const {
 }
 
 bool FrmBeam::LengthUsable() {
+    // Text the box has not taken (letters it refused) is judged again.
+    if (txtBeamLength_->isModified() && !txtBeamLength_->Commit()) return false;
     // Only a length that the box accepts is given to the spans.
     std::string t = ToText(beamLengthText_);
     const float v = TextToNumber(t);
@@ -256,6 +258,8 @@ bool FrmBeam::ProfileUsable(int k) {
 }
 
 void FrmBeam::Apply(int first, int last, Fill what) {
+    // The length box has just refused what the click left it with.
+    if (InputBox::RefusalPending()) return;
     if (last < first) {
         Services().Beep();
         return;

@@ -20,7 +20,7 @@ public:
     static void Run(FrmVelko& main);
 
 protected:
-    LoadCheck Check(ProjectRecord& p) override { return ValidateOverheadCraneLoads(p); }
+    LoadCheck Check(ProjectRecord& p) override { return CloseOverheadCraneLoads(p); }
     void Refill() override { ShowLoadInput(); }
     QWidget* FirstBox() override;
 

@@ -102,7 +102,10 @@ FrmProfReinf::FrmProfReinf(Model& m, FrmProfile& profileDialog)
     connect(options_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on) OptionChosen(id);
     });
-    connect(command1, &QPushButton::clicked, this, [this] { close(); });
+    connect(command1, &QPushButton::clicked, this, [this] {
+        // A plate box has just refused what the click left it with.
+        if (!InputBox::RefusalPending()) close();
+    });
 
     // Loading.
     writereinf();

@@ -421,7 +421,7 @@ bool FrmProfile::Refuse(const QString& text) {
 bool FrmProfile::UpdateResult() {
     ProfileRec& p = m_.Work.CurrentProfile;
     // Only values that their boxes accept are computed with.
-    const std::string rule = RefusedDimensionRule(p);
+    const std::string rule = RefusedDimensionMessage(p);
     if (!rule.empty()) return Refuse(FromText(rule));
     SectionCheck check;
     if (IsWeldedSeries(p.Series)) {
@@ -517,10 +517,24 @@ void FrmProfile::RolledChosen(int index) {
     const auto& table = m_.Tables.ProfileTable;
     if (!table.inRange(index)) return;
     const Text name = table[index].Name;
+    const ProfileRec before = m_.Work.CurrentProfile;
     // The row replaces the section's table values; its plates stay.
     const SectionCheck check = GetProfileFromTable(m_, name);
     if (!check.ok) {
         Refuse(FromText(check.message));
+        return;
+    }
+    // Plates that the chosen section is too low for: the message names both,
+    // and the section before stays chosen, shown and computed.
+    const ProfileRec& chosen = m_.Work.CurrentProfile;
+    if (IsTrue(chosen.Reinforced) && !PlateHeightAccepted(chosen.PlateH, chosen.H)) {
+        const QString why = FromText(RefusedDimensionMessage(chosen));
+        m_.Work.CurrentProfile = before;
+        {
+            const QSignalBlocker block(cboEuprofile_);
+            cboEuprofile_->setCurrentIndex(IsWeldedSeries(before.Series) ? -1 : TableRowOf(m_, before.Name));
+        }
+        if (!loading_) messages_->Later(why);
         return;
     }
     WriteProfInput();
@@ -586,6 +600,8 @@ int FrmProfile::SelectedLine() const {
 }
 
 void FrmProfile::AddToDatabase() {
+    // A dimension box has just refused what the click left it with.
+    if (InputBox::RefusalPending()) return;
     // Only a section that is computed from accepted values goes in.
     if (!UpdateResult()) return;
     auto& lib = m_.Project.ProfileLibrary;

@@ -24,6 +24,7 @@
 #include <exception>
 
 #include "files/codepage.h"
+#include "screen_fit.h"
 #include "files/number_format.h"
 #include "files/project_file.h"
 #include "files/rail_lookup.h"
@@ -154,6 +155,7 @@ FrmVelko::FrmVelko(Model& model, QSettings& settings, Subsystems subsystems, QWi
     : QMainWindow(parent), m_(model), settings_(settings), recent_(settings),
       sub_(std::move(subsystems)) {
     InitTavrikResources();
+    FitWindowsOnScreen();
     setObjectName(QStringLiteral("frmVelko"));
     setWindowIcon(QIcon(QStringLiteral(":/images/tavrik.svg")));
     BuildControls();
@@ -543,6 +545,9 @@ void FrmVelko::UpdateCommandStates() {
 }
 
 bool FrmVelko::CommitEdits() {
+    // The click or key that started the command has just had a box refuse
+    // its value: that box's message is the only one, and nothing runs.
+    if (InputBox::RefusalPending()) return false;
     auto* box = qobject_cast<InputBox*>(QApplication::focusWidget());
     if (!box || box->window() != this || !box->isModified()) return true;
     return box->Commit();

@@ -17,7 +17,22 @@ namespace {
 // was not left by the user and keeps its text for later.
 bool g_refocusing = false;
 
+// The box whose refusal waits to be shown: no command may run meanwhile.
+QPointer<InputBox> g_pendingRefusal;
+
 }  // namespace
+
+bool NotANumber(const QString& typed) {
+    const std::string t = Utf8ToCp1252(typed.toStdString());
+    const bool blank = t.find_first_not_of(" \t\r\n") == std::string::npos;
+    return !blank && !IsNumberText(t);
+}
+
+QString NotANumberMessage(const QString& typed, const QString& rule) {
+    QString text = QStringLiteral("\"%1\" is not a number.").arg(typed.trimmed());
+    if (!rule.isEmpty()) text += QLatin1Char('\n') + rule;
+    return text;
+}
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { SetBackground(NormalColour()); }
 
@@ -40,6 +55,11 @@ void InputBox::SetBackground(const QColor& c) {
 
 void InputBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    // Only the box with the focus is green: a box the focus passed through
+    // while its window was not active (a message box was open) has had no
+    // leave event to turn it white.
+    for (InputBox* other : window()->findChildren<InputBox*>())
+        if (other != this && other->window() == window()) other->SetBackground(NormalColour());
     SetBackground(FocusColour());
     if (selectAll_) {
         // A mouse click places the cursor after this event; select afterwards.
@@ -104,13 +124,20 @@ void InputBox::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+bool InputBox::RefusalPending() { return !g_pendingRefusal.isNull(); }
+
 void InputBox::RefuseLater(const QString& text, bool valueRefused) {
     QPointer<InputBox> self(this);
     QPointer<QWidget> target = valueRefused && refusalFocus_ ? refusalFocus_ : QPointer<QWidget>(this);
+    g_pendingRefusal = this;
     QTimer::singleShot(0, this, [self, target, text] {
         if (!self) return;
         Services().Message(self->window(), text, MsgIcon::Exclamation);
+        if (g_pendingRefusal == self) g_pendingRefusal = nullptr;
         if (target && target->isEnabled() && target->isVisible()) {
+            // The box the focus had gone on to is left without being used.
+            if (auto* passed = qobject_cast<InputBox*>(target->window()->focusWidget()); passed && passed != target)
+                passed->SetBackground(NormalColour());
             g_refocusing = true;
             target->setFocus(Qt::OtherFocusReason);
             g_refocusing = false;
@@ -138,6 +165,13 @@ void NumericBox::ShowValue(float value) {
 
 bool NumericBox::Commit() {
     try {
+        // Letters must not become a silent 0: nothing is stored, the text
+        // stays for the user to correct.
+        if (NotANumber(text())) {
+            RefuseLater(NotANumberMessage(text(), rule_));
+            setModified(true);
+            return false;
+        }
         std::string t = Utf8ToCp1252(text().toStdString());
         const float v = TextToNumber(t);
         if (store_) store_(v);

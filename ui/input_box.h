@@ -9,6 +9,12 @@
 
 namespace tavrik::ui {
 
+// Text typed into a numeric box that is refused as not a number: not empty
+// (an empty box reads as 0) and not one number as the number reader reads it.
+bool NotANumber(const QString& typed);
+// The refusal of such a text: that it is not a number, and the box's rule.
+QString NotANumberMessage(const QString& typed, const QString& rule);
+
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -32,6 +38,10 @@ public:
     // from a menu works on what the box shows. False: the value was refused
     // (the rule is shown and the box keeps the focus).
     virtual bool Commit();
+
+    // A box has refused a value and its message is not shown yet: a command
+    // that the same click or key started must not run.
+    static bool RefusalPending();
 
     static const QColor& FocusColour();
     static const QColor& NormalColour();
@@ -75,6 +85,8 @@ public:
     // Shows a value in the box's pattern.
     void ShowValue(float value);
 
+    // A text that is not a number is refused whatever the range: nothing is
+    // stored and the focus returns to the box.
     bool Commit() override;
 
 private:

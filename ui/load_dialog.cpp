@@ -188,6 +188,7 @@ void LoadDialog::showEvent(QShowEvent* e) {
 }
 
 bool LoadDialog::CommitFocusedBox() {
+    if (InputBox::RefusalPending()) return false;
     auto* box = qobject_cast<InputBox*>(focusWidget());
     if (!box || box->window() != this || !box->isModified()) return true;
     return box->Commit();
@@ -197,15 +198,22 @@ void LoadDialog::ValidateLoadInput() {
     const LoadCheck c = Check(m_.Project);
     if (c.ok) return;
     Services().Message(this, FromText(c.message), MsgIcon::Exclamation);
-    keepOpen_ = true;
+    keepOpen_ = !c.mayClose;
 }
 
 void LoadDialog::CloseClicked() {
     // A box left by a shortcut still holds what was typed.
     if (!CommitFocusedBox()) return;
     ValidateLoadInput();
-    if (keepOpen_) keepOpen_ = false;
-    else close();
+    if (keepOpen_) {
+        keepOpen_ = false;
+    } else {
+        // Checked just now: the message of a train that does not fit is
+        // not shown a second time by the close.
+        checked_ = true;
+        close();
+        checked_ = false;
+    }
     main_.DrawBeamSketch();
 }
 
@@ -216,7 +224,7 @@ void LoadDialog::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    ValidateLoadInput();
+    if (!checked_) ValidateLoadInput();
     const bool stay = keepOpen_;
     keepOpen_ = false;
     if (!stay) main_.Invalidate();

@@ -44,7 +44,8 @@ public:
 protected:
     LoadDialog(FrmVelko& main, const char* objectName, const QString& title);
 
-    // The dialog's own closing check on the project.
+    // The dialog's own closing check on the project (a failure that sets
+    // mayClose is shown and lets the dialog close).
     virtual LoadCheck Check(ProjectRecord& p) = 0;
     // Fills every control from the project again.
     virtual void Refill() = 0;
@@ -120,6 +121,7 @@ private:
     void ValidateLoadInput();
 
     bool keepOpen_ = false;
+    bool checked_ = false;  // the Close button has just run the check
     bool shown_ = false;
 };
 

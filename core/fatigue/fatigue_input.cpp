@@ -208,6 +208,17 @@ int SpliceListEntry(const ProjectRecord& p, const FatigueBlockRec& b, int k) {
     return s >= 1 && s <= count ? s - 1 : -1;
 }
 
+std::string FatigueBoxRule(const FatigueBoxDef& box) {
+    switch (box.kind) {
+        case Kind::Category: return kCategoryRule;
+        case Kind::BearingLength: return kBearingLengthRule;
+        case Kind::Throat: return kThroatRule;
+        case Kind::StiffenerThickness: return kThicknessRule;
+        case Kind::SpliceDistance: return kSpliceDistanceRule;
+    }
+    throw std::out_of_range("box kind");
+}
+
 FatigueEntry EnterFatigueValue(ProjectRecord& p, FatigueKind kind, const FatigueBoxDef& box,
                                const std::string& typed) {
     FatigueBlockRec& b = FatigueBlock(p, kind);

@@ -83,6 +83,8 @@ struct FatigueEntry {
 // length to judge it by.
 FatigueEntry EnterFatigueValue(ProjectRecord& p, FatigueKind kind, const FatigueBoxDef& box,
                                const std::string& typed);
+// The rule a box shows when it refuses a value.
+std::string FatigueBoxRule(const FatigueBoxDef& box);
 // The text a box shows when the dialog is filled from the block.
 std::string ShownFatigueValue(const ProjectRecord& p, FatigueKind kind, const FatigueBoxDef& box);
 

@@ -13,7 +13,7 @@ bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 
 // "&H" and "&O" numbers: the value is a 16-bit Integer when it fits in four
 // hex (six octal) digits, otherwise a 32-bit Long, both two's complement.
-float ReadRadix(const std::string& s, std::size_t pos, int radix) {
+float ReadRadix(const std::string& s, std::size_t& pos, int radix) {
     std::uint64_t value = 0;
     int digits = 0;
     for (; pos < s.size(); ++pos) {
@@ -26,32 +26,35 @@ float ReadRadix(const std::string& s, std::size_t pos, int radix) {
         else break;
         if (d >= radix) break;
         value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
-        if (value > 0xFFFFFFFFull) return 0.0f;  // overflow: not a number we can read
+        if (value > 0xFFFFFFFFull) {
+            pos = 0;  // overflow: not a number we can read
+            return 0.0f;
+        }
         ++digits;
     }
-    if (digits == 0) return 0.0f;
+    if (digits == 0) {
+        pos = 0;
+        return 0.0f;
+    }
     if (value <= 0xFFFF && ((radix == 16 && digits <= 4) || (radix == 8 && value <= 0177777)))
         return static_cast<float>(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
     return static_cast<float>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
-}  // namespace
-
-float TextToNumber(std::string& text) {
-    std::size_t start = text.find_first_not_of(' ');
-    text.erase(0, start == std::string::npos ? text.size() : start);
-    for (char& c : text)
-        if (c == ',') c = '.';
-
-    const std::string& s = text;
+// Reads the leading number of a cleaned text. `end` becomes the place where
+// reading stopped, 0 when the text does not begin with a number.
+float ReadNumber(const std::string& s, std::size_t& end) {
+    end = 0;
     std::size_t i = 0;
     auto skip = [&] { while (i < s.size() && IsSkipped(s[i])) ++i; };
 
     skip();
     if (i + 1 < s.size() && s[i] == '&') {
         char k = s[i + 1];
-        if (k == 'H' || k == 'h') return ReadRadix(s, i + 2, 16);
-        if (k == 'O' || k == 'o') return ReadRadix(s, i + 2, 8);
+        end = i + 2;
+        if (k == 'H' || k == 'h') return ReadRadix(s, end, 16);
+        if (k == 'O' || k == 'o') return ReadRadix(s, end, 8);
+        end = 0;
         return 0.0f;
     }
 
@@ -72,6 +75,7 @@ float TextToNumber(std::string& text) {
         else break;
     }
     if (!mantissaDigits) return 0.0f;
+    end = i;
     skip();
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         std::size_t j = i + 1;
@@ -85,7 +89,10 @@ float TextToNumber(std::string& text) {
             if (c >= '0' && c <= '9') { exp += c; expDigits = true; }
             else break;
         }
-        if (expDigits) num += exp;
+        if (expDigits) {
+            num += exp;
+            end = j;
+        }
     }
 
     double value = 0.0;
@@ -98,8 +105,36 @@ float TextToNumber(std::string& text) {
         return num[0] == '-' ? -std::numeric_limits<float>::infinity()
                              : std::numeric_limits<float>::infinity();
     }
-    if (res.ec != std::errc()) return 0.0f;
+    if (res.ec != std::errc()) {
+        end = 0;
+        return 0.0f;
+    }
     return static_cast<float>(value);
+}
+
+void Clean(std::string& text) {
+    std::size_t start = text.find_first_not_of(' ');
+    text.erase(0, start == std::string::npos ? text.size() : start);
+    for (char& c : text)
+        if (c == ',') c = '.';
+}
+
+}  // namespace
+
+float TextToNumber(std::string& text) {
+    Clean(text);
+    std::size_t end = 0;
+    return ReadNumber(text, end);
+}
+
+bool IsNumberText(std::string text) {
+    Clean(text);
+    std::size_t end = 0;
+    ReadNumber(text, end);
+    if (end == 0) return false;
+    for (std::size_t i = end; i < text.size(); ++i)
+        if (!IsSkipped(text[i])) return false;
+    return true;
 }
 
 float TextToNumberValue(std::string text) { return TextToNumber(text); }

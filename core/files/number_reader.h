@@ -10,6 +10,11 @@ namespace tavrik {
 // Never throws.
 float TextToNumber(std::string& text);
 
+// True when the whole text is one number as TextToNumber reads it (blanks,
+// tabs and line feeds around or inside it aside): "12,5", " 1 2 ", "&HFF",
+// "1.2e3". False for an empty text, letters, "1a", "1.2.5" or a lone sign.
+bool IsNumberText(std::string text);
+
 // The same for a text the caller does not need back.
 float TextToNumberValue(std::string text);
 

@@ -1,5 +1,7 @@
 #include "geometry/dimension_rules.h"
 
+#include "geometry/section_names.h"
+
 namespace tavrik {
 namespace {
 
@@ -29,6 +31,18 @@ std::string RefusedDimensionRule(const ProfileRec& p) {
         if (!AtLeast(p.PlateT, kMinReinfThickness)) return kRuleTr;
     }
     return {};
+}
+
+std::string RefusedDimensionMessage(const ProfileRec& p) {
+    std::string rule = RefusedDimensionRule(p);
+    if (rule != kRuleHr && rule != kRuleTr) return rule;
+    const bool welded = p.Series == "Is" || p.Series == "Iu";
+    const std::string name = welded ? WeldedSectionName(p) : p.Name;
+    const std::string plates = "Section " + name + ": the reinforcement plates ";
+    if (rule == kRuleTr)
+        return plates + "tr = " + ShortNumberText(p.PlateT) + " mm are too thin: tr >= 0.5 mm.";
+    return plates + "hr = " + ShortNumberText(p.PlateH) + " mm do not fit: 10 <= hr < H/2 = " +
+           ShortNumberText(p.H / 2) + " mm.";
 }
 
 }  // namespace tavrik

@@ -35,4 +35,12 @@ bool PlateHeightAccepted(Single hr, Single h);
 // every value would be accepted.
 std::string RefusedDimensionRule(const ProfileRec& p);
 
+// RefusedDimensionRule as the profile dialog shows it: a refusal of the
+// reinforcement plates names the section (its table name, or the generated
+// name of a welded one), the plates and the rule, as the section checks do:
+// "Section HEA 300: the reinforcement plates hr = 200 mm do not fit:
+//  10 <= hr < H/2 = 145 mm.". The rules of the welded plates, which their
+// boxes show themselves, stay as they are.
+std::string RefusedDimensionMessage(const ProfileRec& p);
+
 }  // namespace tavrik

@@ -125,8 +125,10 @@ LoadCheck CheckMonorailLoadRanges(const ProjectRecord& p) {
     return {};
 }
 
-LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p) {
-    if (LoadCheck c = FitTest(p, " ; The crane is outside the beam !!"); !c.ok) return c;
+namespace {
+
+// The overhead-crane rules after the fit test, normalising on success.
+LoadCheck OverheadRules(ProjectRecord& p) {
     const auto& V = p.WheelVk;
     const auto& S = p.WheelSpacing;
     const bool two = p.NumCranes == 2;
@@ -156,6 +158,30 @@ LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p) {
     if (p.NumCranes == 1) ClearCrane2(p);
     SetLoadsInY(p, 8);
     return {};
+}
+
+const char* const kOverheadFitText = " ; The crane is outside the beam !!";
+
+}  // namespace
+
+LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p) {
+    if (LoadCheck c = FitTest(p, kOverheadFitText); !c.ok) return c;
+    return OverheadRules(p);
+}
+
+LoadCheck CloseOverheadCraneLoads(ProjectRecord& p) {
+    LoadCheck c = ValidateOverheadCraneLoads(p);
+    if (c.ok || FitTest(p, kOverheadFitText).ok) return c;
+    // The train is too long: that is mended on the spans, so the dialog may
+    // close once every other rule holds. The load block is normalised as a
+    // passed check does it, which also clears stale crane-2 distances that
+    // one crane does not use.
+    ProjectRecord normalised = p;
+    if (!OverheadRules(normalised).ok) return c;
+    p = normalised;
+    c = FitTest(p, kOverheadFitText);
+    c.mayClose = !c.ok;
+    return c;
 }
 
 LoadCheck ValidateMonorailLoads(ProjectRecord& p) {

@@ -10,6 +10,9 @@ namespace tavrik {
 struct LoadCheck {
     bool ok = true;
     std::string message;  // the first failing rule's message
+    // Failed only because the wheel train is longer than the girder: the
+    // load dialog shows the message and closes all the same.
+    bool mayClose = false;
 };
 
 // Girder length: SpanLength(1..NumSpans) accumulated in a 32-bit float.
@@ -25,6 +28,11 @@ LoadCheck CheckMonorailLoadRanges(const ProjectRecord& p);
 // stored ranges; on success the load block is normalised (horizontal loads
 // without a wheel distance dropped, crane 2 cleared for one crane, LoadsInY).
 LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p);
+// The overhead-crane dialog's check on closing: as above, but when the fit
+// test is the only rule that fails the load block is normalised as on
+// success and `mayClose` is set (the message stays that of the fit test;
+// a train that fits once stale crane-2 values are cleared passes).
+LoadCheck CloseOverheadCraneLoads(ProjectRecord& p);
 // Monorail closing check, the same way.
 LoadCheck ValidateMonorailLoads(ProjectRecord& p);
 

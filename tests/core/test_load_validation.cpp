@@ -155,3 +155,42 @@ TEST(LoadCheckNormalising, MonorailHorizontalOnUnloadedWheelIsDropped) {
     EXPECT_EQ(p.WheelHk[2], 0);
     EXPECT_FALSE(IsTrue(p.LoadsInY));
 }
+
+// Closing the overhead-crane dialog: a train longer than the girder alone
+// lets it close, normalised; with another rule failing it stays as it was.
+TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
+    ProjectRecord p = BaseProject();
+    p.WheelSpacing[1] = 15000;
+    p.WheelHk[3] = 5;  // no distance 2/3: dropped on a passed close
+    LoadCheck c = CloseOverheadCraneLoads(p);
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.mayClose);
+    EXPECT_EQ(c.message, "15000 > 15000 ; The crane is outside the beam !!");
+    EXPECT_EQ(p.WheelHk[3], 0);
+    EXPECT_FLOAT_EQ(p.WheelSpacing[1], 15000);
+
+    p = BaseProject();
+    p.WheelSpacing[1] = 15000;
+    p.WheelVk[2] = 0;
+    const ProjectRecord before = p;
+    c = CloseOverheadCraneLoads(p);
+    EXPECT_FALSE(c.ok);
+    EXPECT_FALSE(c.mayClose);
+    EXPECT_EQ(c.message, "15000 > 15000 ; The crane is outside the beam !!");
+    EXPECT_EQ(p, before);
+
+    // Stale crane-2 distances of one crane make the train too long; cleared
+    // as a passed close clears them, it fits and nothing is reported.
+    p = BaseProject();
+    p.WheelSpacing[5] = 10000;
+    p.MinCraneDistance = 3100;
+    c = CloseOverheadCraneLoads(p);
+    EXPECT_TRUE(c.ok);
+    EXPECT_FALSE(c.mayClose);
+    EXPECT_EQ(p.WheelSpacing[5], 0);
+    EXPECT_EQ(p.MinCraneDistance, 0);
+
+    // A train that fits: the same as the plain check.
+    p = BaseProject();
+    EXPECT_TRUE(CloseOverheadCraneLoads(p).ok);
+}

@@ -6,6 +6,7 @@
 #include "files/number_reader.h"
 
 using tavrik::TextToInteger;
+using tavrik::IsNumberText;
 using tavrik::TextToNumber;
 using tavrik::testing::CaseName;
 
@@ -105,3 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"Letters", "R", 0},
         IntegerCase{"BeyondInteger", "99999999999", 0}),
     CaseName{});
+
+// What a numeric box takes as a number: the whole text read, nothing left.
+TEST(NumberText, WholeTextMustBeOneNumber) {
+    for (const char* yes : {"12.5", "12,5", "  12.5 ", "1 2", "-7.25", "+4", ".5", "1.", "\t3\n", "1,20E+12",
+                            "1.5e-3", "&H10", "&O17", "0", "1E39", "250 "})
+        EXPECT_TRUE(IsNumberText(yes)) << '"' << yes << '"';
+    for (const char* no : {"", "   ", "abc", "1a", "355abc", "x12", "-", "+", ".", "2E", "1.2,5", "1.2.5",
+                           "12 mm", "&", "&H", "&Hxyz", "&Q12", "1e5x", "--1"})
+        EXPECT_FALSE(IsNumberText(no)) << '"' << no << '"';
+}

@@ -24,6 +24,7 @@ public:
 
     void Message(QWidget*, const QString& text, MsgIcon icon) override {
         messages.push_back({text, icon});
+        if (whileShown) whileShown();
     }
     Answer AskYesNoCancel(QWidget*, const QString& text, MsgIcon icon) override {
         questions.push_back({text, icon});
@@ -58,6 +59,8 @@ public:
     void Beep() override { ++beeps; }
 
     std::vector<ShownMessage> messages;
+    // Runs while a message is "shown", as a real message box would run.
+    std::function<void()> whileShown;
     std::vector<ShownMessage> questions;
     std::deque<Answer> answers;
     QString openChoice, saveChoice;

@@ -91,7 +91,11 @@ TEST_F(BeamDialog, LengthBoxAcceptsTwoHundredToFourMillion) {
         SelectOnly(2);
         const Long before = SpanLength(2);
         Length(QString::fromLatin1(c.typed));
-        EXPECT_EQ(MessageTexts(), c.accepted ? QStringList{} : QStringList{" 200 < Beam length L < 2 "}) << c.typed;
+        // Letters are refused as no number, with the rule.
+        const QString rule = std::string(c.typed) == "abc"
+                                 ? QStringLiteral("\"abc\" is not a number.\n 200 < Beam length L < 2 ")
+                                 : QStringLiteral(" 200 < Beam length L < 2 ");
+        EXPECT_EQ(MessageTexts(), c.accepted ? QStringList{} : QStringList{rule}) << c.typed;
         // A refused length stays in the box's text but is never given to a span.
         services.messages.clear();
         Click("Command4");
@@ -101,7 +105,7 @@ TEST_F(BeamDialog, LengthBoxAcceptsTwoHundredToFourMillion) {
             EXPECT_TRUE(services.messages.empty()) << c.typed;
         } else {
             EXPECT_EQ(SpanLength(2), before) << c.typed;
-            EXPECT_EQ(MessageTexts(), QStringList{" 200 < Beam length L < 2 "}) << c.typed;
+            EXPECT_EQ(MessageTexts(), QStringList{rule}) << c.typed;
             Length(QStringLiteral("5000"));
         }
     }

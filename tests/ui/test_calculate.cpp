@@ -1,4 +1,8 @@
 // Calculate from the main window with the program's own parts.
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "frm_load.h"
 #include "program_parts.h"
 #include "window_fixture.h"
 
@@ -39,6 +43,82 @@ TEST_F(CalculateCommand, RefusedInputAndTrainThatDoesNotFitShowTheirMessages) {
     EXPECT_EQ(services.messages[0].text,
               QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!"));
     EXPECT_EQ(m.Status.ResultsValid, kFalse);
+}
+
+// Calculate started while the focused box holds a value it refuses: the box's
+// message alone, the focus back in the box, no run. The button takes the
+// focus from the box with its press; the menu bar may take it by keyboard
+// before its command runs, or leave it in the box.
+TEST_F(CalculateCommand, ARefusedBoxShowsItsMessageOnceAndStopsTheRun) {
+    Open(ProgramParts());
+    ChooseGrade(QStringLiteral("General"));
+    auto* ifyk = Child<NumericBox>("ifyk");
+    ASSERT_TRUE(ifyk->isEnabled());
+    auto typeRefused = [&] {
+        ifyk->setFocus(Qt::MouseFocusReason);
+        Settle();
+        ifyk->setText(QStringLiteral("30"));
+        ifyk->setModified(true);
+        services.messages.clear();
+    };
+    auto expectOneMessageAndNoRun = [&](const char* how) {
+        Settle();
+        ASSERT_EQ(services.messages.size(), 1u) << how;
+        EXPECT_EQ(services.messages[0].text, QStringLiteral(" 50 <= fyk <= 2000 ")) << how;
+        EXPECT_TRUE(ifyk->hasFocus()) << how;
+        EXPECT_EQ(m.Status.ResultsValid, kFalse) << how;
+        EXPECT_FALSE(HasResultNodes()) << how;
+        EXPECT_FLOAT_EQ(m.Project.Fyk, 30.0f) << how;  // stored, to be corrected in the box
+    };
+
+    typeRefused();
+    QTest::mouseClick(Child<QPushButton>("cmdCalc"), Qt::LeftButton);
+    expectOneMessageAndNoRun("button");
+
+    typeRefused();
+    w->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    w->ActionOf(FrmVelko::Command::CalculateMenu)->trigger();
+    expectOneMessageAndNoRun("menu by keyboard");
+
+    typeRefused();
+    w->ActionOf(FrmVelko::Command::CalculateMenu)->trigger();
+    expectOneMessageAndNoRun("menu by mouse");
+
+    // Corrected, the same click calculates.
+    services.messages.clear();
+    ifyk->setText(QStringLiteral("355"));
+    ifyk->setModified(true);
+    QTest::mouseClick(Child<QPushButton>("cmdCalc"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(m.Status.ResultsValid, kTrue);
+}
+
+// The load dialog can be left while the train is longer than the girder, so
+// that the spans can be mended; Calculate still refuses the run.
+TEST_F(CalculateCommand, LoadDialogClosesOnATrainLongerThanTheGirderAndTheRunIsRefused) {
+    m.Project.WheelSpacing[1] = 15000;  // girder 4000 + 5000 + 6000 mm
+    Open(ProgramParts());
+    {
+        FrmLoad d(*w);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        Settle();
+        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        Settle();
+        EXPECT_FALSE(d.isVisible());
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("15000 > 15000 ; The crane is outside the beam !!"));
+
+    services.messages.clear();
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!"));
+    EXPECT_EQ(m.Status.ResultsValid, kFalse);
+    EXPECT_FALSE(HasResultNodes());
 }
 
 }  // namespace tavrik::ui::test

@@ -196,7 +196,8 @@ TEST_F(FactorDialogTest, SetupBoxesStoreThenCheckTheirRanges) {
         {"ineta", "1.21", " 1 <= neta <=1.2 ", "1.21", 1.21f},
         {"ilamdaLT0", "0.1", "", "0.10", 0.1f},
         {"ilamdaLT0", "0.81", " 0.1 <= lamdaLT0 <= 0.8 ", "0.81", 0.81f},
-        {"ilamdaLT0w", "abc", " 0.1 <= lamdaLT0 <= 0.8 ", "0.00", 0.0f},
+        // Letters are no number: refused, kept as typed, nothing stored.
+        {"ilamdaLT0w", "abc", "\"abc\" is not a number.\n 0.1 <= lamdaLT0 <= 0.8 ", "abc", 0.4f},
         {"ibeta", "0.9", "", "0.90", 0.9f},
         {"ibeta", "1.01", " 0.1 <= beta <= 1 ", "1.01", 1.01f},
         {"ibetaw", "", " 0.1 <= beta <= 1 ", "0.00", 0.0f},
@@ -487,7 +488,7 @@ TEST_F(FactorDialogTest, BucklingBoxesRefuseFactorsBelowTheirBounds) {
         {"txtC2MidPos", "0.29", " C2 >= 0.3", "0.290", 0.29f},
         {"txtC3MidPos", "0,3", "", "0.300", 0.3f},
         {"txtC3EndNeg", "0.2999", " C3 >= 0.3", "0.300", 0.2999f},
-        {"txtC1MidNeg", "abc", " C1 >= 1.0", "0.000", 0.0f},
+        {"txtC1MidNeg", "abc", "\"abc\" is not a number.\n C1 >= 1.0", "abc", 1.5f},
         {"txtC1EndNeg", "1e40", " C1 >= 1.0", "Inf", std::numeric_limits<float>::infinity()},
         {"txtC3MidNeg", "25", "", "25.000", 25.0f},
     };

@@ -247,7 +247,7 @@ TEST_F(FatigueDialogTest, RefusedValuesShowTheRuleAndKeepTheFocus) {
     };
     const Case cases[] = {
         {"txtFat2C1", "161", " 36 <= C-factor <= 160 ", "161"},
-        {"txtFat2C1", "abc", " 36 <= C-factor <= 160 ", "0"},
+        {"txtFat2C1", "abc", "\"abc\" is not a number.\n 36 <= C-factor <= 160 ", "abc"},
         {"txtFat6d1", "1000.3", " 25 <= e <= 1000 ", "1000"},
         {"txtW2a", "2.95", " a >=3 mm", "3.0"},
         {"txtWS1t", "100.3", " 2 <= t <= 100 ", "100"},

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTreeWidgetItemIterator>
 
 #include "frm_about.h"
 #include "frm_progress.h"
 #include "help_window.h"
+#include "program_parts.h"
 #include "window_fixture.h"
 
 using namespace tavrik;
@@ -56,6 +58,33 @@ TEST_F(HelpAndAbout, ContentsAndIndexOpenInTheHelpWindow) {
         EXPECT_TRUE(contents.contains(QStringLiteral("name=\"%1\"").arg(anchor))) << anchor.toStdString();
     }
     EXPECT_GT(links, 10);
+}
+
+// The help describes what the program does: a command or a tree entry that
+// is disabled in the program as it is put together is not presented.
+TEST_F(HelpAndAbout, HelpPresentsNoDisabledCommandOrEntry) {
+    Open(ProgramParts());
+    QString help;
+    for (const char* page : {":/help/contents.html", ":/help/index.html"}) {
+        QFile f(QString::fromLatin1(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << page;
+        help += QString::fromUtf8(f.readAll());
+    }
+    if (!w->Available(Cmd::PrintULS)) {
+        EXPECT_FALSE(help.contains(QStringLiteral("Print"))) << "the printed report";
+        const QRegularExpression report(QStringLiteral("\\breports?\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+        EXPECT_FALSE(help.contains(report)) << "the printed report";
+    }
+    w->ShowTreeViewResults();
+    int disabled = 0;
+    for (QTreeWidgetItemIterator it(&w->TreeView1()); *it; ++it) {
+        const QTreeWidgetItem* item = *it;
+        if (item->flags() & Qt::ItemIsEnabled) continue;
+        ++disabled;
+        EXPECT_FALSE(help.contains(item->text(0))) << item->text(0).toStdString();
+    }
+    EXPECT_GT(disabled + static_cast<int>(w->Available(Cmd::PrintULS)), 0) << "nothing left to check";
 }
 
 TEST_F(HelpAndAbout, AboutBoxIsModelessAndOpensItsLinks) {

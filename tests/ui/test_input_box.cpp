@@ -78,7 +78,7 @@ TEST_F(NumericBoxes, PointAndCommaReadAlikeAndShowInThePattern) {
     };
     const Case cases[] = {
         {"1,25", 1.25f, "1.25"},  {"1.25", 1.25f, "1.25"},  {"  0,8", 0.8f, "0.80"},
-        {"1,2,5", 1.2f, "1.20"},  {"1.2E0", 1.2f, "1.20"},  {"1 2", 12.0f, "12.00"},
+        {"1,000", 1.0f, "1.00"},  {"1.2E0", 1.2f, "1.20"},  {"1 2", 12.0f, "12.00"},
     };
     for (const Case& k : cases) {
         services.messages.clear();
@@ -123,14 +123,51 @@ TEST_F(NumericBoxes, OutOfRangeShowsTheRuleOnceKeepsTheValueAndRefocuses) {
     EXPECT_TRUE(b->hasFocus());
 }
 
-TEST_F(NumericBoxes, TextThatIsNoNumberReadsAsZeroAndMeetsTheRange) {
-    for (const char* typed : {"abc", "", "-"}) {
+// Letters must never become a silent 0, also where 0 is in range: the text
+// is refused with the rule, nothing is stored, the focus goes back.
+TEST_F(NumericBoxes, TextThatIsNoNumberIsRefusedAndNothingStored) {
+    c->SetRange(0, 100, QStringLiteral(" 0 <= n <= 100 "));
+    count = 7;
+    for (const char* typed : {"abc", "1a", "-", "1,2,5", "12 mm"}) {
         services.messages.clear();
-        Enter(a, QString::fromLatin1(typed), b);
-        EXPECT_EQ(length, 0.0f) << typed;
-        EXPECT_EQ(a->text(), QStringLiteral("0")) << typed;
-        EXPECT_EQ(services.messages.size(), 1u) << typed;
+        Enter(c, QString::fromLatin1(typed), a);
+        EXPECT_EQ(count, 7.0f) << typed;
+        EXPECT_EQ(c->text(), QString::fromLatin1(typed)) << typed;
+        ASSERT_EQ(services.messages.size(), 1u) << typed;
+        EXPECT_EQ(services.messages[0].text,
+                  QStringLiteral("\"%1\" is not a number.\n 0 <= n <= 100 ").arg(QString::fromLatin1(typed)));
+        EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(c->hasFocus()) << typed;
     }
+    // The box cannot be left with letters; corrected, it stores.
+    services.messages.clear();
+    a->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(c->hasFocus());
+    Enter(c, QStringLiteral("5"), a);
+    EXPECT_EQ(count, 5.0f);
+    EXPECT_TRUE(a->hasFocus());
+
+    // A box without a rule says only that.
+    services.messages.clear();
+    Enter(b, QStringLiteral("x"), a);
+    b->SetRange(0.5f, 1.5f, QString());
+    Enter(b, QStringLiteral("y"), a);
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].text, QStringLiteral("\"y\" is not a number."));
+    Enter(b, QStringLiteral("1"), a);
+
+    // An empty box reads as 0 and meets the range.
+    services.messages.clear();
+    Enter(c, QString(), a);
+    EXPECT_EQ(count, 0.0f);
+    EXPECT_EQ(c->text(), QStringLiteral("0"));
+    EXPECT_TRUE(services.messages.empty());
+    Enter(a, QStringLiteral("  "), b);
+    EXPECT_EQ(length, 0.0f);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" 1 <= L <= 30000 "));
 }
 
 TEST_F(NumericBoxes, ValuesBeyondTheFloatRangeNeverPass) {

@@ -322,6 +322,45 @@ TEST_F(LoadDialogTest, OverheadCloseButtonRedrawsTheSketchEitherWay) {
     EXPECT_TRUE(MainWindowUpdated());
 }
 
+// A train longer than the girder is mended on the spans: when that is all
+// that fails, the close shows the message once and lets the dialog go.
+TEST_F(LoadDialogTest, OverheadDialogClosesWhenOnlyTheTrainDoesNotFit) {
+    ProjectRecord& p = m.Project;
+    p.WheelSpacing[1] = 15000;  // as long as the girder
+    p.WheelVk[2] = 0;           // and wheel 2 without its load
+    auto d = Show<FrmLoad>();
+    ResultsShown();
+    d->close();
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("15000 > 15000 ; The crane is outside the beam !!"));
+    EXPECT_TRUE(d->isVisible());  // another rule fails as well
+    EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
+
+    // Only the fit fails: the close box and the Close button both let it go.
+    Type(BoxOf(d.get(), "txtV2"), QStringLiteral("40"), BoxOf(d.get(), "txtV3"));
+    p.WheelHk[3] = 4;  // wheel 3 has no distance 2/3: dropped as on a passed close
+    services.messages.clear();
+    d->close();
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("15000 > 15000 ; The crane is outside the beam !!"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(IsTrue(m.Status.ResultsValid));
+    EXPECT_TRUE(MainWindowUpdated());
+    EXPECT_EQ(p.WheelHk[3], 0.0f);
+    EXPECT_FLOAT_EQ(p.WheelSpacing[1], 15000.0f);
+
+    services.messages.clear();
+    d = Show<FrmLoad>();
+    const int sketches = overheadSketches;
+    In<QPushButton>(d.get(), "cmdOK")->click();
+    Settle();
+    EXPECT_EQ(services.messages.size(), 1u);  // not a second time by the close
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(overheadSketches - sketches, 1);
+}
+
 TEST_F(LoadDialogTest, OverheadKeyboardMoves) {
     auto d = Show<FrmLoad>();
     struct KeyCase {

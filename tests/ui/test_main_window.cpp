@@ -145,11 +145,14 @@ TEST_F(MainWindow, TypedFykIsCheckedAgainstItsRange) {
     }
     EXPECT_FLOAT_EQ(m.Work.Epsilon, 1.0f);  // sqrt(235 / 235)
 
-    // Letters read as 0: refused, and Epsilon cannot be formed from 0.
+    // Letters are no number: refused, nothing stored, the letters kept.
     services.messages.clear();
     Type(ifyk, QStringLiteral("abc"), iproj);
-    EXPECT_EQ(m.Project.Fyk, 0.0f);
-    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(m.Project.Fyk, 235.0f);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("\"abc\" is not a number.\n 50 <= fyk <= 2000 "));
+    EXPECT_EQ(ifyk->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(ifyk->hasFocus());
     EXPECT_FLOAT_EQ(m.Work.Epsilon, 1.0f);
 }
 

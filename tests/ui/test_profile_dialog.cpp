@@ -474,6 +474,59 @@ TEST_F(ProfileDialog, AnotherRolledProfileKeepsThePlates) {
     EXPECT_FALSE(PictureByName(QStringLiteral("picIPE")).isNull());
 }
 
+// Stepping a plated rolled section down until its plates no longer fit:
+// the message names the section and the plate rule, the section before
+// stays chosen, shown and computed, and the keys go on working.
+TEST_F(ProfileDialog, PlatesThatNoLongerFitKeepTheSectionBefore) {
+    OpenDialog();
+    ChooseRolled("HEA 320");  // h = 310: hr below 155
+    cur().Reinforced = kTrue;
+    cur().ReinfType = "PL2";
+    cur().PlateH = 150;
+    cur().PlateT = 10;
+    cur().ReinfText = "+PL150x10";
+    d->Activate();
+    ASSERT_EQ(ShownName(), QStringLiteral("HEA 320+PL150x10"));
+    const QString iy = ResultOf(QStringLiteral("  Iy ="));
+    auto* cbo = In<QComboBox>(*d, "cboEuprofile");
+    cbo->setFocus(Qt::TabFocusReason);
+    Settle();
+    services.messages.clear();
+
+    QTest::keyClick(cbo, Qt::Key_Up);  // HEA 300, h = 290: H/2 = 145
+    Settle();
+    const QString refusal = QStringLiteral(
+        "Section HEA 300: the reinforcement plates hr = 150 mm do not fit: 10 <= hr < H/2 = 145 mm.");
+    EXPECT_EQ(MessageTexts(), QStringList{refusal});
+    EXPECT_EQ(cbo->currentText(), QStringLiteral("HEA 320"));
+    EXPECT_EQ(cur().Name, "HEA 320");
+    EXPECT_FLOAT_EQ(cur().H, 310.0f);
+    EXPECT_EQ(ShownName(), QStringLiteral("HEA 320+PL150x10"));
+    EXPECT_EQ(ResultOf(QStringLiteral("  Iy =")), iy);
+    EXPECT_TRUE(d->SectionAccepted());
+
+    // The keys still work: up is refused again, down is taken.
+    QTest::keyClick(cbo, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(MessageTexts(), (QStringList{refusal, refusal}));
+    QTest::keyClick(cbo, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(cbo->currentText(), QStringLiteral("HEA 340"));
+    EXPECT_EQ(ShownName(), QStringLiteral("HEA 340+PL150x10"));
+
+    // A welded section whose height is lowered under its plates is named too.
+    services.messages.clear();
+    ChooseTab(1);
+    cur().Reinforced = kTrue;
+    cur().PlateH = 150;
+    cur().PlateT = 10;
+    TypeInto(Box("isth"), QStringLiteral("290"), Box("istb1"));
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("Section Is 290x300x15x25: the reinforcement plates hr = 150 mm do not "
+                                         "fit: 10 <= hr < H/2 = 145 mm.")});
+}
+
 // Shear buckling of "Iu" 1500 x 400 x 300 x 8 x 25 x 20, S355, eta 1.2,
 // gamma_M1 1.0: hw = 1455, lambda_w = hw / (86.4 tw eps) = 2.587;
 // chi_w = 0.83 / lambda_w (non-rigid end post) or 1.37 / (0.7 + lambda_w)
@@ -532,12 +585,18 @@ TEST_F(ProfileDialog, ImpossibleSectionsAreRefusedBeforeTheyAreAdded) {
     cur().PlateT = 10;
     ASSERT_TRUE(d->UpdateResult());
     ChooseRolled("HEB 200");  // 140 is not below 200 / 2
-    EXPECT_EQ(MessageTexts(), QStringList{" 10 < hr < H/2 "});
-    EXPECT_EQ(Results()->topLevelItemCount(), 0);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Section HEB 200: the reinforcement plates hr = 140 mm "
+                                                         "do not fit: 10 <= hr < H/2 = 100 mm.")});
+    // The plated HEB 200 never becomes the section: HEB 300 stays, and it is
+    // what Add takes.
+    EXPECT_EQ(cur().Name, "HEB 300");
+    EXPECT_GT(Results()->topLevelItemCount(), 0);
     services.messages.clear();
     Click("addtoDBIu");
-    EXPECT_EQ(MessageTexts(), QStringList{" 10 < hr < H/2 "});
-    EXPECT_EQ(lib().count(), 3);
+    EXPECT_TRUE(services.messages.empty());
+    ASSERT_EQ(lib().count(), 4);
+    EXPECT_EQ(lib()[3].Name, "HEB 300");
+    EXPECT_FLOAT_EQ(lib()[3].H, 300.0f);
 }
 
 // A value refused by its box is not computed with, nor added, when the

@@ -3,11 +3,10 @@
 // one window at a time.
 #include <QPointer>
 #include <QRect>
-#include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "model/model.h"
+#include "screen_fit.h"
 
 namespace tavrik::ui {
 
@@ -19,20 +18,7 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 // Keeps a window within the free area of its screen: a window larger than
 // the area (the detailed results are designed 1054 pixels wide) takes the
 // area's size, its frame included, and a window beyond an edge moves in.
-inline void FitOnScreen(QWidget& w) {
-    const QScreen* s = w.screen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    const QSize frame = w.frameGeometry().size() - w.size();
-    const QSize fits = w.size().boundedTo(area.size() - frame);
-    if (fits != w.size()) w.resize(fits);
-    QRect f = w.frameGeometry();
-    f.moveRight(std::min(f.right(), area.right()));
-    f.moveBottom(std::min(f.bottom(), area.bottom()));
-    f.moveLeft(std::max(f.left(), area.left()));
-    f.moveTop(std::max(f.top(), area.top()));
-    if (f.topLeft() != w.frameGeometry().topLeft()) w.move(f.topLeft());
-}
+inline void FitOnScreen(QWidget& w) { FitOnItsScreen(w); }
 
 // Shows the window of `window`, made for `m` when there is none (or the one
 // there shows another model) and fitted to the screen, else brought forward
