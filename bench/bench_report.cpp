@@ -1,8 +1,8 @@
-// One copy of the printed report on the recording surface (the core's own
-// page: every text and line kept as an item of a list) after a whole run of
-// the long runway: 30 spans, two independent cranes, every overhead-crane
-// fatigue detail selected. The printer adds the rasterising and the PDF
-// writing; the window tests time a whole report into a PDF file.
+// A whole printed report of the long runway (30 spans, two cranes, every
+// fatigue detail) on the recording surface: the input blocks with their
+// sketches, the diagrams with their measuring, the result blocks. The
+// printer itself adds the rasterising into the PDF or printer stream; the
+// window tests time the full report into a PDF file.
 #include <benchmark/benchmark.h>
 
 #include "analysis/calculation.h"
@@ -16,41 +16,38 @@ using namespace tavrik;
 
 namespace {
 
-// The runway calculated once; false when the tables or the run fail.
-bool CalculatedRunway(Model& m) {
-    if (!bench::PrepareRunway(m)) return false;
+void Runway_Report(benchmark::State& state, Integer scope) {
+    Model m;
+    if (!bench::PrepareRunway(m)) {
+        state.SkipWithError("tables not found");
+        return;
+    }
     RunOptions options;
     RegisterDesignChecks(options);
     RegisterFatigue(options);
-    return RunCalculation(m, nullptr, options).ok;
-}
-
-void ReportCopy(benchmark::State& state, Integer scope) {
-    static Model m;
-    static const bool ready = CalculatedRunway(m);
-    if (!ready) {
-        state.SkipWithError("runway could not be calculated");
+    const RunOutcome out = RunCalculation(m, nullptr, options);
+    if (!out.ok) {
+        state.SkipWithError(out.message.c_str());
         return;
     }
     m.Status.PrintScope = scope;
     const FixedClock clock("13.12.2026", 9, 5);
-    // A4 at 600 dpi less the margins, with characters and lines of an
-    // 8-point face.
+    std::size_t items = 0;
     for (auto _ : state) {
-        RecordingSurface page(4800, 6800, 600, 38, 77);
+        // An A4 page at 600 dpi, with the metrics of an 8-point line.
+        RecordingSurface page(4724, 6803, 600, 55, 77);
         Report r{m, page, clock, "Tavrik EC"};
-        if (scope == 3)
-            PrintReportAll(r);
-        else
-            PrintReportSelected(r);
-        benchmark::DoNotOptimize(page.Items().size());
+        if (scope == 3) PrintReportAll(r);
+        else PrintReportSelected(r);
+        items = page.Items().size();
+        benchmark::DoNotOptimize(items);
     }
+    state.counters["items"] = static_cast<double>(items);
 }
-
-void Report_FullCopy(benchmark::State& state) { ReportCopy(state, 3); }
-void Report_CompressedCopy(benchmark::State& state) { ReportCopy(state, 4); }
 
 }  // namespace
 
-BENCHMARK(Report_FullCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Report_CompressedCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Runway_Report, Full, Integer{3})->Name("Report/Runway30x12m_TwoCranes/Full")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runway_Report, Compressed, Integer{4})
+    ->Name("Report/Runway30x12m_TwoCranes/Compressed")
+    ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #include "section_pictures.h"
 
+#include "diagrams/section_sketch.h"
+#include "picture_box.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -60,26 +63,6 @@ void Extension(QPainter& p, QPointF a, QPointF b) {
     p.restore();
 }
 
-// Arrows from outside pointing at the two faces of a thin part (x1 < x2 on a
-// horizontal line, or y1 < y2 on a vertical one).
-void ThicknessArrowsH(QPainter& p, double x1, double x2, double y, double len = 16) {
-    p.save();
-    p.setPen(QPen(kDimension, 1));
-    p.drawLine(QPointF(x1 - len, y), QPointF(x2 + len, y));
-    ArrowHead(p, QPointF(x1 - len, y), QPointF(x1, y));
-    ArrowHead(p, QPointF(x2 + len, y), QPointF(x2, y));
-    p.restore();
-}
-
-void ThicknessArrowsV(QPainter& p, double x, double y1, double y2, double len = 14) {
-    p.save();
-    p.setPen(QPen(kDimension, 1));
-    p.drawLine(QPointF(x, y1 - len), QPointF(x, y2 + len));
-    ArrowHead(p, QPointF(x, y1 - len), QPointF(x, y1));
-    ArrowHead(p, QPointF(x, y2 + len), QPointF(x, y2));
-    p.restore();
-}
-
 // Text centred on a point.
 void Label(QPainter& p, QPointF centre, const QString& text, double px = 14, bool italic = true,
            QColor colour = kDimension) {
@@ -101,16 +84,6 @@ void LabelLeft(QPainter& p, QPointF at, const QString& text, double px = 14, boo
     p.restore();
 }
 
-void Circled(QPainter& p, QPointF centre, const QString& text) {
-    p.save();
-    p.setPen(QPen(kOutline, 1));
-    p.setBrush(Qt::white);
-    p.drawEllipse(centre, 10, 10);
-    p.setFont(LabelFont(14, false));
-    p.drawText(QRectF(centre.x() - 10, centre.y() - 10, 20, 20), Qt::AlignCenter, text);
-    p.restore();
-}
-
 void AxisLine(QPainter& p, QPointF a, QPointF b) {
     p.save();
     QPen pen(kAxis, 0.9, Qt::DashDotLine);
@@ -121,236 +94,46 @@ void AxisLine(QPainter& p, QPointF a, QPointF b) {
 
 // --- I-sections ----------------------------------------------------------------
 
-enum class Flanges { Parallel, Tapered };
-
-struct ISection {
-    double h, b1, b2, tf1, tf2, tw;
-    double r = 0;             // root fillet of rolled sections
-    Flanges flanges = Flanges::Parallel;
-    bool welded = false;      // small weld fillets at the web
-    bool mono = false;        // b1, b2, tf1, tf2 named separately
-    bool plates = false;      // two plates hanging from the top flange tips
-    double hr = 0, tr = 0;    // plate height and thickness
-};
-
-// Outline with the section's top at y = 0, web centre at x = 0.
-QPainterPath SectionPath(const ISection& s) {
-    const double h = s.h, w = s.tw / 2, b1 = s.b1 / 2, b2 = s.b2 / 2;
+// The small pictures below draw the section outline the section pictures use.
+QPainterPath SectionPath(const SectionShape& s) {
+    QPolygonF poly;
+    for (const DrawPoint& pt : SectionOutline(s)) poly << QPointF(pt.x, pt.y);
     QPainterPath path;
-    if (s.flanges == Flanges::Tapered) {
-        // Inner flange faces sloping to the tips, as on IPN sections.
-        const double tip1 = s.tf1 * 0.55, root1 = s.tf1 * 1.35;
-        const double tip2 = s.tf2 * 0.55, root2 = s.tf2 * 1.35;
-        const double r = s.r;
-        path.moveTo(-b1, 0);
-        path.lineTo(b1, 0);
-        path.lineTo(b1, tip1);
-        path.lineTo(w + r, root1);
-        path.quadTo(w, root1, w, root1 + r);
-        path.lineTo(w, h - root2 - r);
-        path.quadTo(w, h - root2, w + r, h - root2);
-        path.lineTo(b2, h - tip2);
-        path.lineTo(b2, h);
-        path.lineTo(-b2, h);
-        path.lineTo(-b2, h - tip2);
-        path.lineTo(-w - r, h - root2);
-        path.quadTo(-w, h - root2, -w, h - root2 - r);
-        path.lineTo(-w, root1 + r);
-        path.quadTo(-w, root1, -w - r, root1);
-        path.lineTo(-b1, tip1);
-        path.closeSubpath();
-        return path;
-    }
-    const double r = s.r;
-    path.moveTo(-b1, 0);
-    path.lineTo(b1, 0);
-    path.lineTo(b1, s.tf1);
-    path.lineTo(w + r, s.tf1);
-    if (r > 0) path.quadTo(w, s.tf1, w, s.tf1 + r);
-    path.lineTo(w, h - s.tf2 - r);
-    if (r > 0) path.quadTo(w, h - s.tf2, w + r, h - s.tf2);
-    path.lineTo(b2, h - s.tf2);
-    path.lineTo(b2, h);
-    path.lineTo(-b2, h);
-    path.lineTo(-b2, h - s.tf2);
-    path.lineTo(-w - r, h - s.tf2);
-    if (r > 0) path.quadTo(-w, h - s.tf2, -w, h - s.tf2 - r);
-    path.lineTo(-w, s.tf1 + r);
-    if (r > 0) path.quadTo(-w, s.tf1, -w - r, s.tf1);
-    path.lineTo(-b1, s.tf1);
+    path.addPolygon(poly);
     path.closeSubpath();
     return path;
 }
 
-void WeldFillets(QPainter& p, const ISection& s) {
-    const double w = s.tw / 2, a = 4;
+void WeldFillets(QPainter& p, const SectionShape& s) {
     p.save();
     p.setPen(QPen(kOutline, 0.8));
     p.setBrush(kOutline);
-    for (int side : {-1, 1}) {
-        QPolygonF top, bottom;
-        top << QPointF(side * w, s.tf1) << QPointF(side * (w + a), s.tf1) << QPointF(side * w, s.tf1 + a);
-        bottom << QPointF(side * w, s.h - s.tf2) << QPointF(side * (w + a), s.h - s.tf2)
-               << QPointF(side * w, s.h - s.tf2 - a);
-        p.drawPolygon(top);
-        p.drawPolygon(bottom);
+    for (const auto& triangle : WeldFilletTriangles(s)) {
+        QPolygonF t;
+        for (const DrawPoint& pt : triangle) t << QPointF(pt.x, pt.y);
+        p.drawPolygon(t);
     }
     p.restore();
 }
 
-// Height of the elastic centroid above the underside, from the drawn shape.
-double CentroidFromBottom(const ISection& s) {
-    const double hw = s.h - s.tf1 - s.tf2;
-    double a = s.b1 * s.tf1 + s.b2 * s.tf2 + hw * s.tw;
-    double m = s.b1 * s.tf1 * (s.h - s.tf1 / 2) + s.b2 * s.tf2 * s.tf2 / 2 + hw * s.tw * (s.tf2 + hw / 2);
-    if (s.plates) {
-        const double ap = 2 * s.hr * s.tr;
-        m += ap * (s.h - s.tf1 / 2 - s.hr / 2);
-        a += ap;
+// A section picture drawn by the core's procedure on an image of the
+// screen's density, so that the dialogs and the printed report show the same
+// drawing.
+QPixmap SectionPicture(const std::string& name, double dpr) {
+    const SketchSize size = SectionPictureSize(name);
+    QImage img(static_cast<int>(std::ceil(size.width * dpr)), static_cast<int>(std::ceil(size.height * dpr)),
+               QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(96.0 * dpr / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    {
+        PainterSurface surface(img);
+        DrawSectionPicture(surface, name, 0, 0, img.width(), img.height());
     }
-    return m / a;
-}
-
-// The section pictures are drawn in these units and shown at this scale.
-constexpr double kSectionScale = 0.8;
-
-// Draws the section with its dimension names; the canvas fits the drawing.
-QPixmap DrawSection(const ISection& s, double dpr) {
-    const double plateOut = s.b1 / 2 + (s.plates ? s.tr : 0);  // outer face of a plate
-    const double halfWidth = std::max(plateOut, s.b2 / 2);
-    // Margins: h (and hr) on the left, b above, b2 below, ez and Y on the right.
-    const double left = s.plates ? 84 : 60, top = 44, bottom = s.mono ? 50 : 36, right = 84;
-    const double width = left + 2 * halfWidth + right, height = top + s.h + bottom;
-
-    QPixmap pm(static_cast<int>(std::ceil(width * kSectionScale * dpr)),
-               static_cast<int>(std::ceil(height * kSectionScale * dpr)));
+    QPixmap pm = QPixmap::fromImage(img);
     pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSectionScale, kSectionScale);
-    p.translate(left + halfWidth, top);  // web centre, top of the section
-
-    // Section.
-    p.setPen(QPen(kOutline, 1.3));
-    p.setBrush(kSteel);
-    p.drawPath(SectionPath(s));
-    if (s.welded) WeldFillets(p, s);
-    if (s.plates) {
-        p.setPen(QPen(kOutline, 1.2));
-        p.setBrush(kPlate);
-        for (int side : {-1, 1}) {
-            const double xi = side > 0 ? s.b1 / 2 : -s.b1 / 2 - s.tr;
-            p.drawRect(QRectF(xi, s.tf1 / 2, s.tr, s.hr));
-        }
-    }
-    const double xL = -halfWidth, xR = halfWidth;
-    const double labelPx = 16;
-
-    // h, on the left (outside the plate height hr when there are plates).
-    const double hx = xL - (s.plates ? 46 : 28);
-    Extension(p, QPointF(-s.b1 / 2 - 4, 0), QPointF(hx - 6, 0));
-    Extension(p, QPointF(-s.b2 / 2 - 4, s.h), QPointF(hx - 6, s.h));
-    Dimension(p, QPointF(hx, 0), QPointF(hx, s.h));
-    Label(p, QPointF(hx - 12, s.h * 0.5), QStringLiteral("h"), labelPx);
-
-    // b or b1, above.
-    const double by = -22;
-    Extension(p, QPointF(-s.b1 / 2, -4), QPointF(-s.b1 / 2, by - 6));
-    Extension(p, QPointF(s.b1 / 2, -4), QPointF(s.b1 / 2, by - 6));
-    Dimension(p, QPointF(-s.b1 / 2, by), QPointF(s.b1 / 2, by));
-    Label(p, QPointF(s.b1 * 0.2, by - 11), s.mono ? QStringLiteral("b1") : QStringLiteral("b"), labelPx);
-
-    // b2, below.
-    if (s.mono) {
-        const double b2y = s.h + 22;
-        Extension(p, QPointF(-s.b2 / 2, s.h + 4), QPointF(-s.b2 / 2, b2y + 6));
-        Extension(p, QPointF(s.b2 / 2, s.h + 4), QPointF(s.b2 / 2, b2y + 6));
-        Dimension(p, QPointF(-s.b2 / 2, b2y), QPointF(s.b2 / 2, b2y));
-        Label(p, QPointF(-s.b2 * 0.25, b2y + 12), QStringLiteral("b2"), labelPx);
-    }
-
-    // Flange thicknesses: arrows near the left flange tips.
-    const double tfx = -s.b1 / 2 + 14;
-    ThicknessArrowsV(p, tfx, 0, s.flanges == Flanges::Tapered ? s.tf1 * 0.9 : s.tf1, 12);
-    LabelLeft(p, QPointF(tfx + 5, s.tf1 + 22), s.mono ? QStringLiteral("tf1") : QStringLiteral("tf"), labelPx);
-    if (s.mono) {
-        const double tf2x = -s.b2 / 2 + 14;
-        ThicknessArrowsV(p, tf2x, s.h - s.tf2, s.h, 12);
-        LabelLeft(p, QPointF(tf2x + 5, s.h - s.tf2 - 22), QStringLiteral("tf2"), labelPx);
-    }
-
-    // Web thickness, below mid-height.
-    const double twy = s.h * 0.64;
-    ThicknessArrowsH(p, -s.tw / 2, s.tw / 2, twy, 16);
-    LabelLeft(p, QPointF(s.tw / 2 + 18, twy - 11), QStringLiteral("tw"), labelPx);
-
-    // Root radius of a rolled section: a leader to the upper right fillet.
-    if (s.r > 0) {
-        const double root = s.flanges == Flanges::Tapered ? s.tf1 * 1.35 : s.tf1;
-        const QPointF fillet(s.tw / 2 + s.r * 0.3, root + s.r * 0.3);
-        const QPointF end(s.tw / 2 + 28, root + 32);
-        p.save();
-        p.setPen(QPen(kDimension, 1));
-        p.drawLine(end, fillet);
-        ArrowHead(p, end, fillet, 5);
-        p.restore();
-        LabelLeft(p, QPointF(end.x() + 2, end.y() + 5), QStringLiteral("r"), labelPx);
-    }
-
-    // Plates: hr beside the left plate, tr across the right one near its foot.
-    if (s.plates) {
-        const double top1 = s.tf1 / 2, foot = s.tf1 / 2 + s.hr;
-        const double hrx = -plateOut - 16;
-        Extension(p, QPointF(-plateOut - 3, top1), QPointF(hrx - 6, top1));
-        Extension(p, QPointF(-plateOut - 3, foot), QPointF(hrx - 6, foot));
-        Dimension(p, QPointF(hrx, top1), QPointF(hrx, foot));
-        Label(p, QPointF(hrx - 11, top1 + s.hr * 0.55), QStringLiteral("hr"), labelPx);
-        const double ty = foot - 14;
-        ThicknessArrowsH(p, s.b1 / 2, plateOut, ty, 12);
-        LabelLeft(p, QPointF(plateOut + 8, ty - 10), QStringLiteral("tr"), labelPx);
-    }
-
-    // Centroid, axes and ez.
-    const double ez = CentroidFromBottom(s);
-    const double yc = s.h - ez;
-    const double ezx = xR + 26;
-    AxisLine(p, QPointF(xL - 10, yc), QPointF(ezx + 18, yc));
-    Label(p, QPointF(ezx + 30, yc - 1), QStringLiteral("Y"), labelPx, false, kAxis);
-    AxisLine(p, QPointF(0, -38), QPointF(0, s.h + (s.mono ? 40 : 26)));
-    Label(p, QPointF(11, s.h + (s.mono ? 40 : 26)), QStringLiteral("Z"), labelPx, false, kAxis);
-    Extension(p, QPointF(s.b2 / 2 + 4, s.h), QPointF(ezx + 6, s.h));
-    Dimension(p, QPointF(ezx, yc), QPointF(ezx, s.h));
-    LabelLeft(p, QPointF(ezx + 5, (yc + s.h) / 2), QStringLiteral("ez"), labelPx);
-
-    // Flange numbers: 1 the top flange, 2 the bottom flange.
-    Circled(p, QPointF(plateOut + 16, -14), QStringLiteral("1"));
-    Circled(p, QPointF(s.b2 / 2 + 16, s.h + 14), QStringLiteral("2"));
     return pm;
-}
-
-ISection RolledShape(const QString& series) {
-    ISection s{};
-    if (series == QLatin1String("HEA")) s = {170, 196, 196, 12, 12, 8, 13};
-    else if (series == QLatin1String("HEB")) s = {190, 190, 190, 17, 17, 11, 14};
-    else if (series == QLatin1String("HEM")) s = {205, 194, 194, 26, 26, 16, 14};
-    else if (series == QLatin1String("IPE")) s = {210, 106, 106, 11, 11, 7, 10};
-    else s = {210, 96, 96, 13, 13, 8, 5, Flanges::Tapered};
-    return s;
-}
-
-ISection WeldedShape(bool mono) {
-    if (mono) return {205, 180, 124, 15, 20, 8, 0, Flanges::Parallel, true, true};
-    return {205, 180, 180, 16, 16, 8, 0, Flanges::Parallel, true, false};
-}
-
-QPixmap SectionPicture(ISection s, bool plates, double dpr) {
-    if (plates) {
-        s.plates = true;
-        s.tr = 7;
-        s.hr = s.h * 0.36;
-    }
-    return DrawSection(s, dpr);
 }
 
 // --- load levels, end posts, plate options, rails, icons ------------------------
@@ -370,7 +153,7 @@ QPixmap LoadLevelsPicture(double dpr) {
     p.scale(k, k);
     // Section with a rail, shear centre a little above mid-height (larger top
     // flange), as on a crane girder.
-    ISection s{120, 96, 70, 10, 9, 6, 0, Flanges::Parallel, true, true};
+    SectionShape s{120, 96, 70, 10, 9, 6, 0, false, true, true};
     const double x0 = 66, rail = 22, top = 22 + rail;
     p.translate(x0, top);
     p.setPen(QPen(kOutline, 1.2));
@@ -447,7 +230,7 @@ QPixmap ReinforcementOptionPicture(int kind, double dpr) {
     QPixmap pm = Canvas(132, 132, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    ISection s{84, 76, 76, 8, 8, 5, 0, Flanges::Parallel, true, false};
+    SectionShape s{84, 76, 76, 8, 8, 5, 0, false, true, false};
     p.translate(66, 18);
     p.setPen(QPen(kOutline, 1.2));
     p.setBrush(kSteel);
@@ -577,7 +360,7 @@ QPixmap Icon(const QString& name, double dpr) {
         p.setBrush(QColor(40, 150, 80));
         p.drawPolygon(a);
     } else if (name == QLatin1String("IconReinforce")) {
-        ISection s{18, 16, 16, 3, 3, 2, 0};
+        SectionShape s{18, 16, 16, 3, 3, 2, 0};
         p.translate(12, 3);
         p.setPen(QPen(kOutline, 0.8));
         p.setBrush(kSteel);
@@ -597,17 +380,7 @@ double DevicePixelRatio() {
 
 QPixmap Make(const QString& name) {
     const double dpr = DevicePixelRatio();
-    static const char* const kRolled[] = {"HEA", "HEB", "HEM", "IPE", "IPN"};
-    for (const char* series : kRolled) {
-        const QString base = QStringLiteral("pic") + QLatin1String(series);
-        if (name == base) return SectionPicture(RolledShape(QLatin1String(series)), false, dpr);
-        if (name == base + QStringLiteral("r2"))
-            return SectionPicture(RolledShape(QLatin1String(series)), true, dpr);
-    }
-    if (name == QLatin1String("picIs")) return SectionPicture(WeldedShape(false), false, dpr);
-    if (name == QLatin1String("picIsr2")) return SectionPicture(WeldedShape(false), true, dpr);
-    if (name == QLatin1String("picIu")) return SectionPicture(WeldedShape(true), false, dpr);
-    if (name == QLatin1String("picIur2")) return SectionPicture(WeldedShape(true), true, dpr);
+    if (IsSectionPicture(name.toStdString())) return SectionPicture(name.toStdString(), dpr);
     if (name == QLatin1String("LoadLevels")) return LoadLevelsPicture(dpr);
     if (name == QLatin1String("EndPosts")) return EndPostsPicture(dpr);
     if (name == QLatin1String("ReinfNone")) return ReinforcementOptionPicture(0, dpr);

@@ -22,7 +22,11 @@ constexpr const char* kFont = "Liberation Sans";
 // Drawing in design pixels: (x, y) of the design maps to x0 + k x, y0 + k y.
 class Canvas {
 public:
-    Canvas(DrawSurface& s, double x0, double y0, double k) : s_(s), x0_(x0), y0_(y0), k_(k) {}
+    // One design pixel is kx units across and ky units down (the same on a
+    // screen; a printed box may stretch the picture).
+    Canvas(DrawSurface& s, double x0, double y0, double kx, double ky)
+        : s_(s), x0_(x0), y0_(y0), kx_(kx), ky_(ky) {}
+    Canvas(DrawSurface& s, double x0, double y0, double k) : Canvas(s, x0, y0, k, k) {}
 
     DrawSurface& surface() { return s_; }
 
@@ -61,7 +65,7 @@ public:
     void Circle(double cx, double cy, double r, bool fill = false, tavrik::Colour c = kWhite) {
         s_.SetFillColour(c);
         s_.SetFilled(fill);
-        s_.Circle(X(cx), Y(cy), r * k_);
+        s_.Circle(X(cx), Y(cy), r * kx_);
         s_.SetFilled(false);
     }
     // Line with an arrowhead at (x2, y2).
@@ -99,7 +103,7 @@ public:
     }
     double TextWidth(const std::string& t, double sizePx, bool bold = false, bool italic = false) {
         Font(sizePx, bold, italic);
-        return k_ > 0 ? s_.TextWidth(t) / k_ : 0;
+        return kx_ > 0 ? s_.TextWidth(t) / kx_ : 0;
     }
     // A detail mark: the text with a leader to the point it names.
     void Mark(double tx, double ty, const std::string& t, double px, double py) {
@@ -113,21 +117,26 @@ public:
         Colour(kBlack);
     }
 
-    double X(double x) const { return x0_ + k_ * x; }
-    double Y(double y) const { return y0_ + k_ * y; }
+    double X(double x) const { return x0_ + kx_ * x; }
+    double Y(double y) const { return y0_ + ky_ * y; }
 
 private:
     // Font sizes are design pixels; the surface wants points on its device.
+    // A stretched picture takes the smaller of its two stretches, so that
+    // texts keep to the room the design gives them.
     void Font(double sizePx, bool bold, bool italic) {
         double pt = sizePx * 72.0 / 96.0;
-        const double sw = s_.ScaleWidth();
-        if (sw != 0 && s_.DotsPerInchX() > 0)
-            pt = sizePx * k_ * std::abs(s_.PixelWidth() / sw) / s_.DotsPerInchX() * 72.0;
+        const double sw = s_.ScaleWidth(), sh = s_.ScaleHeight();
+        if (sw != 0 && sh != 0 && s_.DotsPerInchX() > 0 && s_.DotsPerInchY() > 0) {
+            const double inchX = kx_ * std::abs(s_.PixelWidth() / sw) / s_.DotsPerInchX();
+            const double inchY = ky_ * std::abs(s_.PixelHeight() / sh) / s_.DotsPerInchY();
+            pt = sizePx * std::min(inchX, inchY) * 72.0;
+        }
         s_.SetFont(kFont, pt, bold, italic, false);
     }
 
     DrawSurface& s_;
-    double x0_, y0_, k_;
+    double x0_, y0_, kx_, ky_;
     tavrik::Colour fore_ = kBlack;
 };
 
@@ -874,8 +883,16 @@ const Table& TableOf(CategoryPicture p) {
 }  // namespace
 
 void DrawFatigueSketchOverhead(DrawSurface& s, double x0, double y0, double unit) {
+    DrawFatigueSketchOverheadInBox(s, x0, y0, unit * kFatigueSketchWidth, unit * kFatigueSketchHeight);
+}
+
+void DrawFatigueSketchMonorail(DrawSurface& s, double x0, double y0, double unit) {
+    DrawFatigueSketchMonorailInBox(s, x0, y0, unit * kFatigueSketchWidth, unit * kFatigueSketchHeight);
+}
+
+void DrawFatigueSketchOverheadInBox(DrawSurface& s, double x, double y, double width, double height) {
     Reset(s);
-    Canvas c(s, x0, y0, unit);
+    Canvas c(s, x, y, width / kFatigueSketchWidth, height / kFatigueSketchHeight);
     c.Area(0, 0, kFatigueSketchWidth, kFatigueSketchHeight, kWhite);
     c.Colour(kBlack);
     OverheadSection(c);
@@ -884,9 +901,9 @@ void DrawFatigueSketchOverhead(DrawSurface& s, double x0, double y0, double unit
     Reset(s);
 }
 
-void DrawFatigueSketchMonorail(DrawSurface& s, double x0, double y0, double unit) {
+void DrawFatigueSketchMonorailInBox(DrawSurface& s, double x, double y, double width, double height) {
     Reset(s);
-    Canvas c(s, x0, y0, unit);
+    Canvas c(s, x, y, width / kFatigueSketchWidth, height / kFatigueSketchHeight);
     c.Area(0, 0, kFatigueSketchWidth, kFatigueSketchHeight, kWhite);
     c.Colour(kBlack);
     MonorailSection(c);

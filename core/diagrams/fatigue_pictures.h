@@ -16,6 +16,10 @@ inline constexpr int kFatigueSketchHeight = 190;
 // picture in pixel scale).
 void DrawFatigueSketchOverhead(DrawSurface& s, double x0, double y0, double unit = 1.0);
 void DrawFatigueSketchMonorail(DrawSurface& s, double x0, double y0, double unit = 1.0);
+// The same sketches stretched into a box of the surface's scale (the printed
+// report's detail block); their proportions follow the box.
+void DrawFatigueSketchOverheadInBox(DrawSurface& s, double x, double y, double width, double height);
+void DrawFatigueSketchMonorailInBox(DrawSurface& s, double x, double y, double width, double height);
 
 // The reference pictures, each an excerpt of a detail-category table of
 // EN 1993-1-9, chapter 8.

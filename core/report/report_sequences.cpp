@@ -1,28 +1,164 @@
 #include "report/report_sequences.h"
 
+#include "diagrams/beam_sketch.h"
+#include "diagrams/fls_bottom_flange.h"
+#include "diagrams/fls_reactions.h"
+#include "diagrams/fls_stress_ranges.h"
+#include "diagrams/sls_diagrams.h"
+#include "diagrams/uls_diagrams.h"
+#include "fatigue/fatigue_block.h"
+#include "report/crane_block.h"
+#include "report/diagram_extent.h"
+#include "report/fatigue_details_block.h"
 #include "report/fatigue_results.h"
+#include "report/general_data.h"
+#include "report/ltb_block.h"
+#include "report/profile_block.h"
 #include "report/results_compressed.h"
 #include "report/results_uls_sls.h"
+#include "tables/table_reads.h"
 
 namespace tavrik {
 
-void PrintReportAll(Report& r) {
+namespace {
+
+constexpr double kSketchScale = 1400;
+constexpr double kResultScale = 2000;
+
+bool Overhead(const Report& r) { return r.m.Project.CraneType == 1; }
+bool LoadsInY(const Report& r) { return IsTrue(r.m.Project.LoadsInY); }
+
+// Whether the page holds more than its header and the half line under it:
+// output that does not fit goes to a new page only then, since a new page
+// would give it no more room.
+bool PageInUse(const Report& r) { return r.m.Work.PrintPosY > 9.45F; }
+
+// A new page in the middle of the diagrams: the header on the text grid,
+// half a line of room, then the diagram scale again.
+void BreakBeforeDiagrams(Report& r, double height) {
+    UseTextGrid(r);
+    NewReportPage(r);
+    r.m.Work.PrintPosY += 0.5F;
+    UseDiagramScale(r, height);
+}
+
+// Places a diagram of the group in the scale of `height` units; a diagram
+// that would reach below the page goes on a new page, unless the page holds
+// nothing yet but its header.
+void Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
+    const WorkingSet& w = r.m.Work;
+    const double y0 = static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
+    if (PageInUse(r) && DiagramBottom(r, y0, draw) > height) BreakBeforeDiagrams(r, height);
+    PlaceDiagram(r, height, fraction, draw);
+}
+
+// The lines the results take from PrintPosY on; a new page first when they
+// would reach below the page.
+void RoomForResults(Report& r, int lines) {
+    WorkingSet& w = r.m.Work;
+    if (static_cast<double>(w.PrintPosY) + lines <= w.LinesPerPage || !PageInUse(r)) return;
+    NewReportPage(r);
+    w.PrintPosY += 0.5F;
+}
+
+int SelectedFatigueDetails(const Report& r) {
+    const FatigueBlockRec& b = Overhead(r) ? r.m.Project.FatigueBlockOverhead : r.m.Project.FatigueBlockMonorail;
+    int n = 0;
+    for (int k = 1; k <= 6; ++k) n += DetailChecked(b, k) ? 1 : 0;
+    return n;
+}
+
+// Lines of the ULS and SLS results: heading, "ULS", four rows, the von Mises
+// row of a monorail, and with SLS its heading and one or two rows.
+int UlsSlsLines(const Report& r) {
+    int n = 6 + (Overhead(r) ? 0 : 1);
+    if (r.m.Status.PrintScope > 1) n += 2 + (LoadsInY(r) ? 1 : 0);
+    return n;
+}
+
+// Header of page 1, the input blocks and the page-break test.
+void InputPart(Report& r, bool fatigueDetails) {
+    WorkingSet& w = r.m.Work;
     SetUpReportPage(r);
-    AdvanceLines(r, 0.5);
+    PrintGeneralData(r);
+    PrintCraneAndLoadCombinations(r);
+    w.PrintPosY += 0.5F;
+    PrintProfileData(r);
+    w.PrintPosY += 8.5F;
+    ClosingRule(r);
+    PrintLateralTorsionalBuckling(r);
+    if (fatigueDetails) Overhead(r) ? PrintFatigueDetailsOverheadCrane(r) : PrintFatigueDetailsMonorail(r);
+    w.PrintPosY += 1.5F;
+    PageBreakTest(r);
+}
+
+// The beam data sketch and the ULS vertical-bending diagram.
+void FirstDiagramGroup(Report& r) {
+    UseDiagramScale(r, kSketchScale);
+    Diagram(r, kSketchScale, 0.075, Overhead(r) ? DrawBeamDataOverheadCrane : DrawBeamDataMonorail);
+    Diagram(r, kSketchScale, 0.15, DrawULSMyVz);
+}
+
+}  // namespace
+
+void PrintReportAll(Report& r) {
+    WorkingSet& w = r.m.Work;
+    InputPart(r, true);
+    FirstDiagramGroup(r);
+
+    UseDiagramScale(r, kResultScale);
+    Diagram(r, kResultScale, 0.051, DrawSLSUz);
+    if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, DrawSLSUy);
+
+    // The fatigue diagrams always start a page of their own; its header
+    // keeps the diagrams' typeface.
+    UseTextGrid(r);
+    NewReportPage(r);
+    w.PrintPosY += 0.5F;
+    UseDiagramScale(r, kResultScale);
+    Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
+    Diagram(r, kResultScale, 0.052, DrawFLSStressRangeBottomFlangeCrane1);
+    Diagram(r, kResultScale, 0.052, DrawFLSShearRangeWebCrane1);
+    Diagram(r, kResultScale, 0.072, DrawFLSReactions);
+
+    UseTextGrid(r);
+    w.PrintPosY += 0.5F;
+    RoomForResults(r, UlsSlsLines(r) + 1 + SelectedFatigueDetails(r));
     PrintResultsULSSLS(r);
-    if (r.m.Project.CraneType == 1)
-        PrintFatigueResultsOverheadCrane(r);
-    else
-        PrintFatigueResultsMonorail(r);
+    Overhead(r) ? PrintFatigueResultsOverheadCrane(r) : PrintFatigueResultsMonorail(r);
 }
 
 void PrintReportSelected(Report& r) {
-    SetUpReportPage(r);
-    AdvanceLines(r, 0.5);
-    if (r.m.Status.PrintScope == 4)
+    WorkingSet& w = r.m.Work;
+    const Integer scope = r.m.Status.PrintScope;
+    InputPart(r, scope == 4);
+    FirstDiagramGroup(r);
+
+    if (scope == 2) {
+        UseDiagramScale(r, kResultScale);
+        Diagram(r, kResultScale, 0.05, DrawSLSUz);
+        if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, DrawSLSUy);
+    } else if (scope == 4) {
+        UseDiagramScale(r, kResultScale);
+        // The deflection of the greater ratio; without horizontal loads the
+        // vertical one, as the results' SLS row.
+        const ResultsRec& R = r.m.Results;
+        const bool vertical =
+            !LoadsInY(r) || RatioAbove(RatioOf(CellAt(R.DefZGov, 3)), RatioOf(CellAt(R.DefYGov, 3)));
+        Diagram(r, kResultScale, 0.052, vertical ? DrawSLSUz : DrawSLSUy);
+        Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
+        Diagram(r, kResultScale, 0.05, DrawFLSShearRangeWebCrane1);
+    }
+
+    UseTextGrid(r);
+    w.PrintPosY += 0.5F;
+    if (scope == 4) {
+        RoomForResults(r, 7);
         PrintResultsCompressed(r);
-    else
+    } else {
+        RoomForResults(r, UlsSlsLines(r));
         PrintResultsULSSLS(r);
+    }
 }
 
 }  // namespace tavrik

@@ -1,13 +1,22 @@
 #pragma once
-// One copy of a printed report on the page: PrintReportAll the full report
-// ("Print ULS+SLS+FLS"), PrintReportSelected the report of the other scopes
-// as the model's PrintScope says. Each starts with the page set-up; neither
-// ends the printer's document.
+// The four printed reports, one copy each: page set-up and header, the input
+// blocks, the single page-break test, the diagrams of the scope in the
+// diagram scale, and the result blocks.
+//
+// Beyond the fixed page sequence, no output is left below the printable
+// area: a diagram whose frame would run off the page, or a results part that
+// would, starts a new page with its header first. When everything fits the
+// pages are exactly the fixed sequence.
 #include "report/report_grid.h"
 
 namespace tavrik {
 
+// "Print ULS+SLS+FLS": two pages, three when the input part passes 0.85 of
+// the page.
 void PrintReportAll(Report& r);
+// "Print ULS", "Print ULS+SLS" and "Print Compressed" by the model's
+// PrintScope (1, 2, 4): one page, two when the input part passes 0.85 of the
+// page.
 void PrintReportSelected(Report& r);
 
 }  // namespace tavrik

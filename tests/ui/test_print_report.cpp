@@ -16,23 +16,13 @@
 #include "report/printer_surface.h"
 #include "report/qt_report_clock.h"
 #include "report/report_sequences.h"
+#include "pdf_tools.h"
 #include "window_fixture.h"
 
 namespace tavrik::ui::test {
 namespace {
 
-QString Run(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(20000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString PdfText(const QString& file) { return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}); }
-QString PdfFonts(const QString& file) { return Run(QStringLiteral("pdffonts"), {file}); }
-int PdfPages(const QString& file) {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+QString PdfFonts(const QString& file) { return RunTool(QStringLiteral("pdffonts"), {file}); }
 
 class PrintCommand : public WindowTest {
 protected:
@@ -110,7 +100,7 @@ TEST_F(PrintCommand, FullReportOfTheDefaultProjectGoesIntoAPdfFile) {
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Bold"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans(-Regular)?\\s")))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-BoldItalic"))) << fonts.toStdString();
-    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_EQ(PdfPages(file), 2);  // the fatigue diagrams and the results on page 2
 }
 
 TEST_F(PrintCommand, ThreeCopiesToPdfAreThreeFilesEachFromPageOne) {

@@ -1,0 +1,14 @@
+#pragma once
+// How far down the page a diagram reaches: its frame, and whatever it draws
+// beyond the frame (the beam sketch's list of profiles runs on below it when
+// a girder has many). Measured by drawing the diagram once on a surface that
+// keeps only the extent, with the page's scale and text metrics.
+#include "report/report_grid.h"
+
+namespace tavrik {
+
+// The lowest y, in the page's current scale, that `draw` reaches when placed
+// at (120, y0) in mode 1; y0 itself when it draws nothing.
+double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw);
+
+}  // namespace tavrik

@@ -1,0 +1,205 @@
+// The four reports printed through the real printer into PDF files and read
+// back with poppler's tools: the pages of each scope and the diagrams and
+// blocks on each page, for an overhead-crane and a monorail project, on A4
+// and on a short paper on which the input part passes 0.85 of the page.
+// Set TAVRIK_REPORT_PDF_DIR to keep the files there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "analysis/calculation.h"
+#include "checks/design_checks.h"
+#include "fatigue/fatigue_run.h"
+#include "files/table_files.h"
+#include "model/default_project.h"
+#include "report/printer_surface.h"
+#include "pdf_tools.h"
+#include "report/report_sequences.h"
+
+namespace tavrik::ui::test {
+namespace {
+
+class ReportPdf : public ::testing::Test {
+protected:
+    Model m;
+    QTemporaryDir temp;
+    QString dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+        SetDefaultProject(m);
+        const QByteArray keep = qgetenv("TAVRIK_REPORT_PDF_DIR");
+        dir = keep.isEmpty() ? temp.path() : QString::fromLocal8Bit(keep);
+    }
+    void Monorail() {
+        m.Project.CraneType = 2;
+        m.Project.LoadLevel = 4;
+        m.Project.NumCranes = 1;
+        m.Project.ConstantCraneDistance = 0;
+    }
+    void Calculate() {
+        RunOptions options;
+        RegisterDesignChecks(options);
+        RegisterFatigue(options);
+        ASSERT_TRUE(RunCalculation(m, nullptr, options).ok);
+    }
+    // One copy of the scope's report into a PDF file of that name.
+    QString Print(Integer scope, const QString& name, const std::optional<QPageSize>& paper = std::nullopt) {
+        const QString file = QDir(dir).filePath(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(paper ? *paper : QPageSize(QPageSize::A4));
+        PrinterSurface page(printer);
+        if (!page.Begin()) return {};
+        const FixedClock clock("13.12.2026", 9, 5);
+        Report r{m, page, clock, "Tavrik EC test"};
+        m.Status.PrintScope = scope;
+        if (scope == 3) PrintReportAll(r);
+        else PrintReportSelected(r);
+        page.End();
+        bottomPoints = printer.pageLayout().paintRectPoints().bottom();
+        return file;
+    }
+    double bottomPoints = 0;  // the printable area's lower edge, in points from the top
+    static QPageSize ShortPaper(double height = 170) {
+        return QPageSize(QSizeF(210, height), QPageSize::Millimeter, QStringLiteral("short"));
+    }
+};
+
+void ExpectHas(const QString& text, const QStringList& wanted) {
+    for (const QString& t : wanted) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+}
+
+void ExpectHasNot(const QString& text, const QStringList& unwanted) {
+    for (const QString& t : unwanted) EXPECT_FALSE(text.contains(t)) << t.toStdString();
+}
+
+const QString kSketch = QStringLiteral("Beam Data (mm/kN");
+const QString kUls = QStringLiteral("ULS - My/Vz/Rz (kN/kNm)");
+const QString kUz = QStringLiteral("SLS - Uz (mm)");
+const QString kUy = QStringLiteral("SLS - Uy (mm)");
+const QString kTop = QStringLiteral("FLS - stress range top flange (MPa)");
+const QString kBottom = QStringLiteral("FLS - stress range bottom flange (MPa)");
+const QString kWeb = QStringLiteral("FLS - shear stress range in web (MPa)");
+const QString kReactions = QStringLiteral("FLS - Reactions (kN) excluding lamda factor");
+const QStringList kInput = {QStringLiteral("General:"), QStringLiteral("Crane & Loadcombinations:"),
+                            QStringLiteral("Profile:"), QStringLiteral("Lateral Torsional Buckling:")};
+
+TEST_F(ReportPdf, FullReportOfTheDefaultProject) {
+    Calculate();
+    const QString file = Print(3, QStringLiteral("full.pdf"));
+    ASSERT_EQ(PdfPages(file), 2);
+    const QString one = PdfText(file, 1), two = PdfText(file, 2);
+    ExpectHas(one, kInput + QStringList{QStringLiteral("Fatigue Details:"), QStringLiteral("Overhead Crane"),
+                                        QStringLiteral("1 Rail to topflange"), kSketch, kUls, kUz, kUy});
+    ExpectHasNot(one, {kTop, QStringLiteral("Results:")});
+    ExpectHas(two, {kTop, kBottom, kWeb, kReactions, QStringLiteral("Results:"), QStringLiteral("FLS - Fatigue Control")});
+    EXPECT_TRUE(two.contains(QRegularExpression(QStringLiteral("Page:\\s+2\\b"))));
+    ExpectHasNot(two, {kUls, QStringLiteral("General:")});
+}
+
+TEST_F(ReportPdf, SelectedScopesOfTheDefaultProjectTakeOnePage) {
+    Calculate();
+    const QString uls = Print(1, QStringLiteral("uls.pdf"));
+    EXPECT_EQ(PdfPages(uls), 1);
+    const QString ulsText = PdfText(uls, 1);
+    ExpectHas(ulsText, kInput + QStringList{kSketch, kUls, QStringLiteral("Results:")});
+    ExpectHasNot(ulsText, {kUz, QStringLiteral("Fatigue Details:"), QStringLiteral("SLS - Deflection Control"),
+                           QStringLiteral("gmFf/gmMf")});
+
+    const QString sls = Print(2, QStringLiteral("uls-sls.pdf"));
+    EXPECT_EQ(PdfPages(sls), 1);
+    ExpectHas(PdfText(sls, 1), {kUls, kUz, kUy, QStringLiteral("SLS - Deflection Control")});
+
+    const QString compressed = Print(4, QStringLiteral("compressed.pdf"));
+    EXPECT_EQ(PdfPages(compressed), 1);
+    const QString c = PdfText(compressed, 1);
+    ExpectHas(c, {QStringLiteral("Fatigue Details:"), QStringLiteral("gmFf/gmMf"), kUls, kTop, kWeb,
+                  QStringLiteral("FLS - Fatigue Control")});
+    ExpectHasNot(c, {kBottom, kReactions});
+    // One deflection diagram only.
+    EXPECT_NE(c.contains(kUz), c.contains(kUy));
+}
+
+// On a paper 170 mm high the full report's input part passes 0.85 of the
+// page, on one of 130 mm also the shorter one of "Print ULS": three pages
+// for the full report, two for the other.
+TEST_F(ReportPdf, ShortPaperBreaksAfterTheInputPart) {
+    Calculate();
+    const QString full = Print(3, QStringLiteral("full-short.pdf"), ShortPaper());
+    ASSERT_EQ(PdfPages(full), 3);
+    const QString one = PdfText(full, 1);
+    ExpectHas(one, kInput + QStringList{QStringLiteral("Fatigue Details:")});
+    ExpectHasNot(one, {kSketch, kUls});
+    ExpectHas(PdfText(full, 2), {kSketch, kUls, kUz});
+    ExpectHas(PdfText(full, 3), {kTop, kBottom, kWeb, kReactions, QStringLiteral("Results:")});
+
+    const QString uls = Print(1, QStringLiteral("uls-short.pdf"), ShortPaper(130));
+    ASSERT_EQ(PdfPages(uls), 2);
+    ExpectHasNot(PdfText(uls, 1), {kUls});
+    ExpectHas(PdfText(uls, 2), {kSketch, kUls, QStringLiteral("Results:")});
+}
+
+// The lowest edge of a word on each page, in points from the page's top.
+std::vector<double> LowestWords(const QString& file) {
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    std::vector<double> lowest;
+    const QRegularExpression page(QStringLiteral("<page "));
+    const QRegularExpression word(QStringLiteral("yMax=\"([0-9.]+)\""));
+    for (const QString& part : html.split(page).mid(1)) {
+        double low = 0;
+        for (auto it = word.globalMatch(part); it.hasNext();) low = std::max(low, it.next().captured(1).toDouble());
+        lowest.push_back(low);
+    }
+    return lowest;
+}
+
+// 30 spans of 30 different profiles on A4: the profile rows push the
+// buckling and fatigue blocks down, and the beam sketch, whose list of the
+// 30 profiles runs on far below its frame, would run off page 1: the
+// diagrams start page 2. Nothing stands below the printable area.
+TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
+    ProjectRecord& p = m.Project;
+    for (int i = 1; i <= 30; ++i) {
+        p.SpanLength[i] = 5000;
+        const ProfileRec& row = m.Tables.ProfileTable[20 + i];
+        p.SpanProfile[i] = row;
+        p.SpanProfile[i].DisplayName = row.Name;
+    }
+    Calculate();
+    const QString file = Print(3, QStringLiteral("thirty-profiles.pdf"));
+    ASSERT_EQ(PdfPages(file), 3);
+    ExpectHas(PdfText(file, 1), {QStringLiteral("30 - "), QStringLiteral("Fatigue Details:")});
+    ExpectHasNot(PdfText(file, 1), {kSketch});
+    ExpectHas(PdfText(file, 2), {kSketch, kUz, kUy});  // the ULS title is crowded by 30 spans' labels
+    ExpectHas(PdfText(file, 3), {kTop, kReactions, QStringLiteral("FLS - Fatigue Control")});
+    const std::vector<double> lowest = LowestWords(file);
+    ASSERT_EQ(lowest.size(), 3U);
+    for (double y : lowest) EXPECT_LE(y, bottomPoints + 1);
+}
+
+TEST_F(ReportPdf, MonorailReports) {
+    Monorail();
+    Calculate();
+    const QString full = Print(3, QStringLiteral("monorail-full.pdf"));
+    ASSERT_EQ(PdfPages(full), 2);
+    ExpectHas(PdfText(full, 1), {QStringLiteral("Monorail"), QStringLiteral("Craneclass: S3"),
+                                  QStringLiteral("1 Edge of Support"), kSketch, kUls});
+    ExpectHasNot(PdfText(full, 1), {QStringLiteral("Rail: ")});
+    ExpectHas(PdfText(full, 2), {kTop, kBottom, kWeb, kReactions, QStringLiteral("FLS - Fatigue Control")});
+    for (Integer scope : {1, 2, 4}) {
+        const QString file = Print(scope, QStringLiteral("monorail-%1.pdf").arg(scope));
+        EXPECT_EQ(PdfPages(file), 1) << scope;
+    }
+}
+
+}  // namespace
+}  // namespace tavrik::ui::test
