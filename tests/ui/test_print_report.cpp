@@ -13,6 +13,7 @@
 #include "../../bench/bench_runway.h"
 #include "program_parts.h"
 #include "report/print_report.h"
+#include "report/page_header.h"
 #include "report/printer_surface.h"
 #include "report/qt_report_clock.h"
 #include "report/report_sequences.h"
@@ -228,6 +229,20 @@ TEST(ReportClockOnTheDesktop, MinuteBelongsToTheHourItWasReadWith) {
     });
     EXPECT_EQ(clock.Hour(), 9);
     EXPECT_EQ(clock.Minute(), 59);
+}
+
+TEST(ReportClockOnTheDesktop, HeaderTimeIsTheHourAndMinuteOfOneReading) {
+    // Readings 9:59:59, then 10:00:00: the header must print the first
+    // reading whole, never the hour of one reading with the minute of another
+    // (10:59 would be almost an hour wrong).
+    int reads = 0;
+    const QtReportClock clock(QLocale::c(), [&reads] {
+        ++reads;
+        return reads == 1 ? QDateTime(QDate(2026, 1, 1), QTime(9, 59, 59)) : QDateTime(QDate(2026, 1, 1), QTime(10, 0));
+    });
+    EXPECT_EQ(HeaderTimeText(clock), "Time: 9:59");
+    // The next header reads the clock again: 10:00.
+    EXPECT_EQ(HeaderTimeText(clock), "Time: 10:0");
 }
 
 TEST(PrinterPage, MeasuresThePrintableAreaAtThePrintersResolution) {
