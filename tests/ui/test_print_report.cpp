@@ -268,5 +268,20 @@ TEST(PrinterPage, MeasuresThePrintableAreaAtThePrintersResolution) {
     EXPECT_LT(line, 1.3 * 8.0 / 72 * printer.resolution());
 }
 
+
+TEST(PrinterPage, RulesAreWholePixelsOfThePrintersResolution) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/dev/null"));
+    ASSERT_EQ(printer.resolution(), 1200);
+    PrinterSurface page(printer);
+    Model m;
+    const FixedClock clock("1.1.2026", 0, 0);
+    const Report r{m, page, clock, ""};
+    // 0.4 mm / 25.4 * 1200 = 18.90 pixels, 0.2 mm gives 9.45.
+    EXPECT_DOUBLE_EQ(PenPixels(r, 0.4), 19);
+    EXPECT_DOUBLE_EQ(PenPixels(r, 0.2), 9);
+}
+
 }  // namespace
 }  // namespace tavrik::ui::test
