@@ -8,7 +8,11 @@ namespace tavrik {
 std::string HeaderDateText(const ReportClock& clock) { return "Date: " + clock.ShortDate(); }
 
 std::string HeaderTimeText(const ReportClock& clock) {
-    return "Time: " + std::to_string(clock.Hour()) + ":" + std::to_string(clock.Minute());
+    // The hour first: the minute belongs to the reading the hour was taken
+    // from, and the operands of one expression may be read in any order.
+    const int hour = clock.Hour();
+    const int minute = clock.Minute();
+    return "Time: " + std::to_string(hour) + ":" + std::to_string(minute);
 }
 
 void PrintPageHeader(Report& r, Integer page) {

@@ -3,6 +3,8 @@
 // pixels high gives a grid of 100 columns and 80 lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "diagrams/recording_surface.h"
 #include "files/codepage.h"
 #include "files/table_files.h"
@@ -15,10 +17,11 @@ namespace {
 
 struct GridPage {
     Model m;
-    RecordingSurface page{600, 960, 96, 6, 12};
+    RecordingSurface page;
     FixedClock clock{"13.12.2026", 9, 5};
     Report r{m, page, clock, "Tavrik EC 1.0"};
-    GridPage() {
+    // A page of `width` by `height` pixels: width / 6 columns, height / 12 lines.
+    explicit GridPage(int width = 600, int height = 960) : page(width, height, 96, 6, 12) {
         if (!LoadTables(TAVRIK_DATA_DIR, m.Tables).ok) throw std::runtime_error("tables");
         SetDefaultProject(m);
         m.Status.CurrentFilePath = "/home/Anna/Girders/Hall B.TVRX";
@@ -56,6 +59,36 @@ TEST(ReportGrid, HundredByEightyGivesTheWorkedStops) {
     EXPECT_DOUBLE_EQ(g.page.ScaleHeight(), 80);
     EXPECT_FLOAT_EQ(w.PrintPosY, 8.9F);
     EXPECT_EQ(g.r.pageNumber, 1);
+}
+
+TEST(ReportGrid, MarginsAndStopsTakeHalvesToTheEvenNeighbour) {
+    GridPage g(630, 960);  // 105 columns, 80 lines
+    SetUpReportPage(g.r);
+    const WorkingSet& w = g.m.Work;
+    EXPECT_EQ(w.CharsPerLine, 105);
+    EXPECT_EQ(w.LeftMargin, 10);    // 105 * 0.1 = 10.5: half to even
+    EXPECT_EQ(w.RightMargin, 100);  // 105 * 0.95 = 99.75
+    // 10 + 90 * (k - 1) / 4 = 10, 32.5, 55, 77.5: the halves go to 32 and 78.
+    EXPECT_EQ(w.ColStops1[1], 10);
+    EXPECT_EQ(w.ColStops2[1], 32);
+    EXPECT_EQ(w.ColStops3[1], 55);
+    EXPECT_EQ(w.ColStops4[1], 78);
+    EXPECT_EQ(w.ColStops4[2], 84);
+    EXPECT_EQ(w.ColStops4[3], 87);
+}
+
+TEST(ReportGrid, PageBreakLimitIsTakenAsA32BitNumber) {
+    GridPage g(600, 804);  // 67 lines
+    SetUpReportPage(g.r);
+    ASSERT_EQ(g.m.Work.LinesPerPage, 67);
+    // 0.85 * 67 = 56.95, which a 32-bit number holds as 56.950000763; the
+    // same line position is not below it, though it is below the 64-bit
+    // product 56.949999999999996.
+    g.m.Work.PrintPosY = 56.95F;
+    EXPECT_FALSE(PageBreakTest(g.r));
+    g.m.Work.PrintPosY = std::nextafter(56.95F, 100.0F);
+    EXPECT_TRUE(PageBreakTest(g.r));
+    EXPECT_EQ(g.r.pageNumber, 2);
 }
 
 TEST(ReportGrid, PageBreakOnlyBelowEightyFiveHundredths) {

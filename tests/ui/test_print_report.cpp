@@ -13,6 +13,7 @@
 #include "../../bench/bench_runway.h"
 #include "program_parts.h"
 #include "report/print_report.h"
+#include "report/page_header.h"
 #include "report/printer_surface.h"
 #include "report/qt_report_clock.h"
 #include "report/report_sequences.h"
@@ -220,6 +221,20 @@ TEST(ReportClockOnTheDesktop, MinuteBelongsToTheHourItWasReadWith) {
     EXPECT_EQ(clock.Minute(), 59);
 }
 
+TEST(ReportClockOnTheDesktop, HeaderTimeIsTheHourAndMinuteOfOneReading) {
+    // Readings 9:59:59, then 10:00:00: the header must print the first
+    // reading whole, never the hour of one reading with the minute of another
+    // (10:59 would be almost an hour wrong).
+    int reads = 0;
+    const QtReportClock clock(QLocale::c(), [&reads] {
+        ++reads;
+        return reads == 1 ? QDateTime(QDate(2026, 1, 1), QTime(9, 59, 59)) : QDateTime(QDate(2026, 1, 1), QTime(10, 0));
+    });
+    EXPECT_EQ(HeaderTimeText(clock), "Time: 9:59");
+    // The next header reads the clock again: 10:00.
+    EXPECT_EQ(HeaderTimeText(clock), "Time: 10:0");
+}
+
 TEST(PrinterPage, MeasuresThePrintableAreaAtThePrintersResolution) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -241,6 +256,21 @@ TEST(PrinterPage, MeasuresThePrintableAreaAtThePrintersResolution) {
     const double line = page.TextHeight("h");
     EXPECT_GT(line, 8.0 / 72 * printer.resolution());
     EXPECT_LT(line, 1.3 * 8.0 / 72 * printer.resolution());
+}
+
+
+TEST(PrinterPage, RulesAreWholePixelsOfThePrintersResolution) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/dev/null"));
+    ASSERT_EQ(printer.resolution(), 1200);
+    PrinterSurface page(printer);
+    Model m;
+    const FixedClock clock("1.1.2026", 0, 0);
+    const Report r{m, page, clock, ""};
+    // 0.4 mm / 25.4 * 1200 = 18.90 pixels, 0.2 mm gives 9.45.
+    EXPECT_DOUBLE_EQ(PenPixels(r, 0.4), 19);
+    EXPECT_DOUBLE_EQ(PenPixels(r, 0.2), 9);
 }
 
 }  // namespace
