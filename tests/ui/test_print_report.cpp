@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "../../bench/bench_runway.h"
@@ -233,6 +234,29 @@ TEST(ReportClockOnTheDesktop, HeaderTimeIsTheHourAndMinuteOfOneReading) {
     EXPECT_EQ(HeaderTimeText(clock), "Time: 9:59");
     // The next header reads the clock again: 10:00.
     EXPECT_EQ(HeaderTimeText(clock), "Time: 10:0");
+}
+
+// A PDF file cut short (as a full disk leaves it) is not taken for a
+// printed report.
+TEST(PrinterPage, TruncatedPdfFileIsNotAWholeReport) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    PrinterSurface page(printer);
+    ASSERT_TRUE(page.Begin());
+    page.SetScale(0, 0, 100, 100);
+    page.DrawText(10, 10, "Results:");
+    ASSERT_TRUE(page.End());
+    EXPECT_TRUE(PrinterSurface::PdfFileComplete(file));
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    f.close();
+    EXPECT_FALSE(PrinterSurface::PdfFileComplete(file));
+    EXPECT_FALSE(PrinterSurface::PdfFileComplete(dir.filePath(QStringLiteral("none.pdf"))));
 }
 
 TEST(PrinterPage, MeasuresThePrintableAreaAtThePrintersResolution) {

@@ -31,7 +31,20 @@ bool PrinterSurface::Begin() {
 
 bool PrinterSurface::End() {
     if (!painter_.isActive()) return false;
-    return painter_.end();
+    if (!painter_.end()) return false;
+    return !ToPdfFile(printer_) || PdfFileComplete(printer_.outputFileName());
+}
+
+bool PrinterSurface::PdfFileComplete(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    if (size < 16) return false;
+    // The end-of-file marker closes every PDF; only line ends may follow it.
+    const qint64 tail = qMin<qint64>(size, 64);
+    if (!f.seek(size - tail)) return false;
+    const QByteArray end = f.read(tail).trimmed();
+    return end.endsWith("%%EOF");
 }
 
 void PrinterSurface::Abort() {

@@ -20,8 +20,12 @@ public:
     // Opens the print job (the printer, or the PDF file); false when it
     // cannot be opened.
     bool Begin();
-    // Ends the job: the pages go to the printer or into the file.
+    // Ends the job: the pages go to the printer or into the file. False
+    // when the job does not end, or when the PDF file on disk is not whole
+    // afterwards (a full disk truncates it without telling the painter).
     bool End();
+    // Whether a file ends as a whole PDF document does.
+    static bool PdfFileComplete(const QString& path);
     // Drops a job that failed before its end: the printer is asked to cancel
     // it, and a PDF file written in part is removed.
     void Abort();
