@@ -35,5 +35,7 @@ LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p);
 LoadCheck CloseOverheadCraneLoads(ProjectRecord& p);
 // Monorail closing check, the same way.
 LoadCheck ValidateMonorailLoads(ProjectRecord& p);
+// The monorail dialog's check on closing, as CloseOverheadCraneLoads.
+LoadCheck CloseMonorailLoads(ProjectRecord& p);
 
 }  // namespace tavrik

@@ -194,3 +194,45 @@ TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
     p = BaseProject();
     EXPECT_TRUE(CloseOverheadCraneLoads(p).ok);
 }
+
+// The monorail dialog the same way: spans shortened under a hoist of
+// 1900 + 13100 = 15000 mm on a girder of 15000 mm.
+TEST(LoadCheckClosing, MonorailClosesWhenOnlyTheHoistDoesNotFit) {
+    const std::string fit = "15000 > 15000 ; Traversen ryms ej p\xe5 traversbalken!!";
+    ProjectRecord p = BaseProject();
+    p.CraneType = 2;
+    p.WheelVk[3] = 20;
+    p.WheelSpacing[2] = 13100;
+    p.WheelHk[4] = 5;  // no distance 3/4: dropped on a passed close
+    LoadCheck c = CloseMonorailLoads(p);
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.mayClose);
+    EXPECT_EQ(c.message, fit);
+    EXPECT_EQ(p.WheelHk[4], 0);
+    EXPECT_FLOAT_EQ(p.WheelSpacing[2], 13100);
+
+    // Another rule failing as well keeps it open, unchanged.
+    p = BaseProject();
+    p.WheelSpacing[1] = 15000;
+    p.LoadFixed = kTrue;  // at position 0
+    p.WheelHk[4] = 5;
+    const ProjectRecord before = p;
+    c = CloseMonorailLoads(p);
+    EXPECT_FALSE(c.ok);
+    EXPECT_FALSE(c.mayClose);
+    EXPECT_EQ(p, before);
+
+    // Stale crane-2 values of a single hoist (1900 + 10000 + 3100 mm) are
+    // cleared as a passed close clears them; the hoist then fits.
+    p = BaseProject();
+    p.WheelSpacing[5] = 10000;
+    p.MinCraneDistance = 3100;
+    c = CloseMonorailLoads(p);
+    EXPECT_TRUE(c.ok);
+    EXPECT_FALSE(c.mayClose);
+    EXPECT_EQ(p.WheelSpacing[5], 0);
+    EXPECT_EQ(p.MinCraneDistance, 0);
+
+    p = BaseProject();
+    EXPECT_TRUE(CloseMonorailLoads(p).ok);
+}

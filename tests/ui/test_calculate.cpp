@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "frm_load.h"
+#include "frm_load_runway.h"
 #include "program_parts.h"
 #include "window_fixture.h"
 
@@ -117,6 +118,33 @@ TEST_F(CalculateCommand, LoadDialogClosesOnATrainLongerThanTheGirderAndTheRunIsR
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text,
               QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!"));
+    EXPECT_EQ(m.Status.ResultsValid, kFalse);
+    EXPECT_FALSE(HasResultNodes());
+}
+
+// The monorail load dialog the same way.
+TEST_F(CalculateCommand, MonorailDialogClosesOnAHoistLongerThanTheGirderAndTheRunIsRefused) {
+    m.Project.CraneType = 2;
+    m.Project.WheelSpacing[1] = 15000;  // girder 4000 + 5000 + 6000 mm
+    Open(ProgramParts());
+    {
+        FrmLoadRunway d(*w);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        Settle();
+        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        Settle();
+        EXPECT_FALSE(d.isVisible());
+    }
+    const QString fit = QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, fit);
+
+    services.messages.clear();
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, fit);
     EXPECT_EQ(m.Status.ResultsValid, kFalse);
     EXPECT_FALSE(HasResultNodes());
 }
