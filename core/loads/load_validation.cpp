@@ -188,12 +188,15 @@ const char* const kMonorailFitText = " ; Traversen ryms ej p\xe5 traversbalken!!
 // mended on the spans, which cannot be reached while the dialog stays open:
 // once every other rule holds, the load block is normalised as a passed
 // check does it (which also clears stale crane-2 values that one crane does
-// not use) and the dialog may close with the fit message.
+// not use) and the dialog may close with the fit message. While another
+// rule fails, that rule is what keeps the dialog open, so its message is
+// the one shown: the fit message would send the user to the spans, which
+// cannot be reached from here.
 LoadCheck CloseLoads(ProjectRecord& p, const char* fitText, LoadCheck (*rules)(ProjectRecord&)) {
     LoadCheck c = FitTest(p, fitText);
     if (c.ok) return rules(p);
     ProjectRecord normalised = p;
-    if (!rules(normalised).ok) return c;
+    if (LoadCheck blocking = rules(normalised); !blocking.ok) return blocking;
     p = normalised;
     c = FitTest(p, fitText);
     c.mayClose = !c.ok;

@@ -169,6 +169,8 @@ TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
     EXPECT_EQ(p.WheelHk[3], 0);
     EXPECT_FLOAT_EQ(p.WheelSpacing[1], 15000);
 
+    // Another rule failing as well keeps it open with that rule's message:
+    // the spans cannot be reached from the dialog, wheel 2's load can.
     p = BaseProject();
     p.WheelSpacing[1] = 15000;
     p.WheelVk[2] = 0;
@@ -176,7 +178,7 @@ TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
     c = CloseOverheadCraneLoads(p);
     EXPECT_FALSE(c.ok);
     EXPECT_FALSE(c.mayClose);
-    EXPECT_EQ(c.message, "15000 > 15000 ; The crane is outside the beam !!");
+    EXPECT_EQ(c.message, "Vertical force for wheel 2 is missing!");
     EXPECT_EQ(p, before);
 
     // Stale crane-2 distances of one crane make the train too long; cleared
@@ -211,7 +213,8 @@ TEST(LoadCheckClosing, MonorailClosesWhenOnlyTheHoistDoesNotFit) {
     EXPECT_EQ(p.WheelHk[4], 0);
     EXPECT_FLOAT_EQ(p.WheelSpacing[2], 13100);
 
-    // Another rule failing as well keeps it open, unchanged.
+    // Another rule failing as well keeps it open, unchanged, with that
+    // rule's message.
     p = BaseProject();
     p.WheelSpacing[1] = 15000;
     p.LoadFixed = kTrue;  // at position 0
@@ -220,6 +223,7 @@ TEST(LoadCheckClosing, MonorailClosesWhenOnlyTheHoistDoesNotFit) {
     c = CloseMonorailLoads(p);
     EXPECT_FALSE(c.ok);
     EXPECT_FALSE(c.mayClose);
+    EXPECT_EQ(c.message, " Fixed position > 0 ");
     EXPECT_EQ(p, before);
 
     // Stale crane-2 values of a single hoist (1900 + 10000 + 3100 mm) are

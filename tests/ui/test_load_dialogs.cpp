@@ -333,8 +333,9 @@ TEST_F(LoadDialogTest, OverheadDialogClosesWhenOnlyTheTrainDoesNotFit) {
     d->close();
     Settle();
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, QStringLiteral("15000 > 15000 ; The crane is outside the beam !!"));
-    EXPECT_TRUE(d->isVisible());  // another rule fails as well
+    // Another rule fails as well: its message, as it keeps the dialog open.
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("Vertical force for wheel 2 is missing!"));
+    EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
 
     // Only the fit fails: the close box and the Close button both let it go.
@@ -470,8 +471,7 @@ TEST_F(LoadDialogTest, MonorailChecksOnEveryCloseTheCloseBoxIncluded) {
     d->close();
     Settle();
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              QStringLiteral("15000 > 15000 ; Traversen ryms ej p\u00e5 traversbalken!!"));
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" Fixed position > 0 "));
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
 
