@@ -181,20 +181,23 @@ TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
     EXPECT_EQ(c.message, "Vertical force for wheel 2 is missing!");
     EXPECT_EQ(p, before);
 
-    // Stale crane-2 distances of one crane make the train too long; cleared
-    // as a passed close clears them, it fits and nothing is reported.
-    p = BaseProject();
-    p.WheelSpacing[5] = 10000;
-    p.MinCraneDistance = 3100;
-    c = CloseOverheadCraneLoads(p);
-    EXPECT_TRUE(c.ok);
-    EXPECT_FALSE(c.mayClose);
-    EXPECT_EQ(p.WheelSpacing[5], 0);
-    EXPECT_EQ(p.MinCraneDistance, 0);
+    // Stale crane-2 distances of one crane (1900 + 10000 + 3100 mm) make the
+    // train too long; cleared as a passed close clears them, it fits and
+    // nothing is reported. The monorail dialog alike.
+    for (auto close : {CloseOverheadCraneLoads, CloseMonorailLoads}) {
+        p = BaseProject();
+        p.WheelSpacing[5] = 10000;
+        p.MinCraneDistance = 3100;
+        c = close(p);
+        EXPECT_TRUE(c.ok);
+        EXPECT_FALSE(c.mayClose);
+        EXPECT_EQ(p.WheelSpacing[5], 0);
+        EXPECT_EQ(p.MinCraneDistance, 0);
 
-    // A train that fits: the same as the plain check.
-    p = BaseProject();
-    EXPECT_TRUE(CloseOverheadCraneLoads(p).ok);
+        // A train that fits: the same as the plain check.
+        p = BaseProject();
+        EXPECT_TRUE(close(p).ok);
+    }
 }
 
 // The monorail dialog the same way: spans shortened under a hoist of
@@ -225,18 +228,4 @@ TEST(LoadCheckClosing, MonorailClosesWhenOnlyTheHoistDoesNotFit) {
     EXPECT_FALSE(c.mayClose);
     EXPECT_EQ(c.message, " Fixed position > 0 ");
     EXPECT_EQ(p, before);
-
-    // Stale crane-2 values of a single hoist (1900 + 10000 + 3100 mm) are
-    // cleared as a passed close clears them; the hoist then fits.
-    p = BaseProject();
-    p.WheelSpacing[5] = 10000;
-    p.MinCraneDistance = 3100;
-    c = CloseMonorailLoads(p);
-    EXPECT_TRUE(c.ok);
-    EXPECT_FALSE(c.mayClose);
-    EXPECT_EQ(p.WheelSpacing[5], 0);
-    EXPECT_EQ(p.MinCraneDistance, 0);
-
-    p = BaseProject();
-    EXPECT_TRUE(CloseMonorailLoads(p).ok);
 }
