@@ -140,5 +140,11 @@ int main(int argc, char** argv) {
     odd.SpanProfile[1].UsedInProject = 1;
     ok = Write(out, "reserved.tvrx", odd) && ok;
 
+    // A wheel distance far beyond any girder: the train has no step plan,
+    // and Calculate refuses it.
+    ProjectRecord far = base;
+    far.WheelSpacing[1] = 1e30f;
+    ok = Write(out, "train_beyond_any_girder.tvrx", far) && ok;
+
     return ok ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "analysis/analysis_error.h"
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
 #include "analysis/moving_load.h"
@@ -97,10 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // limit state per 200 mm step, and all steps are walked alike. Under the
     // sanitizers a girder of 400 m takes seconds, so longer ones, sound
     // input though they are, are left out lest they count as hangs.
+    // A train far longer than the girder, or a girder of more steps than
+    // the analysis counts, has no step plan: the run refuses it at once.
     Model probe = m;
     CheckInput(probe);
     FormRunLengths(probe.Project);
-    if (PlanSteps(probe).D > kMostSteps) return 0;
+    try {
+        if (PlanSteps(probe).D > kMostSteps) return 0;
+    } catch (const AnalysisError&) {
+    }
 
     const RunOutcome run = RunCalculation(m, nullptr, program.options);
     Require(run.ok == (run.status == RunStatus::Completed));

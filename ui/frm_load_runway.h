@@ -18,7 +18,7 @@ public:
     static void Run(FrmVelko& main);
 
 protected:
-    LoadCheck Check(ProjectRecord& p) override { return ValidateMonorailLoads(p); }
+    LoadCheck Check(ProjectRecord& p) override { return CloseMonorailLoads(p); }
     void Refill() override { WriteSetup(); }
     QWidget* FirstBox() override;
 

@@ -74,9 +74,14 @@ void InputBox::focusInEvent(QFocusEvent* e) {
 
 void InputBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // A menu, a popup or another application taking the focus is no leaving
-    // of the box: the focus comes back here.
-    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    // A menu, a popup or another window taking the focus is no leaving of
+    // the box: the focus comes back here. Only the box the user types into
+    // is green, though, and while another window is active that is not this one.
+    if (e->reason() == Qt::PopupFocusReason) return;
+    if (e->reason() == Qt::ActiveWindowFocusReason) {
+        SetBackground(NormalColour());
+        return;
+    }
     if (g_refocusing) {
         SetBackground(NormalColour());
         return;

@@ -160,32 +160,8 @@ LoadCheck OverheadRules(ProjectRecord& p) {
     return {};
 }
 
-const char* const kOverheadFitText = " ; The crane is outside the beam !!";
-
-}  // namespace
-
-LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p) {
-    if (LoadCheck c = FitTest(p, kOverheadFitText); !c.ok) return c;
-    return OverheadRules(p);
-}
-
-LoadCheck CloseOverheadCraneLoads(ProjectRecord& p) {
-    LoadCheck c = ValidateOverheadCraneLoads(p);
-    if (c.ok || FitTest(p, kOverheadFitText).ok) return c;
-    // The train is too long: that is mended on the spans, so the dialog may
-    // close once every other rule holds. The load block is normalised as a
-    // passed check does it, which also clears stale crane-2 distances that
-    // one crane does not use.
-    ProjectRecord normalised = p;
-    if (!OverheadRules(normalised).ok) return c;
-    p = normalised;
-    c = FitTest(p, kOverheadFitText);
-    c.mayClose = !c.ok;
-    return c;
-}
-
-LoadCheck ValidateMonorailLoads(ProjectRecord& p) {
-    if (LoadCheck c = FitTest(p, " ; Traversen ryms ej p\xe5 traversbalken!!"); !c.ok) return c;
+// The monorail rules after the fit test, normalising on success.
+LoadCheck MonorailRules(ProjectRecord& p) {
     const auto& V = p.WheelVk;
     const auto& S = p.WheelSpacing;
     if (LoadCheck c = LeadingRules(p); !c.ok) return c;
@@ -204,5 +180,43 @@ LoadCheck ValidateMonorailLoads(ProjectRecord& p) {
     SetLoadsInY(p, 4);
     return {};
 }
+
+const char* const kOverheadFitText = " ; The crane is outside the beam !!";
+const char* const kMonorailFitText = " ; Traversen ryms ej p\xe5 traversbalken!!";
+
+// A load dialog's check on closing. A train longer than the girder is
+// mended on the spans, which cannot be reached while the dialog stays open:
+// once every other rule holds, the load block is normalised as a passed
+// check does it (which also clears stale crane-2 values that one crane does
+// not use) and the dialog may close with the fit message. While another
+// rule fails, that rule is what keeps the dialog open, so its message is
+// the one shown: the fit message would send the user to the spans, which
+// cannot be reached from here.
+LoadCheck CloseLoads(ProjectRecord& p, const char* fitText, LoadCheck (*rules)(ProjectRecord&)) {
+    LoadCheck c = FitTest(p, fitText);
+    if (c.ok) return rules(p);
+    ProjectRecord normalised = p;
+    if (LoadCheck blocking = rules(normalised); !blocking.ok) return blocking;
+    p = normalised;
+    c = FitTest(p, fitText);
+    c.mayClose = !c.ok;
+    return c;
+}
+
+}  // namespace
+
+LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p) {
+    if (LoadCheck c = FitTest(p, kOverheadFitText); !c.ok) return c;
+    return OverheadRules(p);
+}
+
+LoadCheck CloseOverheadCraneLoads(ProjectRecord& p) { return CloseLoads(p, kOverheadFitText, OverheadRules); }
+
+LoadCheck ValidateMonorailLoads(ProjectRecord& p) {
+    if (LoadCheck c = FitTest(p, kMonorailFitText); !c.ok) return c;
+    return MonorailRules(p);
+}
+
+LoadCheck CloseMonorailLoads(ProjectRecord& p) { return CloseLoads(p, kMonorailFitText, MonorailRules); }
 
 }  // namespace tavrik

@@ -31,9 +31,12 @@ LoadCheck ValidateOverheadCraneLoads(ProjectRecord& p);
 // The overhead-crane dialog's check on closing: as above, but when the fit
 // test is the only rule that fails the load block is normalised as on
 // success and `mayClose` is set (the message stays that of the fit test;
-// a train that fits once stale crane-2 values are cleared passes).
+// a train that fits once stale crane-2 values are cleared passes). When
+// another rule fails as well, its message is given: it keeps the dialog open.
 LoadCheck CloseOverheadCraneLoads(ProjectRecord& p);
 // Monorail closing check, the same way.
 LoadCheck ValidateMonorailLoads(ProjectRecord& p);
+// The monorail dialog's check on closing, as CloseOverheadCraneLoads.
+LoadCheck CloseMonorailLoads(ProjectRecord& p);
 
 }  // namespace tavrik

@@ -169,6 +169,8 @@ TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
     EXPECT_EQ(p.WheelHk[3], 0);
     EXPECT_FLOAT_EQ(p.WheelSpacing[1], 15000);
 
+    // Another rule failing as well keeps it open with that rule's message:
+    // the spans cannot be reached from the dialog, wheel 2's load can.
     p = BaseProject();
     p.WheelSpacing[1] = 15000;
     p.WheelVk[2] = 0;
@@ -176,21 +178,54 @@ TEST(LoadCheckClosing, OnlyATrainThatDoesNotFitLetsTheDialogClose) {
     c = CloseOverheadCraneLoads(p);
     EXPECT_FALSE(c.ok);
     EXPECT_FALSE(c.mayClose);
-    EXPECT_EQ(c.message, "15000 > 15000 ; The crane is outside the beam !!");
+    EXPECT_EQ(c.message, "Vertical force for wheel 2 is missing!");
     EXPECT_EQ(p, before);
 
-    // Stale crane-2 distances of one crane make the train too long; cleared
-    // as a passed close clears them, it fits and nothing is reported.
-    p = BaseProject();
-    p.WheelSpacing[5] = 10000;
-    p.MinCraneDistance = 3100;
-    c = CloseOverheadCraneLoads(p);
-    EXPECT_TRUE(c.ok);
-    EXPECT_FALSE(c.mayClose);
-    EXPECT_EQ(p.WheelSpacing[5], 0);
-    EXPECT_EQ(p.MinCraneDistance, 0);
+    // Stale crane-2 distances of one crane (1900 + 10000 + 3100 mm) make the
+    // train too long; cleared as a passed close clears them, it fits and
+    // nothing is reported. The monorail dialog alike.
+    for (auto close : {CloseOverheadCraneLoads, CloseMonorailLoads}) {
+        p = BaseProject();
+        p.WheelSpacing[5] = 10000;
+        p.MinCraneDistance = 3100;
+        c = close(p);
+        EXPECT_TRUE(c.ok);
+        EXPECT_FALSE(c.mayClose);
+        EXPECT_EQ(p.WheelSpacing[5], 0);
+        EXPECT_EQ(p.MinCraneDistance, 0);
 
-    // A train that fits: the same as the plain check.
+        // A train that fits: the same as the plain check.
+        p = BaseProject();
+        EXPECT_TRUE(close(p).ok);
+    }
+}
+
+// The monorail dialog the same way: spans shortened under a hoist of
+// 1900 + 13100 = 15000 mm on a girder of 15000 mm.
+TEST(LoadCheckClosing, MonorailClosesWhenOnlyTheHoistDoesNotFit) {
+    const std::string fit = "15000 > 15000 ; Traversen ryms ej p\xe5 traversbalken!!";
+    ProjectRecord p = BaseProject();
+    p.CraneType = 2;
+    p.WheelVk[3] = 20;
+    p.WheelSpacing[2] = 13100;
+    p.WheelHk[4] = 5;  // no distance 3/4: dropped on a passed close
+    LoadCheck c = CloseMonorailLoads(p);
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.mayClose);
+    EXPECT_EQ(c.message, fit);
+    EXPECT_EQ(p.WheelHk[4], 0);
+    EXPECT_FLOAT_EQ(p.WheelSpacing[2], 13100);
+
+    // Another rule failing as well keeps it open, unchanged, with that
+    // rule's message.
     p = BaseProject();
-    EXPECT_TRUE(CloseOverheadCraneLoads(p).ok);
+    p.WheelSpacing[1] = 15000;
+    p.LoadFixed = kTrue;  // at position 0
+    p.WheelHk[4] = 5;
+    const ProjectRecord before = p;
+    c = CloseMonorailLoads(p);
+    EXPECT_FALSE(c.ok);
+    EXPECT_FALSE(c.mayClose);
+    EXPECT_EQ(c.message, " Fixed position > 0 ");
+    EXPECT_EQ(p, before);
 }

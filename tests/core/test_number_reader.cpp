@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "case_names.h"
 #include "files/number_reader.h"
@@ -115,4 +119,73 @@ TEST(NumberText, WholeTextMustBeOneNumber) {
     for (const char* no : {"", "   ", "abc", "1a", "355abc", "x12", "-", "+", ".", "2E", "1.2,5", "1.2.5",
                            "12 mm", "&", "&H", "&Hxyz", "&Q12", "1e5x", "--1"})
         EXPECT_FALSE(IsNumberText(no)) << '"' << no << '"';
+}
+
+// Every short text over the characters numbers are written with (and a few
+// that end one) against an independent reading: with its blanks and tabs
+// removed and the comma made a point, the whole text must be one decimal
+// number (an optional sign, then what std::from_chars takes) or one "&H" or
+// "&O" number written as one word. A box takes exactly those texts, and
+// then TextToNumber reads the whole of them: nothing typed is dropped.
+namespace {
+
+std::optional<double> WholeNumber(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first != std::string::npos && text[first] == '&') {
+        if (first + 1 >= text.size()) return std::nullopt;
+        const char k = text[first + 1];
+        const int radix = k == 'H' || k == 'h' ? 16 : k == 'O' || k == 'o' ? 8 : 0;
+        if (radix == 0) return std::nullopt;
+        std::string digits;
+        for (std::size_t i = first + 2; i < text.size(); ++i)
+            if (text[i] != ' ' && text[i] != '\t') digits += text[i];
+        if (digits.empty()) return std::nullopt;
+        long value = 0;
+        for (char c : digits) {
+            const int d = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                 : 99;
+            if (d >= radix) return std::nullopt;
+            value = value * radix + d;
+        }
+        return static_cast<double>(value);
+    }
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t') s += c == ',' ? '.' : c;
+    double sign = 1;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        sign = s[0] == '-' ? -1 : 1;
+        s.erase(0, 1);
+    }
+    if (s.empty() || s[0] == '+' || s[0] == '-') return std::nullopt;
+    double value = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
+    return sign * value;
+}
+
+}  // namespace
+
+TEST(NumberText, TakenExactlyWhenTheWholeTextIsOneNumber) {
+    const std::string alphabet = "179,.-+e &HO\ta";
+    std::vector<std::string> texts{""};
+    int taken = 0;
+    for (std::size_t length = 1; length <= 4; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& t : texts)
+            for (char c : alphabet) longer.push_back(t + c);
+        texts = std::move(longer);
+        for (const std::string& t : texts) {
+            const std::optional<double> whole = WholeNumber(t);
+            ASSERT_EQ(IsNumberText(t), whole.has_value()) << '"' << t << '"';
+            if (!whole) continue;
+            ++taken;
+            std::string typed = t;
+            // 16-bit "&H"/"&O" values above 7FFF read as negative Integers.
+            if (*whole <= 0x7FFF) ASSERT_EQ(TextToNumber(typed), static_cast<float>(*whole)) << '"' << t << '"';
+        }
+    }
+    EXPECT_GT(taken, 1000);  // the texts do hold numbers in many forms
 }

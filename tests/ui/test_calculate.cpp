@@ -3,12 +3,36 @@
 #include <QPushButton>
 
 #include "frm_load.h"
+#include "frm_load_runway.h"
 #include "program_parts.h"
 #include "window_fixture.h"
 
 namespace tavrik::ui::test {
 
-class CalculateCommand : public WindowTest {};
+class CalculateCommand : public WindowTest {
+protected:
+    // Opens the load dialog D over the main window and presses its Close button.
+    template <class D>
+    void CloseLoadDialogByItsButton() {
+        D d(*w);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        Settle();
+        d.template findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        Settle();
+        EXPECT_FALSE(d.isVisible());
+    }
+    // Calculate shows `message` alone and leaves no results.
+    void ExpectTheRunRefusedWith(const QString& message) {
+        services.messages.clear();
+        w->Execute(FrmVelko::Command::ButtonCalculate);
+        Settle();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, message);
+        EXPECT_EQ(m.Status.ResultsValid, kFalse);
+        EXPECT_FALSE(HasResultNodes());
+    }
+};
 
 TEST_F(CalculateCommand, DefaultProjectPublishesTheResults) {
     Open(ProgramParts());
@@ -99,26 +123,24 @@ TEST_F(CalculateCommand, ARefusedBoxShowsItsMessageOnceAndStopsTheRun) {
 TEST_F(CalculateCommand, LoadDialogClosesOnATrainLongerThanTheGirderAndTheRunIsRefused) {
     m.Project.WheelSpacing[1] = 15000;  // girder 4000 + 5000 + 6000 mm
     Open(ProgramParts());
-    {
-        FrmLoad d(*w);
-        d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        Settle();
-        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        Settle();
-        EXPECT_FALSE(d.isVisible());
-    }
+    CloseLoadDialogByItsButton<FrmLoad>();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, QStringLiteral("15000 > 15000 ; The crane is outside the beam !!"));
 
-    services.messages.clear();
-    w->Execute(FrmVelko::Command::ButtonCalculate);
-    Settle();
+    ExpectTheRunRefusedWith(QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!"));
+}
+
+// The monorail load dialog the same way.
+TEST_F(CalculateCommand, MonorailDialogClosesOnAHoistLongerThanTheGirderAndTheRunIsRefused) {
+    m.Project.CraneType = 2;
+    m.Project.WheelSpacing[1] = 15000;  // girder 4000 + 5000 + 6000 mm
+    Open(ProgramParts());
+    CloseLoadDialogByItsButton<FrmLoadRunway>();
+    const QString fit = QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!");
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              QString::fromUtf8("15000 > 15000 ; Traversen ryms ej p\xc3\xa5 traversbalken!!"));
-    EXPECT_EQ(m.Status.ResultsValid, kFalse);
-    EXPECT_FALSE(HasResultNodes());
+    EXPECT_EQ(services.messages[0].text, fit);
+
+    ExpectTheRunRefusedWith(fit);
 }
 
 }  // namespace tavrik::ui::test

@@ -105,6 +105,38 @@ TEST_F(NumericBoxes, GreenWhileFocusedWithTheTextSelectedWhiteAfter) {
     EXPECT_EQ(lengthAccepted, 1);
 }
 
+// Another window of the program taking over (a dialog opened over this
+// one): the box keeps its window's focus but is not the box the user types
+// into, so it shows no focus colour meanwhile; it is not left either, so
+// nothing is read or checked. Its window active again, it is green again.
+TEST_F(NumericBoxes, NoFocusColourWhileAnotherWindowIsActive) {
+    a->setText(QStringLiteral("45000"));  // outside its range, not yet read
+    a->setFocus(Qt::MouseFocusReason);
+    Settle();
+    ASSERT_EQ(Background(*a), QColor(0, 255, 0));
+
+    QWidget other;
+    auto* box = new NumericBox(&other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    box->setFocus(Qt::MouseFocusReason);
+    Settle();
+    EXPECT_EQ(Background(*box), QColor(0, 255, 0));
+    EXPECT_EQ(Background(*a), QColor(255, 255, 255));
+    EXPECT_EQ(dialog.focusWidget(), a);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FLOAT_EQ(length, -1.0f);
+
+    other.hide();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Settle();
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(Background(*a), QColor(0, 255, 0));
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(NumericBoxes, OutOfRangeShowsTheRuleOnceKeepsTheValueAndRefocuses) {
     Enter(a, QStringLiteral("45000"), b);
     ASSERT_EQ(services.messages.size(), 1u);

@@ -333,8 +333,9 @@ TEST_F(LoadDialogTest, OverheadDialogClosesWhenOnlyTheTrainDoesNotFit) {
     d->close();
     Settle();
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, QStringLiteral("15000 > 15000 ; The crane is outside the beam !!"));
-    EXPECT_TRUE(d->isVisible());  // another rule fails as well
+    // Another rule fails as well: its message, as it keeps the dialog open.
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("Vertical force for wheel 2 is missing!"));
+    EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
 
     // Only the fit fails: the close box and the Close button both let it go.
@@ -464,13 +465,13 @@ TEST_F(LoadDialogTest, MonorailChecksOnEveryCloseTheCloseBoxIncluded) {
     ProjectRecord& p = m.Project;
     p.CraneType = 2;
     p.WheelSpacing[1] = 15000;  // as long as the girder
+    p.LoadFixed = kTrue;        // at position 0, which keeps the dialog open
     auto d = Show<FrmLoadRunway>();
     ResultsShown();
     d->close();
     Settle();
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              QStringLiteral("15000 > 15000 ; Traversen ryms ej p\u00e5 traversbalken!!"));
+    EXPECT_EQ(services.messages[0].text, QStringLiteral(" Fixed position > 0 "));
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(IsTrue(m.Status.ResultsValid));
 
@@ -493,6 +494,42 @@ TEST_F(LoadDialogTest, MonorailChecksOnEveryCloseTheCloseBoxIncluded) {
     EXPECT_EQ(services.messages.size(), 2u);
     EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(IsTrue(p.LoadsInY));
+    EXPECT_FALSE(IsTrue(m.Status.ResultsValid));
+    EXPECT_TRUE(MainWindowUpdated());
+}
+
+// Spans shortened under the hoist: when that is all that fails, both ways
+// of closing show the fit message once and let the dialog go, normalised.
+TEST_F(LoadDialogTest, MonorailDialogClosesWhenOnlyTheHoistDoesNotFit) {
+    ProjectRecord& p = m.Project;
+    p.CraneType = 2;
+    p.WheelSpacing[1] = 15000;  // as long as the girder
+    p.WheelHk[3] = 4;           // wheel 3 has no distance 2/3
+    const QString fit = QStringLiteral("15000 > 15000 ; Traversen ryms ej p\u00e5 traversbalken!!");
+
+    auto d = Show<FrmLoadRunway>();
+    ResultsShown();
+    const int sketches = monorailSketches;
+    In<QPushButton>(d.get(), "cmdOK")->click();
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, fit);
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(IsTrue(m.Status.ResultsValid));
+    EXPECT_TRUE(MainWindowUpdated());
+    EXPECT_EQ(monorailSketches - sketches, 1);
+    EXPECT_EQ(p.WheelHk[3], 0.0f);
+    EXPECT_FLOAT_EQ(p.WheelSpacing[1], 15000.0f);
+
+    services.messages.clear();
+    d = Show<FrmLoadRunway>();
+    ResultsShown();
+    d->close();
+    Settle();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, fit);
+    EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(IsTrue(m.Status.ResultsValid));
     EXPECT_TRUE(MainWindowUpdated());
 }
