@@ -24,14 +24,24 @@ UiServices* g_installed = nullptr;
 
 }  // namespace
 
+void SetUpMessageBox(QMessageBox& box, const QString& text, MsgIcon icon) {
+    box.setIcon(ToQt(icon));
+    box.setWindowTitle(kAppTitle);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
 void QtUiServices::Message(QWidget* parent, const QString& text, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), kAppTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(parent);
+    SetUpMessageBox(box, text, icon);
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
 Answer QtUiServices::AskYesNoCancel(QWidget* parent, const QString& text, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), kAppTitle, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    QMessageBox box(parent);
+    SetUpMessageBox(box, text, icon);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;

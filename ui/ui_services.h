@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -35,6 +36,11 @@ public:
     // The system's warning sound for a command that has nothing to do.
     virtual void Beep();
 };
+
+// A message box of the program: its title, icon and buttons, and the text
+// shown as it stands (a typed value or a file name that looks like markup is
+// not rendered as rich text).
+void SetUpMessageBox(QMessageBox& box, const QString& text, MsgIcon icon);
 
 // The real dialogs.
 class QtUiServices : public UiServices {
