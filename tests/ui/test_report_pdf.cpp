@@ -44,6 +44,16 @@ protected:
         m.Project.NumCranes = 1;
         m.Project.ConstantCraneDistance = 0;
     }
+    // k spans of 5000 mm, each of another rolled section of the profile table.
+    void SpansOfDifferentProfiles(int k) {
+        ProjectRecord& p = m.Project;
+        for (int i = 1; i <= k; ++i) {
+            p.SpanLength[i] = 5000;
+            const ProfileRec& row = m.Tables.ProfileTable[20 + i];
+            p.SpanProfile[i] = row;
+            p.SpanProfile[i].DisplayName = row.Name;
+        }
+    }
     void Calculate() {
         RunOptions options;
         RegisterDesignChecks(options);
@@ -202,13 +212,7 @@ void ExpectProfileListAboveUls(const QString& file, int page) {
 // 30 profiles runs on far below its frame, would run off page 1: the
 // diagrams start page 2. Nothing stands below the printable area.
 TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
-    ProjectRecord& p = m.Project;
-    for (int i = 1; i <= 30; ++i) {
-        p.SpanLength[i] = 5000;
-        const ProfileRec& row = m.Tables.ProfileTable[20 + i];
-        p.SpanProfile[i] = row;
-        p.SpanProfile[i].DisplayName = row.Name;
-    }
+    SpansOfDifferentProfiles(30);
     Calculate();
     const QString file = Print(3, QStringLiteral("thirty-profiles.pdf"));
     ASSERT_EQ(PdfPages(file), 3);
@@ -227,13 +231,7 @@ TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
 // ULS diagram follows below it on the same page.
 TEST_F(ReportPdf, MonorailProfileListStaysAboveTheUlsDiagram) {
     Monorail();
-    ProjectRecord& p = m.Project;
-    for (int i = 1; i <= 5; ++i) {
-        p.SpanLength[i] = 5000;
-        const ProfileRec& row = m.Tables.ProfileTable[20 + i];
-        p.SpanProfile[i] = row;
-        p.SpanProfile[i].DisplayName = row.Name;
-    }
+    SpansOfDifferentProfiles(5);
     Calculate();
     const QString file = Print(1, QStringLiteral("monorail-five-profiles.pdf"));
     ASSERT_EQ(PdfPages(file), 1);
