@@ -46,6 +46,7 @@ public:
           block_(lay.monorail ? p_.FatigueBlockMonorail : p_.FatigueBlockOverhead), axis_(p_, X0) {}
 
     void Draw();
+    void DrawProfileList();
 
 private:
     double U(double d) const { return d * 900 / L_; }
@@ -115,6 +116,17 @@ void Sketch::Draw() {
     if (IsTrue(p_.LoadFixed)) LoadPosition();
     s_.SetLineWidth(Lw(1));
     Spacings();
+}
+
+// What the sketch draws of its list of distinct profiles, placed as Draw
+// places it: the picture's set-up and title (which fix the font and the line
+// height) and the list.
+void Sketch::DrawProfileList() {
+    SetUpPicture(m_, s_, X0_, Y0_, mode_, PictureKind::BeamSketch);
+    L_ = axis_.Length();
+    BuildDistinctProfileList(m_);
+    Title();
+    if (axis_.Drawable()) Legend();
 }
 
 void Sketch::TrainScale() {
@@ -365,6 +377,10 @@ void DrawBeamDataOverheadCrane(Model& m, DrawSurface& target, double X0, double 
 
 void DrawBeamDataMonorail(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
     Sketch(m, target, X0, Y0, mode, kMonorail).Draw();
+}
+
+void DrawBeamDataProfileList(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
+    Sketch(m, target, X0, Y0, mode, m.Project.CraneType == 1 ? kOverhead : kMonorail).DrawProfileList();
 }
 
 }  // namespace tavrik

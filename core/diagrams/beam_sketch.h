@@ -13,5 +13,10 @@ namespace tavrik {
 void DrawBeamDataOverheadCrane(Model& m, DrawSurface& target, double X0, double Y0, int mode);
 // Monorail: the picture mirrored about the girder, the hoist hanging below.
 void DrawBeamDataMonorail(Model& m, DrawSurface& target, double X0, double Y0, int mode);
+// Of the sketch of the project's crane type only the frame, the title and
+// the list of distinct profiles at its right side, where the full sketch
+// places them: how far down the list runs, which with many profiles is past
+// the frame.
+void DrawBeamDataProfileList(Model& m, DrawSurface& target, double X0, double Y0, int mode);
 
 }  // namespace tavrik

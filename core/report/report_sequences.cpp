@@ -1,5 +1,7 @@
 #include "report/report_sequences.h"
 
+#include <algorithm>
+
 #include "diagrams/beam_sketch.h"
 #include "diagrams/fls_bottom_flange.h"
 #include "diagrams/fls_reactions.h"
@@ -42,14 +44,35 @@ void BreakBeforeDiagrams(Report& r, double height) {
     UseDiagramScale(r, height);
 }
 
+// The origin, in the scale of `height` units, of a diagram placed at the
+// current line.
+double DiagramTop(const Report& r, double height) {
+    const WorkingSet& w = r.m.Work;
+    return static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
+}
+
 // Places a diagram of the group in the scale of `height` units; a diagram
 // that would reach below the page goes on a new page, unless the page holds
-// nothing yet but its header.
-void Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
-    const WorkingSet& w = r.m.Work;
-    const double y0 = static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
-    if (PageInUse(r) && DiagramBottom(r, y0, draw) > height) BreakBeforeDiagrams(r, height);
+// nothing yet but its header. Returns the origin it was drawn at.
+double Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
+    if (PageInUse(r) && DiagramBottom(r, DiagramTop(r, height), draw) > height) BreakBeforeDiagrams(r, height);
+    const double y0 = DiagramTop(r, height);
     PlaceDiagram(r, height, fraction, draw);
+    return y0;
+}
+
+// The beam sketch lists the girder's distinct profiles downwards from its
+// top at its right side; with more than a few the list runs past the
+// sketch's room and would be overprinted by the next diagram. The next one
+// then starts a small gap below the sketch's lowest drawing. A list within
+// the room keeps the sketch's own advance.
+void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
+    constexpr double kGap = 5;  // units of the diagram scale, about a millimetre on A4
+    const double list = DiagramBottom(r, y0, DrawBeamDataProfileList);
+    if (list <= DiagramTop(r, kSketchScale)) return;
+    const double bottom = std::max(list, DiagramBottom(r, y0, sketch));
+    WorkingSet& w = r.m.Work;
+    w.PrintPosY = static_cast<Single>((bottom + kGap) / kSketchScale * w.LinesPerPage);
 }
 
 // The lines the results take from PrintPosY on; a new page first when they
@@ -95,7 +118,8 @@ void InputPart(Report& r, bool fatigueDetails) {
 // The beam data sketch and the ULS vertical-bending diagram.
 void FirstDiagramGroup(Report& r) {
     UseDiagramScale(r, kSketchScale);
-    Diagram(r, kSketchScale, 0.075, Overhead(r) ? DrawBeamDataOverheadCrane : DrawBeamDataMonorail);
+    const DiagramProcedure sketch = Overhead(r) ? DrawBeamDataOverheadCrane : DrawBeamDataMonorail;
+    ClearOfProfileList(r, Diagram(r, kSketchScale, 0.075, sketch), sketch);
     Diagram(r, kSketchScale, 0.15, DrawULSMyVz);
 }
 

@@ -5,8 +5,10 @@
 //
 // Beyond the fixed page sequence, no output is left below the printable
 // area: a diagram whose frame would run off the page, or a results part that
-// would, starts a new page with its header first. When everything fits the
-// pages are exactly the fixed sequence.
+// would, starts a new page with its header first. The beam sketch's list of
+// the girder's profiles, which runs below the sketch's room when there are
+// more than a few, moves the next diagram down below it. When everything
+// fits the pages are exactly the fixed sequence.
 #include "report/report_grid.h"
 
 namespace tavrik {

@@ -323,5 +323,83 @@ TEST(ReportSequences, DiagramBottomFollowsWhatTheDiagramDraws) {
     EXPECT_GT(DiagramBottom(g.r, 300, DrawBeamDataOverheadCrane), 300 - 8 + 12 * line);
 }
 
+// The lowest point the beam sketch draws: every item between its frame and
+// the ULS diagram's frame, a text one line (12 of 960 pixels = 17.5 units of
+// 1400) high, a circle its radius below its centre.
+double SketchLowest(const RecordingSurface& s) {
+    bool inSketch = false;
+    double lowest = 0;
+    for (const DrawItem& item : s.Items()) {
+        const bool frame = item.kind == DrawItem::Kind::Rectangle && std::abs(item.points[0].x - 115) < 1e-6 &&
+                           std::abs(item.points[1].x - 1130) < 1e-6;
+        if (frame && inSketch) break;
+        if (frame) inSketch = true;
+        if (!inSketch) continue;
+        for (const DrawPoint& p : item.points) {
+            double y = p.y;
+            if (item.kind == DrawItem::Kind::Label) y += 17.5;
+            if (item.kind == DrawItem::Kind::Circle) y += item.radius;
+            lowest = std::max(lowest, y);
+        }
+    }
+    return lowest;
+}
+
+// The beam sketch lists the distinct profiles at its right side, one line
+// of 17.5 units each: the overhead crane's row j from 8 units above the
+// sketch's origin + 17.5 j, the monorail's from 35 units below it + 17.5 j;
+// the number's circle has its centre half a line (8.75) down the row and the
+// name follows 5 units above that centre, so the last name ends 8.75 - 5 +
+// 17.5 = 21.25 units below its row's line. While it stays within the
+// sketch's room of 0.075 * 1400 = 105 units, the ULS diagram follows 105
+// units below the sketch, exactly; a list that reaches further puts it 5
+// units below the last name. Overhead crane, six profiles: -8 + 6 * 17.5 +
+// 21.25 = 118.25, the ULS diagram at 123.25; monorail, two: 35 + 35 + 21.25
+// = 91.25, within the room; three: 108.75, past it on this page, whose
+// lines are taller than an A4 page's.
+TEST(ReportSequences, BeamSketchListKeepsTheUlsDiagramBelowIt) {
+    struct Case {
+        bool monorail;
+        int profiles;
+    };
+    const Case cases[] = {{false, 3}, {false, 5}, {false, 6}, {false, 12}, {true, 2}, {true, 3}, {true, 4}, {true, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.monorail ? "monorail, " : "overhead crane, ") + std::to_string(c.profiles) + " profiles");
+        RunReport g(c.monorail);
+        // Six spans at least, for the sketch lists the profiles only from
+        // four spans on.
+        const int spans = std::max(6, c.profiles);
+        SpansOfDifferentProfiles(g.m, spans);
+        for (int i = 1; i <= spans; ++i) g.m.Project.SpanProfile[i] = g.m.Project.SpanProfile[(i - 1) % c.profiles + 1];
+        g.Print(1);
+        ASSERT_EQ(g.m.Work.DistinctProfiles.ubound(), c.profiles);
+        const std::vector<Frame> frames = Frames(g.page);
+        ASSERT_EQ(frames.size(), 2U);
+        const double list = (c.monorail ? 35 : -8) + c.profiles * 17.5 + 21.25;
+        const double room = list <= 105 ? 105 : list + 5;
+        EXPECT_NEAR(frames[1].top - frames[0].top, room, 1e-3);
+        EXPECT_GT(frames[1].top, SketchLowest(g.page));
+        EXPECT_EQ(frames[1].page, 1);
+    }
+}
+
+// The larger advance keeps the page-fit rule: the full report of a girder
+// of twelve profiles, its input part to 46.6 + (12 - 6) = 52.6 lines, puts
+// the sketch at 52.6 / 80 * 1400 = 920.5 units and the ULS diagram
+// -8 + 12 * 17.5 + 21.25 + 5 = 228.25 below it (to 1346.75 of 1400); the
+// vertical deflection would then start at 1148.75 / 1400 * 80 + 12 = 77.64
+// lines, 1941 of 2000 units, and run off the page: the deflections start
+// page 2.
+TEST(ReportSequences, LongProfileListStillBreaksBeforeADiagramThatWouldRunOff) {
+    RunReport g;
+    SpansOfDifferentProfiles(g.m, 12);
+    g.Print(3);
+    EXPECT_EQ(Pages(g.page), 3);
+    const double uls = (920.5 + 228.25) / 1400 * 80;
+    CheckFrames(g.page, 80,
+                {Sketch(1, 52.6), Uls(1, uls), Sls(2, 9.4), Sls(2, 9.4 + 4.08), Range(3, 9.4), Range(3, 13.56),
+                 Range(3, 17.72), Reactions(3, 21.88)});
+}
+
 }  // namespace
 }  // namespace tavrik::testing

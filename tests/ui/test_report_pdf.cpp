@@ -44,6 +44,16 @@ protected:
         m.Project.NumCranes = 1;
         m.Project.ConstantCraneDistance = 0;
     }
+    // k spans of 5000 mm, each of another rolled section of the profile table.
+    void SpansOfDifferentProfiles(int k) {
+        ProjectRecord& p = m.Project;
+        for (int i = 1; i <= k; ++i) {
+            p.SpanLength[i] = 5000;
+            const ProfileRec& row = m.Tables.ProfileTable[20 + i];
+            p.SpanProfile[i] = row;
+            p.SpanProfile[i].DisplayName = row.Name;
+        }
+    }
     void Calculate() {
         RunOptions options;
         RegisterDesignChecks(options);
@@ -162,18 +172,47 @@ std::vector<double> LowestWords(const QString& file) {
     return lowest;
 }
 
+struct PdfWord {
+    QString text;
+    double top, bottom;  // points from the page's top
+};
+
+std::vector<PdfWord> Words(const QString& file, int page) {
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                               QString::number(page), QStringLiteral("-l"),
+                                                               QString::number(page), file, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+// The beam sketch's list of profiles ("IPN 140", "HEA 100", ...) stands
+// wholly above the ULS diagram on its page: no word of it reaches the top of
+// the diagram's title, which stands just inside the diagram's frame.
+void ExpectProfileListAboveUls(const QString& file, int page) {
+    const std::vector<PdfWord> words = Words(file, page);
+    const auto uls = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "ULS"; });
+    ASSERT_NE(uls, words.end());
+    int names = 0;
+    for (const PdfWord& w : words) {
+        if (w.text != "IPN" && w.text != "HEA") continue;
+        ++names;
+        EXPECT_LT(w.bottom, uls->top) << w.top;
+    }
+    EXPECT_GT(names, 0);
+}
+
 // 30 spans of 30 different profiles on A4: the profile rows push the
 // buckling and fatigue blocks down, and the beam sketch, whose list of the
 // 30 profiles runs on far below its frame, would run off page 1: the
 // diagrams start page 2. Nothing stands below the printable area.
 TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
-    ProjectRecord& p = m.Project;
-    for (int i = 1; i <= 30; ++i) {
-        p.SpanLength[i] = 5000;
-        const ProfileRec& row = m.Tables.ProfileTable[20 + i];
-        p.SpanProfile[i] = row;
-        p.SpanProfile[i].DisplayName = row.Name;
-    }
+    SpansOfDifferentProfiles(30);
     Calculate();
     const QString file = Print(3, QStringLiteral("thirty-profiles.pdf"));
     ASSERT_EQ(PdfPages(file), 3);
@@ -184,6 +223,20 @@ TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
     const std::vector<double> lowest = LowestWords(file);
     ASSERT_EQ(lowest.size(), 3U);
     for (double y : lowest) EXPECT_LE(y, bottomPoints + 1);
+    ExpectProfileListAboveUls(file, 2);
+}
+
+// A monorail girder of five spans of five profiles on A4: the list, which
+// starts lower in the monorail's sketch, runs past the sketch's room, and the
+// ULS diagram follows below it on the same page.
+TEST_F(ReportPdf, MonorailProfileListStaysAboveTheUlsDiagram) {
+    Monorail();
+    SpansOfDifferentProfiles(5);
+    Calculate();
+    const QString file = Print(1, QStringLiteral("monorail-five-profiles.pdf"));
+    ASSERT_EQ(PdfPages(file), 1);
+    ExpectHas(PdfText(file, 1), {kSketch, kUls, QStringLiteral("Results:")});
+    ExpectProfileListAboveUls(file, 1);
 }
 
 TEST_F(ReportPdf, MonorailReports) {
