@@ -44,19 +44,12 @@ void BreakBeforeDiagrams(Report& r, double height) {
     UseDiagramScale(r, height);
 }
 
-// The origin, in the scale of `height` units, of a diagram placed at the
-// current line.
-double DiagramTop(const Report& r, double height) {
-    const WorkingSet& w = r.m.Work;
-    return static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
-}
-
 // Places a diagram of the group in the scale of `height` units; a diagram
 // that would reach below the page goes on a new page, unless the page holds
 // nothing yet but its header. Returns the origin it was drawn at.
 double Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
-    if (PageInUse(r) && DiagramBottom(r, DiagramTop(r, height), draw) > height) BreakBeforeDiagrams(r, height);
-    const double y0 = DiagramTop(r, height);
+    if (PageInUse(r) && DiagramBottom(r, DiagramOrigin(r, height), draw) > height) BreakBeforeDiagrams(r, height);
+    const double y0 = DiagramOrigin(r, height);
     PlaceDiagram(r, height, fraction, draw);
     return y0;
 }
@@ -69,7 +62,7 @@ double Diagram(Report& r, double height, double fraction, const DiagramProcedure
 void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
     constexpr double kGap = 5;  // units of the diagram scale, about a millimetre on A4
     const double list = DiagramBottom(r, y0, DrawBeamDataProfileList);
-    if (list <= DiagramTop(r, kSketchScale)) return;
+    if (list <= DiagramOrigin(r, kSketchScale)) return;
     const double bottom = std::max(list, DiagramBottom(r, y0, sketch));
     WorkingSet& w = r.m.Work;
     w.PrintPosY = static_cast<Single>((bottom + kGap) / kSketchScale * w.LinesPerPage);
