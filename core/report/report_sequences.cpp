@@ -35,12 +35,17 @@ bool LoadsInY(const Report& r) { return IsTrue(r.m.Project.LoadsInY); }
 // would give it no more room.
 bool PageInUse(const Report& r) { return r.m.Work.PrintPosY > 9.45F; }
 
+// A new page whose output starts half a line under its header.
+void NewPageBelowHeader(Report& r) {
+    NewReportPage(r);
+    r.m.Work.PrintPosY += 0.5F;
+}
+
 // A new page in the middle of the diagrams: the header on the text grid,
 // half a line of room, then the diagram scale again.
 void BreakBeforeDiagrams(Report& r, double height) {
     UseTextGrid(r);
-    NewReportPage(r);
-    r.m.Work.PrintPosY += 0.5F;
+    NewPageBelowHeader(r);
     UseDiagramScale(r, height);
 }
 
@@ -73,12 +78,11 @@ void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
 void RoomForResults(Report& r, int lines) {
     WorkingSet& w = r.m.Work;
     if (static_cast<double>(w.PrintPosY) + lines <= w.LinesPerPage || !PageInUse(r)) return;
-    NewReportPage(r);
-    w.PrintPosY += 0.5F;
+    NewPageBelowHeader(r);
 }
 
 int SelectedFatigueDetails(const Report& r) {
-    const FatigueBlockRec& b = Overhead(r) ? r.m.Project.FatigueBlockOverhead : r.m.Project.FatigueBlockMonorail;
+    const FatigueBlockRec& b = FatigueBlockInUse(r.m.Project);
     int n = 0;
     for (int k = 1; k <= 6; ++k) n += DetailChecked(b, k) ? 1 : 0;
     return n;
@@ -129,10 +133,7 @@ void PrintReportAll(Report& r) {
 
     // The fatigue diagrams always start a page of their own; its header
     // keeps the diagrams' typeface.
-    UseTextGrid(r);
-    NewReportPage(r);
-    w.PrintPosY += 0.5F;
-    UseDiagramScale(r, kResultScale);
+    BreakBeforeDiagrams(r, kResultScale);
     Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
     Diagram(r, kResultScale, 0.052, DrawFLSStressRangeBottomFlangeCrane1);
     Diagram(r, kResultScale, 0.052, DrawFLSShearRangeWebCrane1);
