@@ -158,12 +158,8 @@ void PrintReportSelected(Report& r) {
         if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, DrawSLSUy);
     } else if (scope == 4) {
         UseDiagramScale(r, kResultScale);
-        // The deflection of the greater ratio; without horizontal loads the
-        // vertical one, as the results' SLS row.
-        const ResultsRec& R = r.m.Results;
-        const bool vertical =
-            !LoadsInY(r) || RatioAbove(RatioOf(CellAt(R.DefZGov, 3)), RatioOf(CellAt(R.DefYGov, 3)));
-        Diagram(r, kResultScale, 0.052, vertical ? DrawSLSUz : DrawSLSUy);
+        // The deflection of the results' SLS row.
+        Diagram(r, kResultScale, 0.052, VerticalDeflectionGoverns(r.m) ? DrawSLSUz : DrawSLSUy);
         Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
         Diagram(r, kResultScale, 0.05, DrawFLSShearRangeWebCrane1);
     }
