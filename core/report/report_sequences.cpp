@@ -104,7 +104,7 @@ void InputPart(Report& r, bool fatigueDetails) {
     PrintCraneAndLoadCombinations(r);
     w.PrintPosY += 0.5F;
     PrintProfileData(r);
-    w.PrintPosY += 8.5F;
+    w.PrintPosY += kRuleBelowProfileBlock;
     ClosingRule(r);
     PrintLateralTorsionalBuckling(r);
     if (fatigueDetails) Overhead(r) ? PrintFatigueDetailsOverheadCrane(r) : PrintFatigueDetailsMonorail(r);
