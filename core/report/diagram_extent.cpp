@@ -81,7 +81,7 @@ private:
 double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw) {
     ExtentSurface extent(r.page);
     extent.Reach(y0);
-    draw(r.m, extent, 120, y0, 1);
+    draw(r.m, extent, kDiagramX0, y0, 1);
     return extent.Bottom();
 }
 

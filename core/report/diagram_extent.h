@@ -8,7 +8,7 @@
 namespace tavrik {
 
 // The lowest y, in the page's current scale, that `draw` reaches when placed
-// at (120, y0) in mode 1; y0 itself when it draws nothing.
+// at (kDiagramX0, y0) in mode 1; y0 itself when it draws nothing.
 double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw);
 
 }  // namespace tavrik

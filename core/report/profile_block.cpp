@@ -10,14 +10,6 @@
 
 namespace tavrik {
 
-namespace {
-
-// The report's sequence puts its rule 8.5 lines below the PrintPosY this
-// block leaves.
-constexpr double kRuleBelowBlock = 8.5;
-
-}  // namespace
-
 std::string ProfilePictureName(const ProfileRec& p) {
     // Welded sections choose by the plate type, rolled ones by the
     // reinforcement flag.
@@ -87,7 +79,7 @@ void PrintProfileData(Report& r) {
 
     // Many profiles: the rule and the next block follow the last line
     // instead of running through the rows.
-    w.PrintPosY = static_cast<Single>(std::max(y0 + 1.5, y + 1 - kRuleBelowBlock));
+    w.PrintPosY = static_cast<Single>(std::max(y0 + 1.5, y + 1 - kRuleBelowProfileBlock));
 }
 
 }  // namespace tavrik

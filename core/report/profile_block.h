@@ -10,11 +10,15 @@
 
 namespace tavrik {
 
+// The lines the report's sequence adds below the PrintPosY the block leaves,
+// to the rule under the block.
+inline constexpr Single kRuleBelowProfileBlock = 8.5F;
+
 // Leaves PrintPosY 1.5 lines below its entry line, where the report's
-// sequence adds 8.5 lines and a rule under the block. With more profiles
-// than fit above that rule (six for an overhead crane, seven for a
-// monorail) it leaves PrintPosY so much lower that the rule and the next
-// block come below its last line.
+// sequence adds kRuleBelowProfileBlock lines and a rule under the block.
+// With more profiles than fit above that rule (six for an overhead crane,
+// seven for a monorail) it leaves PrintPosY so much lower that the rule and
+// the next block come below its last line.
 void PrintProfileData(Report& r);
 
 // The section picture a profile is shown with ("picHEA", "picIur2", ...),

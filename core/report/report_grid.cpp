@@ -112,10 +112,14 @@ void NewReportPage(Report& r) {
     PrintPageHeader(r, r.pageNumber);
 }
 
+double DiagramOrigin(const Report& r, double height) {
+    const WorkingSet& w = r.m.Work;
+    return static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
+}
+
 void PlaceDiagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
+    draw(r.m, r.page, kDiagramX0, DiagramOrigin(r, height), 1);
     WorkingSet& w = r.m.Work;
-    const Single y0 = static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
-    draw(r.m, r.page, 120, y0, 1);
     w.PrintPosY = static_cast<Single>(w.PrintPosY + fraction * w.LinesPerPage);
 }
 

@@ -72,9 +72,16 @@ void NewReportPage(Report& r);
 // but on the page (mode 1).
 using DiagramProcedure = std::function<void(Model&, DrawSurface&, double X0, double Y0, int mode)>;
 
-// Places a diagram at PrintPosY in the current diagram scale of `height`
-// units (see UseDiagramScale) and advances PrintPosY by `fraction` of the
-// page.
+// Where the page places a diagram across, in diagram units.
+inline constexpr double kDiagramX0 = 120;
+
+// The origin down the page, in the diagram scale of `height` units, of a
+// diagram placed at PrintPosY (taken as a 32-bit number, as PrintPosY is).
+double DiagramOrigin(const Report& r, double height);
+
+// Places a diagram at (kDiagramX0, DiagramOrigin) in the current diagram
+// scale of `height` units (see UseDiagramScale) and advances PrintPosY by
+// `fraction` of the page.
 void PlaceDiagram(Report& r, double height, double fraction, const DiagramProcedure& draw);
 
 // A millimetre width on paper in whole device pixels (the printer's pen).

@@ -35,28 +35,26 @@ bool LoadsInY(const Report& r) { return IsTrue(r.m.Project.LoadsInY); }
 // would give it no more room.
 bool PageInUse(const Report& r) { return r.m.Work.PrintPosY > 9.45F; }
 
+// A new page whose output starts half a line under its header.
+void NewPageBelowHeader(Report& r) {
+    NewReportPage(r);
+    r.m.Work.PrintPosY += 0.5F;
+}
+
 // A new page in the middle of the diagrams: the header on the text grid,
 // half a line of room, then the diagram scale again.
 void BreakBeforeDiagrams(Report& r, double height) {
     UseTextGrid(r);
-    NewReportPage(r);
-    r.m.Work.PrintPosY += 0.5F;
+    NewPageBelowHeader(r);
     UseDiagramScale(r, height);
-}
-
-// The origin, in the scale of `height` units, of a diagram placed at the
-// current line.
-double DiagramTop(const Report& r, double height) {
-    const WorkingSet& w = r.m.Work;
-    return static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
 }
 
 // Places a diagram of the group in the scale of `height` units; a diagram
 // that would reach below the page goes on a new page, unless the page holds
 // nothing yet but its header. Returns the origin it was drawn at.
 double Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
-    if (PageInUse(r) && DiagramBottom(r, DiagramTop(r, height), draw) > height) BreakBeforeDiagrams(r, height);
-    const double y0 = DiagramTop(r, height);
+    if (PageInUse(r) && DiagramBottom(r, DiagramOrigin(r, height), draw) > height) BreakBeforeDiagrams(r, height);
+    const double y0 = DiagramOrigin(r, height);
     PlaceDiagram(r, height, fraction, draw);
     return y0;
 }
@@ -69,7 +67,7 @@ double Diagram(Report& r, double height, double fraction, const DiagramProcedure
 void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
     constexpr double kGap = 5;  // units of the diagram scale, about a millimetre on A4
     const double list = DiagramBottom(r, y0, DrawBeamDataProfileList);
-    if (list <= DiagramTop(r, kSketchScale)) return;
+    if (list <= DiagramOrigin(r, kSketchScale)) return;
     const double bottom = std::max(list, DiagramBottom(r, y0, sketch));
     WorkingSet& w = r.m.Work;
     w.PrintPosY = static_cast<Single>((bottom + kGap) / kSketchScale * w.LinesPerPage);
@@ -80,12 +78,11 @@ void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
 void RoomForResults(Report& r, int lines) {
     WorkingSet& w = r.m.Work;
     if (static_cast<double>(w.PrintPosY) + lines <= w.LinesPerPage || !PageInUse(r)) return;
-    NewReportPage(r);
-    w.PrintPosY += 0.5F;
+    NewPageBelowHeader(r);
 }
 
 int SelectedFatigueDetails(const Report& r) {
-    const FatigueBlockRec& b = Overhead(r) ? r.m.Project.FatigueBlockOverhead : r.m.Project.FatigueBlockMonorail;
+    const FatigueBlockRec& b = FatigueBlockInUse(r.m.Project);
     int n = 0;
     for (int k = 1; k <= 6; ++k) n += DetailChecked(b, k) ? 1 : 0;
     return n;
@@ -107,7 +104,7 @@ void InputPart(Report& r, bool fatigueDetails) {
     PrintCraneAndLoadCombinations(r);
     w.PrintPosY += 0.5F;
     PrintProfileData(r);
-    w.PrintPosY += 8.5F;
+    w.PrintPosY += kRuleBelowProfileBlock;
     ClosingRule(r);
     PrintLateralTorsionalBuckling(r);
     if (fatigueDetails) Overhead(r) ? PrintFatigueDetailsOverheadCrane(r) : PrintFatigueDetailsMonorail(r);
@@ -136,10 +133,7 @@ void PrintReportAll(Report& r) {
 
     // The fatigue diagrams always start a page of their own; its header
     // keeps the diagrams' typeface.
-    UseTextGrid(r);
-    NewReportPage(r);
-    w.PrintPosY += 0.5F;
-    UseDiagramScale(r, kResultScale);
+    BreakBeforeDiagrams(r, kResultScale);
     Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
     Diagram(r, kResultScale, 0.052, DrawFLSStressRangeBottomFlangeCrane1);
     Diagram(r, kResultScale, 0.052, DrawFLSShearRangeWebCrane1);
@@ -164,12 +158,8 @@ void PrintReportSelected(Report& r) {
         if (LoadsInY(r)) Diagram(r, kResultScale, 0.05, DrawSLSUy);
     } else if (scope == 4) {
         UseDiagramScale(r, kResultScale);
-        // The deflection of the greater ratio; without horizontal loads the
-        // vertical one, as the results' SLS row.
-        const ResultsRec& R = r.m.Results;
-        const bool vertical =
-            !LoadsInY(r) || RatioAbove(RatioOf(CellAt(R.DefZGov, 3)), RatioOf(CellAt(R.DefYGov, 3)));
-        Diagram(r, kResultScale, 0.052, vertical ? DrawSLSUz : DrawSLSUy);
+        // The deflection of the results' SLS row.
+        Diagram(r, kResultScale, 0.052, VerticalDeflectionGoverns(r.m) ? DrawSLSUz : DrawSLSUy);
         Diagram(r, kResultScale, 0.052, DrawFLSStressRangeTopFlangeCrane1);
         Diagram(r, kResultScale, 0.05, DrawFLSShearRangeWebCrane1);
     }

@@ -23,11 +23,6 @@ const DynArray<Text>& CompressedUlsRow(const Model& m) {
     return *best;
 }
 
-const DynArray<Text>& CompressedSlsRow(const Model& m) {
-    const ResultsRec& R = m.Results;
-    if (!IsTrue(m.Project.LoadsInY)) return R.DefZGov;
-    return RatioAbove(RowRatio(R.DefZGov), RowRatio(R.DefYGov)) ? R.DefZGov : R.DefYGov;
-}
 
 // The selected detail whose row governs: the first selected detail with a
 // ratio, replaced by a later one only with a greater ratio; 0 when none has
@@ -49,6 +44,11 @@ int CompressedFatigueDetail(const Model& m) {
 
 }  // namespace
 
+bool VerticalDeflectionGoverns(const Model& m) {
+    const ResultsRec& R = m.Results;
+    return !IsTrue(m.Project.LoadsInY) || RatioAbove(RowRatio(R.DefZGov), RowRatio(R.DefYGov));
+}
+
 void PrintResultsCompressed(Report& r) {
     const Model& m = r.m;
     UseResultFont(r);
@@ -58,7 +58,7 @@ void PrintResultsCompressed(Report& r) {
     PrintResultRow(r, CompressedUlsRow(m));
 
     PrintGroupHeading(r, "SLS - Deflection Control");
-    PrintResultRow(r, CompressedSlsRow(m));
+    PrintResultRow(r, VerticalDeflectionGoverns(m) ? m.Results.DefZGov : m.Results.DefYGov);
 
     PrintGroupHeading(r, "FLS - Fatigue Control");
     const int k = CompressedFatigueDetail(m);

@@ -9,4 +9,10 @@ namespace tavrik {
 
 void PrintResultsCompressed(Report& r);
 
+// Whether the vertical deflection governs the compressed report: always
+// without horizontal loads, else only when its ratio is the greater (equal
+// ratios give the horizontal one). The SLS row and the deflection diagram
+// of that report follow it.
+bool VerticalDeflectionGoverns(const Model& m);
+
 }  // namespace tavrik

@@ -14,9 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/calculation.h"
-#include "checks/design_checks.h"
-#include "fatigue/fatigue_run.h"
+#include "../core/report_fixtures.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 #include "report/printer_surface.h"
@@ -38,28 +36,9 @@ protected:
         const QByteArray keep = qgetenv("TAVRIK_REPORT_PDF_DIR");
         dir = keep.isEmpty() ? temp.path() : QString::fromLocal8Bit(keep);
     }
-    void Monorail() {
-        m.Project.CraneType = 2;
-        m.Project.LoadLevel = 4;
-        m.Project.NumCranes = 1;
-        m.Project.ConstantCraneDistance = 0;
-    }
-    // k spans of 5000 mm, each of another rolled section of the profile table.
-    void SpansOfDifferentProfiles(int k) {
-        ProjectRecord& p = m.Project;
-        for (int i = 1; i <= k; ++i) {
-            p.SpanLength[i] = 5000;
-            const ProfileRec& row = m.Tables.ProfileTable[20 + i];
-            p.SpanProfile[i] = row;
-            p.SpanProfile[i].DisplayName = row.Name;
-        }
-    }
-    void Calculate() {
-        RunOptions options;
-        RegisterDesignChecks(options);
-        RegisterFatigue(options);
-        ASSERT_TRUE(RunCalculation(m, nullptr, options).ok);
-    }
+    void Monorail() { tavrik::testing::MakeMonorail(m); }
+    void SpansOfDifferentProfiles(int k) { tavrik::testing::SpansOfDifferentProfiles(m, k); }
+    void Calculate() { ASSERT_NO_THROW(tavrik::testing::RunOrFail(m)); }
     // One copy of the scope's report into a PDF file of that name.
     QString Print(Integer scope, const QString& name, const std::optional<QPageSize>& paper = std::nullopt) {
         const QString file = QDir(dir).filePath(name);
