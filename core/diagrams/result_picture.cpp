@@ -23,4 +23,15 @@ void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, 
     s.Print(value);
 }
 
+void PrintMidSpanLabels(DrawSurface& s, const GirderAxis& axis, double X0, double y,
+                        const std::function<std::string(int span)>& label) {
+    double at = 0;
+    for (int i = 1; i <= axis.Spans(); ++i) {
+        const double half = static_cast<double>(axis.SpanLength(i)) / 2;
+        at = RoundHalfEven(half + at);
+        PrintLabel(s, X0, axis.X(at), y, label(i));
+        at = RoundHalfEven(half + at);
+    }
+}
+
 }  // namespace tavrik

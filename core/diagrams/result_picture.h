@@ -2,6 +2,7 @@
 // What the result diagrams of deflections, horizontal bending and fatigue
 // share beyond the frame: the spans a picture may read, and labels placed
 // by a corner.
+#include <functional>
 #include <string>
 
 #include "diagrams/diagram_frame.h"
@@ -22,5 +23,12 @@ void PrintLabel(DrawSurface& s, double X0, double x, double y, const std::string
 // value below it at (x, y2), the two kept aligned inside the picture.
 void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, const std::string& name,
                      const std::string& value);
+
+// One label per span, label(i) for span i, its left edge at the span's
+// middle and its top at y (each kept inside the picture of origin X0). The
+// running position in whole millimetres carries the rounding of odd halves
+// from span to span.
+void PrintMidSpanLabels(DrawSurface& s, const GirderAxis& axis, double X0, double y,
+                        const std::function<std::string(int span)>& label);
 
 }  // namespace tavrik
