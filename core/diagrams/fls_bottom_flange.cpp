@@ -16,11 +16,6 @@ namespace {
 std::string F1(Single v) { return FormatNumber(v, "0.0"); }
 std::string F0(Single v) { return FormatNumber(v, "0"); }
 
-// The interior supports' ticks, from the axis by dy upwards.
-void SupportTicks(DrawSurface& s, const GirderAxis& axis, double from, double dy) {
-    for (int k = 2; k <= axis.Spans(); ++k) s.LineBy(axis.SupportX(k), from, 0, dy);
-}
-
 bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int set, const std::string& title) {
     const GirderAxis axis(m.Project, X0);
     if (axis.Drawable() && !FlsBottomFlangeStressPresent(m, set)) return false;
@@ -41,7 +36,7 @@ bool DrawStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, int se
     const double yS = Y0 + 0.35 * a;
     DrawAxisLine(s, X0, yS);
     PrintTitle(s, X0 + 5, yS - h, {"Max/Min"});
-    SupportTicks(s, axis, yS, -20);
+    DrawSupportTicks(s, axis, yS, -20);
 
     // Tension above the axis.
     DrawStationCurve(s, axis, yS, kRed, SpanStart::FromAxis,

@@ -47,7 +47,7 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     const double yR = Y0 + (mode == 0 ? 0.7 : 0.35) * height;
     if (axis.Drawable()) {
         DrawAxisLine(s, X0, yR);
-        for (int j = 2; j <= axis.Spans(); ++j) s.LineBy(axis.SupportX(j), yR + 2, 0, -20);
+        DrawSupportTicks(s, axis, yR + 2, -20);
     }
     PrintTitle(s, X0 + 5, yR - 1.2 * h, {m.Project.NumCranes == 2 ? k.twoCranes : k.oneCrane});
     if (!axis.Drawable()) return true;

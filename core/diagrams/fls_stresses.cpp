@@ -72,8 +72,7 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, const Member
 
     DrawAxisLine(s, X0, yA);
     PrintTitle(s, X0 + 5, top ? yA - h : yA, {"Max/Min"});
-    if (top)
-        for (int j = 2; j <= n; ++j) s.Line(axis.SupportX(j), yA, axis.SupportX(j), yA + 35);
+    if (top) DrawSupportTicks(s, axis, yA, 35);
 
     // The top flange's curves leave out each span's first station; the web's
     // show it as a vertical at the support (the shear jumps there).

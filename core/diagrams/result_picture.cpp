@@ -23,6 +23,10 @@ void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, 
     s.Print(value);
 }
 
+void DrawSupportTicks(DrawSurface& s, const GirderAxis& axis, double from, double dy) {
+    for (int k = 2; k <= axis.Spans(); ++k) s.LineBy(axis.SupportX(k), from, 0, dy);
+}
+
 void PrintMidSpanLabels(DrawSurface& s, const GirderAxis& axis, double X0, double y,
                         const std::function<std::string(int span)>& label) {
     double at = 0;

@@ -24,6 +24,9 @@ void PrintLabel(DrawSurface& s, double X0, double x, double y, const std::string
 void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, const std::string& name,
                      const std::string& value);
 
+// The interior supports' ticks: a line at each from y = from by dy.
+void DrawSupportTicks(DrawSurface& s, const GirderAxis& axis, double from, double dy);
+
 // One label per span, label(i) for span i, its left edge at the span's
 // middle and its top at y (each kept inside the picture of origin X0). The
 // running position in whole millimetres carries the rounding of odd halves
