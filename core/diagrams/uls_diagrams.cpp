@@ -15,9 +15,8 @@ std::string F1(double v) { return FormatNumber(v, "0.0"); }
 
 bool UlsMyVzResultsPresent(const Model& m) {
     const ResultsRec& r = m.Results;
-    const int n = m.Project.NumSpans;
-    if (n < 1 || n > m.Project.SpanLength.ubound()) return false;
-    return Covers(r.UlsMyMaxEnv, n, 21, 1) && Covers(r.UlsMyMinEnv, n, 21, 1) &&
+    const int n = ResultSpans(m);
+    return n > 0 && Covers(r.UlsMyMaxEnv, n, 21, 1) && Covers(r.UlsMyMinEnv, n, 21, 1) &&
            Covers(r.UlsVzMaxEnv, n, 21, 2) && Covers(r.UlsVzMinEnv, n, 21, 2) &&
            Covers(r.UlsMyMaxSpan, n, 9) && Covers(r.UlsMyMinSpan, n, 1) && Covers(r.UlsVzMaxSpan, n, 2) &&
            Covers(r.UlsVzMinSpan, n, 2) && Covers(r.UlsRzMax, n + 1) && Covers(r.UlsRzMin, n + 1);
