@@ -49,9 +49,7 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        s.Line(x, Y0 + 70, x, Y0 + 40, kBlack);
-        s.Line(x - 5, Y0 + 47, x, Y0 + 40, kBlack);
-        s.LineTo(x + 5, Y0 + 47, kBlack);
+        DrawSupportArrow(s, x, Y0 + 40, 30, 7);
 
         const std::string rows[3] = {
             Reactions(r.FlsRzMax1, r.FlsRzMin1, k) + (TwoCranes(m) ? " (Crane1)" : ""),

@@ -23,6 +23,12 @@ void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, 
     s.Print(value);
 }
 
+void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head) {
+    s.Line(x, tip + length, x, tip, kBlack);
+    s.Line(x - 5, tip + head, x, tip, kBlack);
+    s.LineTo(x + 5, tip + head, kBlack);
+}
+
 void DrawSupportTicks(DrawSurface& s, const GirderAxis& axis, double from, double dy) {
     for (int k = 2; k <= axis.Spans(); ++k) s.LineBy(axis.SupportX(k), from, 0, dy);
 }

@@ -24,6 +24,10 @@ void PrintLabel(DrawSurface& s, double X0, double x, double y, const std::string
 void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, const std::string& name,
                      const std::string& value);
 
+// A support: a black upward arrow `length` long, its tip at (x, tip), its
+// head `head` deep and 5 units to either side.
+void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head);
+
 // The interior supports' ticks: a line at each from y = from by dy.
 void DrawSupportTicks(DrawSurface& s, const GirderAxis& axis, double from, double dy);
 

@@ -52,9 +52,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        s.LineBy(x, yM + 30, 0, -30);
-        s.LineBy(x - 5, yM + 5, 5, -5);
-        s.LineToBy(5, 5);
+        DrawSupportArrow(s, x, yM, 30, 5);
         const std::string label = "Rz=+" + F1(kN(r.UlsRzMax[k])) + "/" + F1(kN(r.UlsRzMin[k]));
         PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }

@@ -55,9 +55,7 @@ bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        s.Line(x, yM + 30, x, yM, kBlack);
-        s.Line(x - 5, yM + 5, x, yM, kBlack);
-        s.LineTo(x + 5, yM + 5, kBlack);
+        DrawSupportArrow(s, x, yM, 30, 5);
         const std::string label = "Ry=+" + F1(KN(r.UlsRyMax[k])) + "/" + F1(KN(r.UlsRyMin[k]));
         PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }
