@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/number_format.h"
+
 namespace tavrik {
 
 int ResultSpans(const Model& m) {
@@ -21,6 +23,11 @@ void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, 
     s.Print(name);
     s.MoveTo(at, y2);
     s.Print(value);
+}
+
+std::string ReactionLabel(const std::string& name, Single max, Single min) {
+    return name + "=+" + FormatNumber(static_cast<double>(max) / 1000, "0.0") + "/" +
+           FormatNumber(static_cast<double>(min) / 1000, "0.0");
 }
 
 void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head) {

@@ -24,6 +24,11 @@ void PrintLabel(DrawSurface& s, double X0, double x, double y, const std::string
 void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, const std::string& name,
                      const std::string& value);
 
+// A support's largest and smallest reaction, given in N, as the label
+// "name=+max/min" in kN to one decimal: the plus sign is the label's own,
+// whatever the sign of the maximum ("Ry=+-1.0/-4.0").
+std::string ReactionLabel(const std::string& name, Single max, Single min);
+
 // A support: a black upward arrow `length` long, its tip at (x, tip), its
 // head `head` deep and 5 units to either side.
 void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head);

@@ -53,7 +53,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
         DrawSupportArrow(s, x, yM, 30, 5);
-        const std::string label = "Rz=+" + F1(kN(r.UlsRzMax[k])) + "/" + F1(kN(r.UlsRzMin[k]));
+        const std::string label = ReactionLabel("Rz", r.UlsRzMax[k], r.UlsRzMin[k]);
         PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }
 

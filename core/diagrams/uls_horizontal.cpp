@@ -50,13 +50,12 @@ bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
         moments.Add(KNm(r.UlsMzMinSpan(i, 3)));
     }
 
-    // Supports with their horizontal reactions; the plus sign is the
-    // label's own, so a negative largest reaction reads "Ry=+-1.0/-4.0".
+    // Supports with their horizontal reactions.
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
         DrawSupportArrow(s, x, yM, 30, 5);
-        const std::string label = "Ry=+" + F1(KN(r.UlsRyMax[k])) + "/" + F1(KN(r.UlsRyMin[k]));
+        const std::string label = ReactionLabel("Ry", r.UlsRyMax[k], r.UlsRyMin[k]);
         PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }
 
