@@ -30,6 +30,42 @@ std::string ReactionLabel(const std::string& name, Single max, Single min) {
            FormatNumber(static_cast<double>(min) / 1000, "0.0");
 }
 
+void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, double yM, double yV,
+                        const std::string& name, const DynArray3D<Single>& maxEnv,
+                        const DynArray3D<Single>& minEnv, const DynArray2D<Single>& maxSpan,
+                        const DynArray2D<Single>& minSpan, int comp) {
+    const int n = axis.Spans();
+    auto kN = [](Single v) { return static_cast<double>(v) / 1000; };
+    auto text = [&](Single v) { return FormatNumber(kN(v), "0.0"); };
+    const std::string label = name + "=";
+
+    DrawAxisLine(s, X0, yV);
+    ValueScale shears;
+    for (int i = 1; i <= n; ++i) {
+        shears.Add(kN(maxSpan(i, comp)));
+        shears.Add(kN(minSpan(i, comp)));
+    }
+    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
+                     [&](int i, int j) { return yV - shears.Offset(kN(maxEnv(i, j, comp))); });
+    for (int i = 1; i <= n; ++i) {
+        const std::string w = "+" + text(maxEnv(i, 1, comp));
+        if (i == 1) {
+            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, label, w);
+        } else {
+            const std::string t = label + w;
+            PrintLabel(s, X0, axis.X(static_cast<double>(axis.Start(i))) - s.TextWidth(t) - 2, yM + 70, t);
+        }
+    }
+    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
+                     [&](int i, int j) { return yV - shears.Offset(kN(minEnv(i, j, comp))); });
+    for (int i = 1; i <= n; ++i) {
+        const std::string w = text(minEnv(i, 21, comp));
+        const double x = axis.X(static_cast<double>(axis.End(i)));
+        if (i == n) PrintSplitLabel(s, X0, x + 10, yM + 115, yM + 130, label, w);
+        else PrintLabel(s, X0, x + 2, yM + 130, label + w);
+    }
+}
+
 void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head) {
     s.Line(x, tip + length, x, tip, kBlack);
     s.Line(x - 5, tip + head, x, tip, kBlack);

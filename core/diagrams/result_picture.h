@@ -29,6 +29,19 @@ void PrintSplitLabel(DrawSurface& s, double X0, double x, double y1, double y2, 
 // whatever the sign of the maximum ("Ry=+-1.0/-4.0").
 std::string ReactionLabel(const std::string& name, Single max, Single min);
 
+// The shear-force envelopes of an ultimate-limit-state diagram on their axis
+// at yV, positive above it, component `comp` of the arrays given in N drawn
+// in kN: the largest shear of every station in red, the smallest in blue,
+// every span starting afresh on the axis so that the jump at a support shows
+// as a vertical. The largest shear just right of each span's left support is
+// labelled at yM + 70 with a fixed plus sign ("Vz=+-2.5" for a negative
+// one), the smallest just left of its right support at yM + 130; at the
+// girder's ends the name and the value stand on two lines in the margin.
+void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, double yM, double yV,
+                        const std::string& name, const DynArray3D<Single>& maxEnv,
+                        const DynArray3D<Single>& minEnv, const DynArray2D<Single>& maxSpan,
+                        const DynArray2D<Single>& minSpan, int comp);
+
 // A support: a black upward arrow `length` long, its tip at (x, tip), its
 // head `head` deep and 5 units to either side.
 void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head);
