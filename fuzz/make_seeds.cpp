@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     ok = Write(out, "monorail.tvrx", mono) && ok;
 
     // Two cranes working together on thirty spans, every option at its other end
-// and typed C factors that a run accepts.
+    // and typed C factors that a run accepts.
     ProjectRecord two = base;
     two.NumCranes = 2;
     two.CraneOperation = 2;

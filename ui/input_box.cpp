@@ -20,19 +20,13 @@ bool g_refocusing = false;
 // The box whose refusal waits to be shown: no command may run meanwhile.
 QPointer<InputBox> g_pendingRefusal;
 
-}  // namespace
-
 bool NotANumber(const QString& typed) {
     const std::string t = Utf8ToCp1252(typed.toStdString());
     const bool blank = t.find_first_not_of(" \t\r\n") == std::string::npos;
     return !blank && !IsNumberText(t);
 }
 
-QString NotANumberMessage(const QString& typed, const QString& rule) {
-    QString text = QStringLiteral("\"%1\" is not a number.").arg(typed.trimmed());
-    if (!rule.isEmpty()) text += QLatin1Char('\n') + rule;
-    return text;
-}
+}  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { SetBackground(NormalColour()); }
 
@@ -129,6 +123,15 @@ void InputBox::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+bool InputBox::RefuseIfNotANumber(const QString& rule) {
+    if (!NotANumber(text())) return false;
+    QString message = QStringLiteral("\"%1\" is not a number.").arg(text().trimmed());
+    if (!rule.isEmpty()) message += QLatin1Char('\n') + rule;
+    RefuseLater(message);
+    setModified(true);
+    return true;
+}
+
 bool InputBox::RefusalPending() { return !g_pendingRefusal.isNull(); }
 
 void InputBox::RefuseLater(const QString& text, bool valueRefused) {
@@ -170,13 +173,8 @@ void NumericBox::ShowValue(float value) {
 
 bool NumericBox::Commit() {
     try {
-        // Letters must not become a silent 0: nothing is stored, the text
-        // stays for the user to correct.
-        if (NotANumber(text())) {
-            RefuseLater(NotANumberMessage(text(), rule_));
-            setModified(true);
-            return false;
-        }
+        // Letters must not become a silent 0.
+        if (RefuseIfNotANumber(rule_)) return false;
         std::string t = Utf8ToCp1252(text().toStdString());
         const float v = TextToNumber(t);
         if (store_) store_(v);

@@ -9,12 +9,6 @@
 
 namespace tavrik::ui {
 
-// Text typed into a numeric box that is refused as not a number: not empty
-// (an empty box reads as 0) and not one number as the number reader reads it.
-bool NotANumber(const QString& typed);
-// The refusal of such a text: that it is not a number, and the box's rule.
-QString NotANumberMessage(const QString& typed, const QString& rule);
-
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -54,6 +48,11 @@ protected:
     // Shows `text` and puts the focus back into this box (or, for a refused
     // value, into the box SetRefusalFocus named) once the current event has ended.
     void RefuseLater(const QString& text, bool valueRefused = false);
+    // Refuses a text that is not a number (not empty, for an empty box reads
+    // as 0, and not one number as the number reader reads it): the message
+    // names the text and then the box's rule, and the text stays, modified,
+    // for the user to correct. True when refused: nothing may be stored.
+    bool RefuseIfNotANumber(const QString& rule);
 
 private:
     bool selectAll_ = true;

@@ -5,7 +5,6 @@
 
 #include "diagrams/diagram_frame.h"
 #include "diagrams/result_picture.h"
-#include "files/number_format.h"
 
 namespace tavrik {
 namespace {
@@ -13,11 +12,8 @@ namespace {
 bool TwoCranes(const Model& m) { return m.Project.NumCranes == 2; }
 bool Together(const Model& m) { return TwoCranes(m) && m.Project.CraneOperation == 2; }
 
-// "Rz=+max/min" in kN; the plus sign is the label's own, whatever the sign
-// of the maximum.
 std::string Reactions(const DynArray<Single>& max, const DynArray<Single>& min, int k) {
-    return "Rz=+" + FormatNumber(static_cast<double>(max[k]) / 1000, "0.0") + "/" +
-           FormatNumber(static_cast<double>(min[k]) / 1000, "0.0");
+    return ReactionLabel("Rz", max[k], min[k]);
 }
 
 }  // namespace
@@ -49,9 +45,7 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        s.Line(x, Y0 + 70, x, Y0 + 40, kBlack);
-        s.Line(x - 5, Y0 + 47, x, Y0 + 40, kBlack);
-        s.LineTo(x + 5, Y0 + 47, kBlack);
+        DrawSupportArrow(s, x, Y0 + 40, 30, 7);
 
         const std::string rows[3] = {
             Reactions(r.FlsRzMax1, r.FlsRzMin1, k) + (TwoCranes(m) ? " (Crane1)" : ""),

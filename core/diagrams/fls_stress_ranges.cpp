@@ -47,7 +47,7 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     const double yR = Y0 + (mode == 0 ? 0.7 : 0.35) * height;
     if (axis.Drawable()) {
         DrawAxisLine(s, X0, yR);
-        for (int j = 2; j <= axis.Spans(); ++j) s.LineBy(axis.SupportX(j), yR + 2, 0, -20);
+        DrawSupportTicks(s, axis, yR + 2, -20);
     }
     PrintTitle(s, X0 + 5, yR - 1.2 * h, {m.Project.NumCranes == 2 ? k.twoCranes : k.oneCrane});
     if (!axis.Drawable()) return true;
@@ -64,21 +64,16 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     });
 
     const std::string prefix = k.point == Point::Web ? "dTau=" : "dSig=";
-    // The web's labels stand at mid-span (the running position in whole
-    // millimetres carries the rounding of odd halves), the flanges' at
-    // their extremes; the position is always the one in the span.
-    double q = 0;
+    auto label = [&](int i) { return prefix + F1(a.span(i, 1)) + ", x=" + F0(a.span(i, 2)); };
+    // The web's labels stand at mid-span, the flanges' at their extremes;
+    // the position is always the one in the span.
+    if (k.point == Point::Web) {
+        PrintMidSpanLabels(s, axis, X0, yR + 40, label);
+        return true;
+    }
     for (int i = 1; i <= n; ++i) {
         const Single v = a.span(i, 1), p = a.span(i, 2);
-        const std::string label = prefix + F1(v) + ", x=" + F0(p);
-        if (k.point == Point::Web) {
-            const double half = static_cast<double>(axis.SpanLength(i)) / 2;
-            q = RoundHalfEven(half + q);
-            PrintLabel(s, X0, axis.X(q), yR + 40, label);
-            q = RoundHalfEven(half + q);
-        } else {
-            MarkExtreme(s, X0, axis.X(p + static_cast<double>(axis.Start(i))), yR + scale.Offset(v), label);
-        }
+        MarkExtreme(s, X0, axis.X(p + static_cast<double>(axis.Start(i))), yR + scale.Offset(v), label(i));
     }
     return true;
 }

@@ -6,21 +6,15 @@
 // the screen it is drawn below the stresses of the same point without
 // clearing the picture; on the page in a frame of its own, half as high.
 // The bottom flange's members are declared in fls_bottom_flange.h.
-#include <string>
-
 #include "diagrams/draw_surface.h"
+#include "diagrams/fls_stresses.h"
 #include "model/model.h"
 
 namespace tavrik {
 
-// One member of the family: its stress point, set and texts.
-struct FlsRangeMember {
-    enum class Point { TopFlange, BottomFlange, Web };
-    Point point;
-    int set;                // 1 or 2
-    std::string twoCranes;  // title with two cranes
-    std::string oneCrane;   // title otherwise
-};
+// One member of the family: its stress point, set and titles, named as
+// those of the stress diagrams are.
+using FlsRangeMember = FlsStressMember;
 
 // True when the member's set holds the range arrays for every span.
 bool FlsRangePresent(const Model& m, FlsRangeMember::Point point, int set);

@@ -23,34 +23,47 @@ struct StressArrays {
     const DynArray2D<Single>& minSpan;
 };
 
-StressArrays TopFlange(const FatigueStressSet& f) {
-    return {f.FlsSigTopMaxEnv, f.FlsSigTopMinEnv, f.FlsSigTopMaxSpan, f.FlsSigTopMinSpan};
-}
-
-StressArrays Web(const FatigueStressSet& f) {
+StressArrays Arrays(const Model& m, FlsStressMember::Point point, int set) {
+    const FatigueStressSet& f = m.Results.FlsSet(set);
+    switch (point) {
+        case FlsStressMember::Point::TopFlange:
+            return {f.FlsSigTopMaxEnv, f.FlsSigTopMinEnv, f.FlsSigTopMaxSpan, f.FlsSigTopMinSpan};
+        case FlsStressMember::Point::BottomFlange:
+            return {f.FlsSigBotMaxEnv, f.FlsSigBotMinEnv, f.FlsSigBotMaxSpan, f.FlsSigBotMinSpan};
+        case FlsStressMember::Point::Web: break;
+    }
     return {f.FlsTauWebMaxEnv, f.FlsTauWebMinEnv, f.FlsTauWebMaxSpan, f.FlsTauWebMinSpan};
 }
 
-bool Present(const Model& m, const StressArrays& a) {
+const FlsStressMember kTop1{FlsStressMember::Point::TopFlange, 1, "FLS - Crane 1 - Stress in top flange (MPa)",
+                            "FLS - Stress in top flange (MPa)"};
+const FlsStressMember kTop2{FlsStressMember::Point::TopFlange, 2, "FLS - Crane 2 - Stress in top flange (MPa)",
+                            "FLS - Stress in top flange (MPa)"};
+const FlsStressMember kWeb1{FlsStressMember::Point::Web, 1, "FLS - Crane 1 - Shear stress in web (MPa)",
+                            "FLS - Shear stress in web (MPa)"};
+const FlsStressMember kWeb2{FlsStressMember::Point::Web, 2, "FLS - Crane 2 - Shear stress in web (MPa)",
+                            "FLS - Shear stress in web (MPa)"};
+
+}  // namespace
+
+bool FlsStressPresent(const Model& m, FlsStressMember::Point point, int set) {
     const int n = ResultSpans(m);
+    const StressArrays a = Arrays(m, point, set);
     return n > 0 && Covers(a.maxEnv, n, 21, 1) && Covers(a.minEnv, n, 21, 1) && Covers(a.maxSpan, n, 2) &&
            Covers(a.minSpan, n, 2);
 }
 
-enum class Layout { TopFlange, Web };
+bool FlsTopFlangeStressPresent(const Model& m, int set) {
+    return FlsStressPresent(m, FlsStressMember::Point::TopFlange, set);
+}
 
-struct Member {
-    Layout layout;
-    int set;
-    const char* twoCranes;  // title with two cranes
-    const char* oneCrane;   // title otherwise
-};
+bool FlsWebStressPresent(const Model& m, int set) { return FlsStressPresent(m, FlsStressMember::Point::Web, set); }
 
-bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, const Member& k) {
-    const FatigueStressSet& f = m.Results.FlsSet(k.set);
-    const StressArrays a = k.layout == Layout::TopFlange ? TopFlange(f) : Web(f);
+bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, const FlsStressMember& k) {
+    using Point = FlsStressMember::Point;
     const GirderAxis axis(m.Project, X0);
-    if (axis.Drawable() && !Present(m, a)) return false;
+    if (axis.Drawable() && !FlsStressPresent(m, k.point, k.set)) return false;
+    const StressArrays a = Arrays(m, k.point, k.set);
 
     double h = 0;
     const double height = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
@@ -68,19 +81,22 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, const Member
     const double yA = Y0 + 0.35 * height;
     auto y = [&](Single v) { return yA - scale.Offset(v); };
     auto start = [&](int i) { return static_cast<double>(axis.Start(i)); };
-    const bool top = k.layout == Layout::TopFlange;
+    const bool web = k.point == Point::Web;
 
     DrawAxisLine(s, X0, yA);
-    PrintTitle(s, X0 + 5, top ? yA - h : yA, {"Max/Min"});
-    if (top)
-        for (int j = 2; j <= n; ++j) s.Line(axis.SupportX(j), yA, axis.SupportX(j), yA + 35);
+    PrintTitle(s, X0 + 5, web ? yA : yA - h, {"Max/Min"});
+    // The top flange's interior supports ticked below the axis, the bottom
+    // flange's above it.
+    if (k.point == Point::TopFlange) DrawSupportTicks(s, axis, yA, 35);
+    if (k.point == Point::BottomFlange) DrawSupportTicks(s, axis, yA, -20);
 
-    // The top flange's curves leave out each span's first station; the web's
-    // show it as a vertical at the support (the shear jumps there).
-    const SpanStart first = top ? SpanStart::Continue : SpanStart::FromAxis;
+    // The top flange's curves leave out each span's first station; the
+    // others show it as a vertical at the support (the web's shear jumps
+    // there).
+    const SpanStart first = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromAxis;
     DrawStationCurve(s, axis, yA, kRed, first, [&](int i, int j) { return y(a.maxEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
-        if (top) {
+        if (!web) {
             // Circle, value and position all of the span's maximum.
             const Single v = a.maxSpan(i, 1), p = a.maxSpan(i, 2);
             MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p), 17);
@@ -103,44 +119,38 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, const Member
     DrawStationCurve(s, axis, yA, kBlue, first, [&](int i, int j) { return y(a.minEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
         const Single v = a.minSpan(i, 1), p = a.minSpan(i, 2);
-        if (top) {
-            MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p));
-        } else {
-            // At the span's right support, with a fixed minus sign before the
-            // magnitude: a minimum of 0 reads "Tau=-0.0".
-            MarkExtreme(s, X0, axis.X(static_cast<double>(axis.End(i))), y(v), "Tau=-" + F1(std::fabs(v)));
+        switch (k.point) {
+            case Point::TopFlange:
+                MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p));
+                break;
+            case Point::BottomFlange:
+                // The value keeps its own sign: "Sig=-45.2", "Sig=5.0".
+                MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig=" + F1(v));
+                break;
+            case Point::Web:
+                // At the span's right support, with a fixed minus sign before
+                // the magnitude: a minimum of 0 reads "Tau=-0.0".
+                MarkExtreme(s, X0, axis.X(static_cast<double>(axis.End(i))), y(v), "Tau=-" + F1(std::fabs(v)));
+                break;
         }
     }
     return true;
 }
 
-const Member kTop1{Layout::TopFlange, 1, "FLS - Crane 1 - Stress in top flange (MPa)",
-                   "FLS - Stress in top flange (MPa)"};
-const Member kTop2{Layout::TopFlange, 2, "FLS - Crane 2 - Stress in top flange (MPa)",
-                   "FLS - Stress in top flange (MPa)"};
-const Member kWeb1{Layout::Web, 1, "FLS - Crane 1 - Shear stress in web (MPa)", "FLS - Shear stress in web (MPa)"};
-const Member kWeb2{Layout::Web, 2, "FLS - Crane 2 - Shear stress in web (MPa)", "FLS - Shear stress in web (MPa)"};
-
-}  // namespace
-
-bool FlsTopFlangeStressPresent(const Model& m, int set) { return Present(m, TopFlange(m.Results.FlsSet(set))); }
-
-bool FlsWebStressPresent(const Model& m, int set) { return Present(m, Web(m.Results.FlsSet(set))); }
-
 bool DrawFLSStressTopFlangeCrane1(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
-    return Draw(m, target, X0, Y0, mode, kTop1);
+    return DrawFLSStress(m, target, X0, Y0, mode, kTop1);
 }
 
 bool DrawFLSStressTopFlangeCrane2(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
-    return Draw(m, target, X0, Y0, mode, kTop2);
+    return DrawFLSStress(m, target, X0, Y0, mode, kTop2);
 }
 
 bool DrawFLSShearStressWebCrane1(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
-    return Draw(m, target, X0, Y0, mode, kWeb1);
+    return DrawFLSStress(m, target, X0, Y0, mode, kWeb1);
 }
 
 bool DrawFLSShearStressWebCrane2(Model& m, DrawSurface& target, double X0, double Y0, int mode) {
-    return Draw(m, target, X0, Y0, mode, kWeb2);
+    return DrawFLSStress(m, target, X0, Y0, mode, kWeb2);
 }
 
 }  // namespace tavrik

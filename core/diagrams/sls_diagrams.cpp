@@ -45,15 +45,8 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, bool horizon
     DrawStationCurve(s, axis, yA, kBlue, SpanStart::Continue,
                      [&](int i, int j) { return yA + std::abs(scale.Offset(env(i, j, 1))); });
 
-    // Each span's largest deflection, its left edge at mid-span: the running
-    // position in whole millimetres carries the rounding of odd halves.
-    double xc = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double half = static_cast<double>(axis.SpanLength(i)) / 2;
-        xc = RoundHalfEven(half + xc);
-        PrintLabel(s, X0, axis.X(xc), yA + 40, FormatNumber(span(i, 1), "0.0"));
-        xc = RoundHalfEven(half + xc);
-    }
+    // Each span's largest deflection at mid-span.
+    PrintMidSpanLabels(s, axis, X0, yA + 40, [&](int i) { return FormatNumber(span(i, 1), "0.0"); });
     return true;
 }
 

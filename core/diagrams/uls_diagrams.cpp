@@ -15,9 +15,8 @@ std::string F1(double v) { return FormatNumber(v, "0.0"); }
 
 bool UlsMyVzResultsPresent(const Model& m) {
     const ResultsRec& r = m.Results;
-    const int n = m.Project.NumSpans;
-    if (n < 1 || n > m.Project.SpanLength.ubound()) return false;
-    return Covers(r.UlsMyMaxEnv, n, 21, 1) && Covers(r.UlsMyMinEnv, n, 21, 1) &&
+    const int n = ResultSpans(m);
+    return n > 0 && Covers(r.UlsMyMaxEnv, n, 21, 1) && Covers(r.UlsMyMinEnv, n, 21, 1) &&
            Covers(r.UlsVzMaxEnv, n, 21, 2) && Covers(r.UlsVzMinEnv, n, 21, 2) &&
            Covers(r.UlsMyMaxSpan, n, 9) && Covers(r.UlsMyMinSpan, n, 1) && Covers(r.UlsVzMaxSpan, n, 2) &&
            Covers(r.UlsVzMinSpan, n, 2) && Covers(r.UlsRzMax, n + 1) && Covers(r.UlsRzMin, n + 1);
@@ -41,7 +40,6 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     const double yM = Y0 + 0.225 * a;
     const double yV = Y0 + 0.75 * a;
     auto kNm = [](Single v) { return static_cast<double>(v) / 1000000; };
-    auto kN = [](Single v) { return static_cast<double>(v) / 1000; };
 
     ValueScale moments;
     for (int i = 1; i <= n; ++i) {
@@ -53,10 +51,8 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        s.LineBy(x, yM + 30, 0, -30);
-        s.LineBy(x - 5, yM + 5, 5, -5);
-        s.LineToBy(5, 5);
-        const std::string label = "Rz=+" + F1(kN(r.UlsRzMax[k])) + "/" + F1(kN(r.UlsRzMin[k]));
+        DrawSupportArrow(s, x, yM, 30, 5);
+        const std::string label = ReactionLabel("Rz", r.UlsRzMax[k], r.UlsRzMin[k]);
         PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }
 
@@ -86,31 +82,7 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     }
 
     // Shear forces, positive above the axis.
-    DrawAxisLine(s, X0, yV);
-    ValueScale shears;
-    for (int i = 1; i <= n; ++i) {
-        shears.Add(kN(r.UlsVzMaxSpan(i, 2)));
-        shears.Add(kN(r.UlsVzMinSpan(i, 2)));
-    }
-    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
-                     [&](int i, int j) { return yV - shears.Offset(kN(r.UlsVzMaxEnv(i, j, 2))); });
-    for (int i = 1; i <= n; ++i) {
-        const std::string w = "+" + F1(kN(r.UlsVzMaxEnv(i, 1, 2)));
-        if (i == 1) {
-            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, "Vz=", w);
-        } else {
-            const std::string label = "Vz=" + w;
-            PrintLabel(s, X0, axis.X(static_cast<double>(axis.Start(i))) - s.TextWidth(label) - 2, yM + 70, label);
-        }
-    }
-    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
-                     [&](int i, int j) { return yV - shears.Offset(kN(r.UlsVzMinEnv(i, j, 2))); });
-    for (int i = 1; i <= n; ++i) {
-        const std::string w = F1(kN(r.UlsVzMinEnv(i, 21, 2)));
-        const double x = axis.X(static_cast<double>(axis.End(i)));
-        if (i == n) PrintSplitLabel(s, X0, x + 10, yM + 115, yM + 130, "Vz=", w);
-        else PrintLabel(s, X0, x + 2, yM + 130, "Vz=" + w);
-    }
+    DrawUlsShearForces(s, axis, X0, yM, yV, "Vz", r.UlsVzMaxEnv, r.UlsVzMinEnv, r.UlsVzMaxSpan, r.UlsVzMinSpan, 2);
     return true;
 }
 

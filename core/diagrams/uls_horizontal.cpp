@@ -11,7 +11,6 @@ namespace {
 
 std::string F1(double v) { return FormatNumber(v, "0.0"); }
 double KNm(Single v) { return static_cast<double>(v) / 1000000; }
-double KN(Single v) { return static_cast<double>(v) / 1000; }
 
 }  // namespace
 
@@ -50,15 +49,12 @@ bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
         moments.Add(KNm(r.UlsMzMinSpan(i, 3)));
     }
 
-    // Supports with their horizontal reactions; the plus sign is the
-    // label's own, so a negative largest reaction reads "Ry=+-1.0/-4.0".
+    // Supports with their horizontal reactions.
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        s.Line(x, yM + 30, x, yM, kBlack);
-        s.Line(x - 5, yM + 5, x, yM, kBlack);
-        s.LineTo(x + 5, yM + 5, kBlack);
-        const std::string label = "Ry=+" + F1(KN(r.UlsRyMax[k])) + "/" + F1(KN(r.UlsRyMin[k]));
+        DrawSupportArrow(s, x, yM, 30, 5);
+        const std::string label = ReactionLabel("Ry", r.UlsRyMax[k], r.UlsRyMin[k]);
         PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
     }
 
@@ -88,33 +84,8 @@ bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
         PrintLabel(s, X0, x - s.TextWidth(label) - 10, top, label);
     }
 
-    // Shear forces, positive above the axis; every span starts afresh on the
-    // axis, so the jump at a support shows as a vertical.
-    DrawAxisLine(s, X0, yV);
-    ValueScale shears;
-    for (int i = 1; i <= n; ++i) {
-        shears.Add(KN(r.UlsVyMaxSpan(i, 4)));
-        shears.Add(KN(r.UlsVyMinSpan(i, 4)));
-    }
-    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
-                     [&](int i, int j) { return yV - shears.Offset(KN(r.UlsVyMaxEnv(i, j, 4))); });
-    for (int i = 1; i <= n; ++i) {
-        // The plus sign is fixed: a negative value reads "Vy=+-2.5".
-        const std::string t = "+" + F1(KN(r.UlsVyMaxEnv(i, 1, 4)));
-        if (i == 1) {
-            PrintSplitLabel(s, X0, X0 + 10, yM + 70, yM + 85, "Vy=", t);
-        } else {
-            const std::string label = "Vy=" + t;
-            PrintLabel(s, X0, axis.X(start(i)) - s.TextWidth(label) - 2, yM + 70, label);
-        }
-    }
-    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
-                     [&](int i, int j) { return yV - shears.Offset(KN(r.UlsVyMinEnv(i, j, 4))); });
-    for (int i = 1; i <= n; ++i) {
-        const std::string t = F1(KN(r.UlsVyMinEnv(i, 21, 4)));
-        if (i == n) PrintSplitLabel(s, X0, X0 + 960, yM + 115, yM + 130, "Vy=", t);
-        else PrintLabel(s, X0, axis.X(static_cast<double>(axis.End(i))) + 2, yM + 130, "Vy=" + t);
-    }
+    // Shear forces, positive above the axis.
+    DrawUlsShearForces(s, axis, X0, yM, yV, "Vy", r.UlsVyMaxEnv, r.UlsVyMinEnv, r.UlsVyMaxSpan, r.UlsVyMinSpan, 4);
     return true;
 }
 

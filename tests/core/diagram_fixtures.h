@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,13 @@ inline const DrawItem* FindLine(const RecordingSurface& s, DrawPoint a, DrawPoin
         if ((near(l->points[0], a) && near(l->points[1], b)) || (near(l->points[0], b) && near(l->points[1], a)))
             return l;
     return nullptr;
+}
+
+// How many lines the picture has of each colour.
+inline std::map<Colour, int> LinesByColour(const RecordingSurface& s) {
+    std::map<Colour, int> out;
+    for (const DrawItem* l : s.OfKind(DrawItem::Kind::Line)) ++out[l->colour];
+    return out;
 }
 
 #define EXPECT_AT(surface, text, X, Y)                                   \

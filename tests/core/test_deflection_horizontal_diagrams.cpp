@@ -19,12 +19,6 @@ namespace {
 
 using K = DrawItem::Kind;
 
-std::map<Colour, int> LinesByColour(const RecordingSurface& s) {
-    std::map<Colour, int> out;
-    for (const DrawItem* l : s.OfKind(K::Line)) ++out[l->colour];
-    return out;
-}
-
 // --- SLS deflections ----------------------------------------------------------
 
 void DimensionSls(Model& m) {

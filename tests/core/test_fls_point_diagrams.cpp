@@ -23,12 +23,6 @@ using K = DrawItem::Kind;
 using tavrik::testing::CaseName;
 using tavrik::testing::PrintTo;
 
-std::map<Colour, int> LinesByColour(const RecordingSurface& s) {
-    std::map<Colour, int> out;
-    for (const DrawItem* l : s.OfKind(K::Line)) ++out[l->colour];
-    return out;
-}
-
 // A set dimensioned as the fatigue assessment dimensions it, all zero.
 void DimensionSet(Model& m, int set) {
     FatigueStressSet& f = m.Results.FlsSet(set);

@@ -28,12 +28,6 @@ void DimensionUls(Model& m) {
     r.UlsRzMin.redim(1, n + 1);
 }
 
-std::map<Colour, int> LinesByColour(const RecordingSurface& s) {
-    std::map<Colour, int> out;
-    for (const DrawItem* l : s.OfKind(K::Line)) ++out[l->colour];
-    return out;
-}
-
 // Two spans of 6000 mm (0.075 units per mm; supports at 50, 500, 950).
 // Moments: span maxima 50.5 kNm at 2400 mm and 40 kNm at 3600 mm, the
 // smallest -80 kNm over the middle support (scale 80). Shears: 60 and 75 kN

@@ -51,11 +51,7 @@ FatigueBox::FatigueBox(FatigueDialog& dialog, const FatigueBoxDef& def, QWidget*
 }
 
 bool FatigueBox::Commit() {
-    if (NotANumber(text())) {
-        RefuseLater(NotANumberMessage(text(), Shown(FatigueBoxRule(def_))));
-        setModified(true);
-        return false;
-    }
+    if (RefuseIfNotANumber(Shown(FatigueBoxRule(def_)))) return false;
     setModified(false);
     try {
         const std::string typed = Utf8ToCp1252(text().toStdString());

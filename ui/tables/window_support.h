@@ -15,21 +15,17 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
-// Keeps a window within the free area of its screen: a window larger than
-// the area (the detailed results are designed 1054 pixels wide) takes the
-// area's size, its frame included, and a window beyond an edge moves in.
-inline void FitOnScreen(QWidget& w) { FitOnItsScreen(w); }
-
 // Shows the window of `window`, made for `m` when there is none (or the one
-// there shows another model) and fitted to the screen, else brought forward
-// as it is.
+// there shows another model) and fitted to the screen (a window larger than
+// the screen's free area, as the detailed results designed 1054 pixels wide,
+// takes the area's size), else brought forward as it is.
 template <class Window>
 Window* ShowSingleWindow(QPointer<Window>& window, Model& m) {
     if (window && &window->model() != &m) delete window.data();
     const bool made = !window;
     if (made) window = new Window(m);
     window->show();
-    if (made) FitOnScreen(*window);
+    if (made) FitOnItsScreen(*window);
     window->raise();
     window->activateWindow();
     return window;
