@@ -125,6 +125,26 @@ TEST_F(PrintCommand, ThreeCopiesToPdfAreThreeFilesEachFromPageOne) {
     EXPECT_FALSE(QFile::exists(Pdf(QStringLiteral("copies (4).pdf"))));
 }
 
+TEST_F(PrintCommand, CopiesNeverReplaceAFileTheUserDidNotChoose) {
+    Open(ProgramParts());
+    Calculate();
+    const QString file = Pdf(QStringLiteral("hall.pdf"));
+    QFile other(Pdf(QStringLiteral("hall (2).pdf")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("an earlier drawing");
+    other.close();
+    PrintTo(file, 2);
+    Item("mnuPrintCompressed")->trigger();
+    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text.toStdString();
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("an earlier drawing"));
+    for (const QString& name : {QStringLiteral("hall.pdf"), QStringLiteral("hall (3).pdf")}) {
+        ASSERT_TRUE(QFile::exists(Pdf(name))) << name.toStdString();
+        EXPECT_TRUE(PdfText(Pdf(name)).contains(QRegularExpression(QStringLiteral("Page:\\s+1\\b"))));
+    }
+    EXPECT_FALSE(QFile::exists(Pdf(QStringLiteral("hall (4).pdf"))));
+}
+
 TEST_F(PrintCommand, FileThatCannotBeOpenedIsNamedInTheMessage) {
     Open(ProgramParts());
     Calculate();

@@ -86,8 +86,16 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
         }
     }
 
+    // Copies after the first go beside it under the next names that are
+    // free: a file the user did not choose is never replaced.
+    int nextNumber = 2;
     for (int k = 1; k <= copies; ++k) {
-        if (toFile) printer.setOutputFileName(CopyFileName(file, k));
+        if (toFile && k > 1) {
+            QString name;
+            do name = CopyFileName(file, nextNumber++);
+            while (QFileInfo::exists(name));
+            printer.setOutputFileName(name);
+        }
         PrinterSurface page(printer);
         if (!page.Begin()) {
             fail(k - 1, Capitalised(PrinterSurface::Destination(printer)) + QStringLiteral(" cannot be opened."));
