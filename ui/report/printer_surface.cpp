@@ -1,6 +1,7 @@
 #include "report/printer_surface.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace tavrik::ui {
@@ -53,7 +54,9 @@ void PrinterSurface::Abort() {
     const QString name = printer_.outputFileName();
     printer_.abort();
     if (painter_.isActive()) painter_.end();
-    if (file) QFile::remove(name);
+    // Only a regular file is ours to remove; a device named as the output
+    // (such as /dev/null) stays.
+    if (file && QFileInfo(name).isFile()) QFile::remove(name);
 }
 
 void PrinterSurface::NewPage() {
