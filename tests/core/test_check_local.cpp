@@ -443,3 +443,61 @@ TEST(MonorailFlange, ZeroDivisorsEndTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// S355 as the grade table gives it: 355 MPa up to 40 mm, 335 over 40 up to 80.
+void UseGradeS355(Model& m) {
+    m.Tables.SteelGrades.redim(0, 0);
+    m.Tables.SteelGrades[0] = SteelGradeRec{"S355", 355, 335};
+    m.Project.MaterialName = "S355";
+}
+
+}  // namespace
+
+// A plate over 40 mm lowers fy of the whole section to 335 MPa, also in the
+// local checks, though the thick plate is not the one the wheel loads. The
+// sections are those worked above, one plate made 50 mm thick.
+TEST(LocalChecks, ThickPlateYieldStrength) {
+    // Web: the stocky web with a 50 mm bottom flange; lambda_F only falls
+    // (x sqrt(335 / 355)), so chi_F = 1 and m2 = 0 as before:
+    //   F_Rd = 335 x 265.48257 x 12 / 1000 = 1067.240 kN; 148.5 / 1067.240 = 0.139144
+    Model web = CheckGirder(1);
+    UseGradeS355(web);
+    web.Project.SpanProfile[1] = WebSection(262, 12, 14, 300);
+    web.Project.SpanProfile[1].Tf2 = 50;
+    web.Work.CurrentRail = A45();
+    web.Project.WheelVk[1] = 100;
+    CheckWheelLoadOnWeb(web);
+    EXPECT_EQ(Head(Row(web.Results.WheelRows, 1), 3),
+              (std::vector<std::string>{"IR = Fz,Ed/Fz,Rd = ", "148.5/1067.2 = ", "0.139"}));
+
+    // Monorail bottom flange, rolled span 1 with a 50 mm top flange:
+    //   F_f,Rd,0 = 20^2 x 707.107 x 335 / (4 x 110) = 215 346 N;
+    //   F_f,Rd = 215.346 (1 - (100 / 335)^2) = 196.157 kN; 44.55 / 196.157 = 0.227113
+    Model flange = MonorailGirder();
+    UseGradeS355(flange);
+    flange.Project.SpanProfile[1].Tf1 = 50;
+    CheckBottomFlangeResistance(flange);
+    EXPECT_EQ(Head(Row(flange.Results.WheelRows, 1), 3),
+              (std::vector<std::string>{"IR = Fz,Ed/Ff,Rd = ", "44.6/196.2 = ", "0.227"}));
+    // Span 2 keeps its 20 mm plates and fy = 355: 0.209995 as above.
+    EXPECT_EQ(flange.Results.WheelRows(2, 3), "0.210");
+
+    // von Mises, local stresses alone with a 50 mm top flange:
+    //   134.815 / 335 = 0.402433
+    Model mises = CheckGirder(1);
+    UseGradeS355(mises);
+    mises.Project.CraneType = 2;
+    mises.Project.SpanProfile[1] = MisesSection();
+    mises.Project.SpanProfile[1].Tf1 = 50;
+    mises.Project.MonorailWheelN = 30;
+    mises.Project.WheelVk[1] = 60;
+    mises.Project.Psi1V = 1.0f;
+    mises.Project.GammaULS = 1.0f;
+    SetRow(mises.Results.UlsMyMaxSpan, 1, {0, 0, 0, 0, 1, 0, 0, 0, 3000});
+    SetRow(mises.Results.UlsMyMinSpan, 1, {0, 0, 0, 0, 1, 0, 0, 0, 0});
+    CheckFlangeLocalStresses(mises);
+    EXPECT_EQ(Head(Row(mises.Results.MisesRows, 1), 3),
+              (std::vector<std::string>{"IR = SigvM/fyk = ", "134.8/335.0 = ", "0.402"}));
+}

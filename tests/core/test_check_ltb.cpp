@@ -148,6 +148,40 @@ TEST(ReductionFactor, NegativeMomentAndOwnParametersOfEachKind) {
     EXPECT_NEAR(p.ChiLT, 0.655732f, 3e-6);
 }
 
+// A plate over 40 mm: S355 gives fy = 335 for the whole section (the grade
+// table's value for 40 to 80 mm), so with the Mcr above
+// lambda_LT = sqrt(1.26e6 x 335 / 375.935e6) = sqrt(1.122800) = 1.059623.
+TEST(ReductionFactor, ThickPlateYieldStrength) {
+    Model m = CheckGirder(1);
+    m.Tables.SteelGrades.redim(0, 0);
+    m.Tables.SteelGrades[0] = SteelGradeRec{"S355", 355, 335};
+    m.Project.MaterialName = "S355";
+    ProfileRec& p = m.Work.CurrentProfile;
+    p.Series = "HEA";
+    p.H = 290;
+    p.B1 = 300;
+    p.B2 = 1;
+    p.Tf1 = 50;
+    p.WyPos = 1.26e6f;
+    p.WyNeg = 1;
+    p.Mcr = 375.935e6f;
+    // 6.3.2.2, curve a: Phi = 0.5 (1 + 0.21 (1.059623 - 0.2) + 1.122800) = 1.151661
+    // chi = 1 / (1.151661 + sqrt(1.151661^2 - 1.122800)) = 0.623910
+    p.Kc = 1;
+    CalcChiLTGeneral(m, true);
+    EXPECT_NEAR(p.ChiLT, 0.623910f, 3e-6);
+    // 6.3.2.3, curve b: Phi = 0.5 (1 + 0.34 (1.059623 - 0.4) + 0.75 x 1.122800) = 1.033186
+    // chi = 1 / (1.033186 + sqrt(1.033186^2 - 0.75 x 1.122800)) = 0.663165
+    // f = 1 - 0.5 (1 - 0.944911)(1 - 2 (0.259623)^2) = 0.976169; chi,mod = 0.679355
+    p.Kc = static_cast<Single>(1 / std::sqrt(1.12));
+    CalcChiLTRolledWelded(m, true);
+    EXPECT_NEAR(p.ChiLT, 0.679355f, 3e-6);
+    // The same flange 40 mm thick keeps fy = 355: 0.659245 (above).
+    p.Tf1 = 40;
+    CalcChiLTRolledWelded(m, true);
+    EXPECT_NEAR(p.ChiLT, 0.659245f, 3e-6);
+}
+
 TEST(DefaultCFactors, ByNumberOfSpansAndCraneType) {
     Model m = CheckGirder(1);
     ProjectRecord& p = m.Project;

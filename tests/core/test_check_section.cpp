@@ -62,6 +62,17 @@ TEST(SectionResistance, BendingRowsWorkedByHand) {
         {"high shear, gammaM0 1.1", true, 30e6f, 48000, 0, 3000,
          [](Model& m) { m.Project.GammaM0 = 1.1f; },
          {"IR = My,Ed/MV,y,Rd = ", "30.0/38.5", "0.780", " <  1.00 ( 2/3000 mm; Ch 6.2.8)"}},
+        // A 50 mm flange in S355 (335 MPa over 40 mm in the grade table): the
+        // web's share uses the section's fy, Mw,Rd = 200^2 x 6 / 4 x 335 =
+        // 20.1 kNm; MV = 50 - 0.36 x 20.1 = 42.764; 30 / 42.764 = 0.7015.
+        {"high shear, thick plate", true, 30e6f, 48000, 0, 3000,
+         [](Model& m) {
+             m.Tables.SteelGrades.redim(0, 0);
+             m.Tables.SteelGrades[0] = SteelGradeRec{"S355", 355, 335};
+             m.Project.MaterialName = "S355";
+             m.Project.SpanProfile[2].Tf1 = 50;
+         },
+         {"IR = My,Ed/MV,y,Rd = ", "30.0/42.8", "0.702", " <  1.00 ( 2/3000 mm; Ch 6.2.8)"}},
         // s = 1.5: (2 x 1.5 - 1)^2 = 4 is limited to rho = 1; MV = 50 - 21.3
         // = 28.7; 10 / 28.7 = 0.3484.
         {"shear above the resistance", true, 10e6f, 90000, 0, 0, NoEdit,
