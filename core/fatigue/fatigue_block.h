@@ -69,17 +69,24 @@ struct MonorailFatigueBlock {
     Single RWStiffenerThickness() const { return StoredThickness(b); }
 };
 
-// Detail 1..6 selected (detail 5 by its own flag).
-inline bool DetailChecked(const FatigueBlockRec& b, int detail) {
+// The selection flag of detail 1..6 (detail 5 has a field of its own);
+// nullptr for any other number.
+inline const Boolean* DetailFlagOf(const FatigueBlockRec& b, int detail) {
     switch (detail) {
-        case 1: return IsTrue(b.Detail1.Check);
-        case 2: return IsTrue(b.Detail2.Check);
-        case 3: return IsTrue(b.Detail3.Check);
-        case 4: return IsTrue(b.Detail4.Check);
-        case 5: return IsTrue(b.Detail5Check);
-        case 6: return IsTrue(b.Detail6.Check);
-        default: return false;
+        case 1: return &b.Detail1.Check;
+        case 2: return &b.Detail2.Check;
+        case 3: return &b.Detail3.Check;
+        case 4: return &b.Detail4.Check;
+        case 5: return &b.Detail5Check;
+        case 6: return &b.Detail6.Check;
+        default: return nullptr;
     }
+}
+
+// Detail 1..6 selected.
+inline bool DetailChecked(const FatigueBlockRec& b, int detail) {
+    const Boolean* flag = DetailFlagOf(b, detail);
+    return flag && IsTrue(*flag);
 }
 
 inline bool OverheadFatigueBlock::Check(int detail) const { return DetailChecked(b, detail); }

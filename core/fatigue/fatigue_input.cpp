@@ -147,15 +147,9 @@ Integer CategoryField(const FatigueBlockRec& b, CategorySlot slot) {
 }
 
 Boolean& DetailFlag(FatigueBlockRec& b, int detail) {
-    switch (detail) {
-        case 1: return b.Detail1.Check;
-        case 2: return b.Detail2.Check;
-        case 3: return b.Detail3.Check;
-        case 4: return b.Detail4.Check;
-        case 5: return b.Detail5Check;
-        case 6: return b.Detail6.Check;
-        default: throw std::out_of_range("detail number");
-    }
+    const Boolean* flag = DetailFlagOf(b, detail);
+    if (!flag) throw std::out_of_range("detail number");
+    return const_cast<Boolean&>(*flag);  // b itself is not const
 }
 
 Text& WeldType(FatigueBlockRec& b, int weld) { return WeldParam(b, weld).Text; }
@@ -291,18 +285,13 @@ void ApplyFillRules(ProjectRecord& p, FatigueKind kind) {
 }
 
 void SetFatigueDefaults(FatigueBlockRec& b, FatigueKind kind, bool welded) {
+    // The first category of each detail; details 3 and 6 have a second.
+    static constexpr CategorySlot kFirst[] = {Slot::Detail1,    Slot::Detail2, Slot::Detail3Sigma,
+                                              Slot::Detail4Tau, Slot::Detail5, Slot::Detail6Sigma};
     auto set = [&b](int detail, bool check, Integer cat1, Integer cat2 = -1) {
         DetailFlag(b, detail) = ToBoolean(check);
-        switch (detail) {
-            case 1: b.Detail1.Cat1 = cat1; break;
-            case 2: b.Detail2.Cat1 = cat1; break;
-            case 3: b.Detail3.Cat1 = cat1; break;
-            case 4: b.Detail4.Cat1 = cat1; break;
-            case 5: b.Detail5Cat = cat1; break;
-            case 6: b.Detail6.Cat1 = cat1; break;
-            default: break;
-        }
-        if (cat2 >= 0) (detail == 3 ? b.Detail3.Cat2 : b.Detail6.Cat2) = cat2;
+        CategoryField(b, kFirst[detail - 1]) = cat1;
+        if (cat2 >= 0) CategoryField(b, detail == 3 ? Slot::Detail3Tau : Slot::Detail6Tau) = cat2;
     };
     if (kind == FatigueKind::Overhead) {
         set(1, true, 90);

@@ -26,6 +26,17 @@ void RequireFatigueDivisor(const FatigueDetailName& d, const char* place, int nu
                     " is not a positive number, so no fatigue ratio can be formed.");
 }
 
+Single ShearInWeld(const FatigueWeld& w, Single tau, double tw) {
+    return w.Fillet() ? ToSingle(tau * tw / (2.0 * w.Throat())) : tau;
+}
+
+void RequireWeld(const FatigueDetailName& d, const char* place, int number, const FatigueWeld& w, const char* name,
+                 double tw) {
+    if (!w.Fillet()) return;
+    RequireFatigueDivisor(d, place, number, std::string("the throat a of weld ") + name, w.Throat());
+    RequireFatigueDivisor(d, place, number, "the web thickness tw", tw);
+}
+
 double FiniteFatigueRatio(const FatigueDetailName& d, const char* place, int number, double ratio) {
     if (!std::isfinite(ratio))
         FatigueFail(d, place, number,

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "fatigue/fatigue_block.h"
 #include "model/model.h"
 
 namespace tavrik {
@@ -31,6 +32,14 @@ struct FatigueDetailName {
 // length, a throat) must be positive and finite.
 void RequireFatigueDivisor(const FatigueDetailName& d, const char* place, int number, const std::string& name,
                            double value);
+
+// A fillet weld carries a web shear range in its two throats, scaled by
+// tw / (2 a); any other weld leaves the range as it is.
+Single ShearInWeld(const FatigueWeld& w, Single tau, double tw);
+// The throat a of a fillet weld and the web thickness tw its shear is
+// scaled by must be positive; `name` names the weld, e.g. "W2".
+void RequireWeld(const FatigueDetailName& d, const char* place, int number, const FatigueWeld& w, const char* name,
+                 double tw);
 
 // The ratio of a place; one that is not a finite number ends the run, so it
 // can neither show as a pass nor hide from the governing row.

@@ -45,15 +45,7 @@ void SupportDetail(Model& m, const FatigueDetailName& d, const char* label, Inte
 // The web shear range of set 1 at (span, station), in the two throats of a
 // fillet weld when there is one.
 Single WeldShear(const ResultsRec& r, const FatigueWeld& w, double tw, int span, int station) {
-    const Single tau = r.Fls1.FlsTauWebRangeEnv(span, station, 1);
-    return w.Fillet() ? ToSingle(tau * tw / (2.0 * w.Throat())) : tau;
-}
-
-void RequireWeld(const FatigueDetailName& d, const char* place, int number, const FatigueWeld& w, const char* name,
-                 double tw) {
-    if (!w.Fillet()) return;
-    RequireFatigueDivisor(d, place, number, std::string("the throat a of weld ") + name, w.Throat());
-    RequireFatigueDivisor(d, place, number, "the web thickness tw", tw);
+    return ShearInWeld(w, r.Fls1.FlsTauWebRangeEnv(span, station, 1), tw);
 }
 
 }  // namespace

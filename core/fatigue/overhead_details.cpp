@@ -92,16 +92,11 @@ void CheckFatigueBottomFlangeWeb(Model& m, FatigueConfig c) {
     for (int i = 1; i <= n; ++i) {
         RequireFatigueFactors(kDetail4, "span", i, p, "the detail category dTauc", cat);
         const double tw = p.SpanProfile[i].Tw;
-        if (w2.Fillet()) {
-            RequireFatigueDivisor(kDetail4, "span", i, "the throat a of weld W2", w2.Throat());
-            RequireFatigueDivisor(kDetail4, "span", i, "the web thickness tw", tw);
-        }
+        RequireWeld(kDetail4, "span", i, w2, "W2", tw);
         StationSearch search;
         for (int k = 1; k <= kStations; ++k) {
             std::array<Single, 3> tau = StationRanges(r, c, &FatigueStressSet::FlsTauWebRangeEnv, i, k);
-            // With fillet welds the shear is taken in their two throats.
-            for (Single& t : tau)
-                if (w2.Fillet()) t = ToSingle(t * tw / (2.0 * w2.Throat()));
+            for (Single& t : tau) t = ShearInWeld(w2, t, tw);
             const ConfigRatio cr = RangeRatio(p, c, tau, cat, 5, false);
             const double ratio = FiniteFatigueRatio(kDetail4, "span", i, cr.ratio);
             std::string text = FormatNumber(ratio, "0.000");

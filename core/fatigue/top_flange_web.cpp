@@ -54,7 +54,10 @@ std::vector<CraneTerm> Terms(const Model& m, const FatigueFactors& f, FatigueCon
         case FatigueConfig::Independent:
             return {{r.PsiFat1 * crane1, f.pass1, &r.Fls1}, {r.PsiFat2 * crane2, f.pass2, &r.Fls2}};
         case FatigueConfig::Simultaneous: {
-            const double F = crane1 > crane2 ? r.PsiFat1 * crane1 : r.PsiFat2 * crane2;
+            // The heaviest wheel on the rail with its own crane's dynamic
+            // factor: a crane with the slightly lighter wheel but the larger
+            // factor still puts the greater load on the flange.
+            const double F = std::max(r.PsiFat1 * crane1, r.PsiFat2 * crane2);
             return {{F, f.pass1, &r.Fls1}, {F, f.pass2, &r.Fls2}, {F, f.pass12, &r.Fls12}};
         }
     }

@@ -314,6 +314,18 @@ TEST(FatigueTopFlangeWebTwoCranes, IndependentAndSimultaneousTerms) {
     EXPECT_EQ(r.Fat3Rows(1, 2), "0.551^3 + 0.794^5 + 0.441^3 + 0.609^5 + 0.661^3 + 0.980^5 = ");
     EXPECT_EQ(r.Fat3Rows(1, 3), "1.846");
     EXPECT_EQ(Gov(r, 3), Row(r.Fat3Rows, 1));
+
+    // Crane 2's wheel the heavier before the factors (101 > 100 kN), crane
+    // 1's after them: 1.2 x 100 = 120 kN > 1.05 x 101 = 106.05 kN. The
+    // flange carries 120 kN, so the row is the one above; 106.05 kN would
+    // give D1sigma = 1000 x 106.05 x 0.5 / 78.24 / 10 x 1.15 / 160 = 0.487.
+    r.PsiFat1 = 1.2f;
+    r.PsiFat2 = 1.05f;
+    p.WheelVk[7] = 101;
+    CheckFatigueTopFlangeWeb(m, f, FatigueConfig::Simultaneous);
+    EXPECT_NEAR(sigma(106.05, 0.5) * 1.15 / 160, 0.487, 0.0005);
+    EXPECT_EQ(r.Fat3Rows(1, 2), "0.551^3 + 0.794^5 + 0.441^3 + 0.609^5 + 0.661^3 + 0.980^5 = ");
+    EXPECT_EQ(r.Fat3Rows(1, 3), "1.846");
 }
 
 TEST(FatigueSplice, StationOfTheSpliceRoundsHalvesToEven) {
