@@ -3,4 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build
-exec ./build/app/tavrik "$@"
+program="$PWD/build/app/tavrik"
+# The program starts in the home folder, so that nothing it writes lands in
+# this checkout.
+cd "${HOME:-/}"
+exec "$program" "$@"

@@ -40,6 +40,26 @@ for run in "${FUZZ_RUNS[@]}"; do
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "$dir/corpus"
 done
 
-# The unit and window tests last, so that their summary closes the output.
+# The unit and window tests last, so that their summary (and the reasons of
+# the skipped ones) close the output.
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+rc=0
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" || rc=$?
+
+# ctest lists skipped tests without the reason each gives; the reason stands
+# in the test's own output, between GoogleTest's "Skipped" line and its
+# "[  SKIPPED ]" line.
+LOG=build/Testing/Temporary/LastTest.log
+if [ -f "$LOG" ] && grep -q '^\[  SKIPPED \] [^0-9]' "$LOG"; then
+  echo
+  echo "Skipped tests and their reasons:"
+  awk '
+    /^\[ RUN      \] / { name = $4; reason = ""; inReason = 0; next }
+    /: Skipped$/ { inReason = 1; next }
+    /^\[  SKIPPED \] / && inReason {
+      print "  " name ": " reason; inReason = 0; next
+    }
+    inReason { reason = (reason == "" ? $0 : reason " " $0) }
+  ' "$LOG"
+fi
+exit "$rc"

@@ -117,9 +117,12 @@ TEST(TableFiles, ProfileRowsAgreeWithPublishedData) {
     TableSet t;
     ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, t).ok);
     std::string refContent;
-    if (!ReadWholeFile(std::string(TAVRIK_TEST_DIR) + "/../../shared/reference/sections.csv", refContent))
-        GTEST_SKIP() << "the published section data are not beside this checkout";
+    ASSERT_TRUE(ReadWholeFile(std::string(TAVRIK_TEST_DIR) + "/data/published_sections.csv", refContent));
+    // The first line names the source of the data.
     std::vector<std::string> ref = SplitLines(refContent);
+    ASSERT_FALSE(ref.empty());
+    ASSERT_EQ(ref[0].rfind("# ", 0), 0u);
+    ref.erase(ref.begin());
     ASSERT_EQ(ref.size(), 112u);
     for (int n = 0; n < 111; ++n) {
         std::vector<std::string> f = SplitFields(ref[static_cast<std::size_t>(n) + 1]);
