@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
 # when any is missing, and configures and builds the project.
-# Usage: scripts/setup.sh BUILD_DIR
+# Usage: scripts/setup.sh BUILD_DIR [TARGET ...]  (no target: build everything)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,5 +30,8 @@ if ((${#missing[@]})); then
 fi
 
 BUILD_DIR="${1:-build}"
+shift || true
+TARGETS=()
+for t in "$@"; do TARGETS+=(--target "$t"); done
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD_DIR" --parallel
+cmake --build "$BUILD_DIR" --parallel "${TARGETS[@]}"
