@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace tavrik {
 namespace {
@@ -143,20 +144,26 @@ std::optional<int> FirstNonFinite(const DynArray<Single>& a) {
     return std::nullopt;
 }
 
+// The arrays keep their elements in index order, the last index running
+// fastest.
 std::optional<std::array<int, 2>> FirstNonFinite(const DynArray2D<Single>& a) {
-    if (a.empty()) return std::nullopt;
-    for (int i = a.lbound(1); i <= a.ubound(1); ++i)
-        for (int j = a.lbound(2); j <= a.ubound(2); ++j)
-            if (!std::isfinite(a(i, j))) return std::array<int, 2>{i, j};
+    const std::vector<Single>& v = a.raw();
+    for (std::size_t f = 0; f < v.size(); ++f) {
+        if (std::isfinite(v[f])) continue;
+        const auto n2 = static_cast<std::size_t>(a.count(2));
+        return std::array<int, 2>{a.lbound(1) + static_cast<int>(f / n2), a.lbound(2) + static_cast<int>(f % n2)};
+    }
     return std::nullopt;
 }
 
 std::optional<std::array<int, 3>> FirstNonFinite(const DynArray3D<Single>& a) {
-    if (a.empty()) return std::nullopt;
-    for (int i = a.lbound(1); i <= a.ubound(1); ++i)
-        for (int j = a.lbound(2); j <= a.ubound(2); ++j)
-            for (int k = a.lbound(3); k <= a.ubound(3); ++k)
-                if (!std::isfinite(a(i, j, k))) return std::array<int, 3>{i, j, k};
+    const std::vector<Single>& v = a.raw();
+    for (std::size_t f = 0; f < v.size(); ++f) {
+        if (std::isfinite(v[f])) continue;
+        const auto n2 = static_cast<std::size_t>(a.count(2)), n3 = static_cast<std::size_t>(a.count(3));
+        return std::array<int, 3>{a.lbound(1) + static_cast<int>(f / (n2 * n3)),
+                                  a.lbound(2) + static_cast<int>(f / n3 % n2), a.lbound(3) + static_cast<int>(f % n3)};
+    }
     return std::nullopt;
 }
 

@@ -25,7 +25,7 @@
 #include "files/number_format.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
-#include "table_fixtures.h"
+#include "run_fixtures.h"
 
 using namespace tavrik;
 using namespace tavrik::testing;
@@ -79,49 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"FirstOfTwo", "NaN + Inf", "NaN"}),
     CaseName{});
 
-// ---- A sound run of the program, and values put into its results ----
-
-enum class Cranes { One, TwoSimultaneous, Monorail };
-
-class RunOfTheProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
-        SetDefaultProject(m);
-        RegisterDesignChecks(options);
-        RegisterFatigue(options);
-        // The default girder: spans of 4000, 5000 and 6000 mm. Every detail
-        // of both crane types and all four splices selected.
-        for (FatigueBlockRec* b : {&m.Project.FatigueBlockOverhead, &m.Project.FatigueBlockMonorail}) {
-            Select(*b, {1, 2, 3, 4, 5, 6});
-            for (int k = 1; k <= 4; ++k) b->SpliceOn[k] = kTrue;
-        }
-    }
-
-    void Use(Cranes c) {
-        ProjectRecord& p = m.Project;
-        if (c == Cranes::Monorail) {
-            p.CraneType = 2;
-            p.LoadLevel = 4;
-            // The load dialog's check keeps LoadsInY with the wheel loads.
-            p.WheelHk.fill(0);
-            p.LoadsInY = kFalse;
-        }
-        if (c == Cranes::TwoSimultaneous) {
-            p.NumCranes = 2;
-            p.CraneOperation = 2;
-            p.ConstantCraneDistance = 0;
-            p.WheelVk[5] = p.WheelVk[6] = p.WheelVk[1];
-            p.WheelSpacing[4] = 1500;
-            p.MinCraneDistance = 1000;
-        }
-    }
-
-    RunOutcome Run() { return RunCalculation(m, nullptr, options); }
-
-    Model m;
-    RunOptions options;
-};
+// ---- Values put into the results of a sound run ----
 
 void ExpectAnalysisError(const std::function<void()>& verify, const std::string& message) {
     try {
@@ -143,12 +101,12 @@ struct CheckRowCase {
     const char* message;  // empty: the rows pass
 };
 
-class CheckRowsShown : public RunOfTheProgram, public ::testing::WithParamInterface<CheckRowCase> {};
+class CheckRowsShown : public ProgramRun, public ::testing::WithParamInterface<CheckRowCase> {};
 
 TEST_P(CheckRowsShown, NameTheCheckAndTheSpan) {
     const CheckRowCase& c = GetParam();
     if (c.monorail) Use(Cranes::Monorail);
-    ASSERT_TRUE(Run().ok);
+    ASSERT_NO_FATAL_FAILURE(Run());
     // The rows of a sound run pass.
     EXPECT_NO_THROW(RequireFiniteCheckRows(m));
 
@@ -209,12 +167,12 @@ struct FatigueRowCase {
     const char* message;
 };
 
-class FatigueRowsShown : public RunOfTheProgram, public ::testing::WithParamInterface<FatigueRowCase> {};
+class FatigueRowsShown : public ProgramRun, public ::testing::WithParamInterface<FatigueRowCase> {};
 
 TEST_P(FatigueRowsShown, NameTheDetailAndThePlace) {
     const FatigueRowCase& c = GetParam();
     if (c.monorail) Use(Cranes::Monorail);
-    ASSERT_TRUE(Run().ok);
+    ASSERT_NO_FATAL_FAILURE(Run());
     EXPECT_NO_THROW(RequireFiniteFatigueRows(m.Results, c.monorail));
     m.Results.FatRows(c.detail)(c.row, c.column) = c.text;
     ExpectAnalysisError([&] { RequireFiniteFatigueRows(m.Results, c.monorail); }, c.message);
@@ -252,12 +210,12 @@ struct SetCase {
     const char* message;
 };
 
-class StressSetsShown : public RunOfTheProgram, public ::testing::WithParamInterface<SetCase> {};
+class StressSetsShown : public ProgramRun, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(StressSetsShown, NameTheStressAndThePlace) {
     const SetCase& c = GetParam();
     Use(Cranes::TwoSimultaneous);
-    ASSERT_TRUE(Run().ok);
+    ASSERT_NO_FATAL_FAILURE(Run());
     const FatigueStressSet& set = m.Results.FlsSet(c.set);
     EXPECT_NO_THROW(RequireFiniteStressSet(m, set, c.whose));
     c.spoil(m.Results);
@@ -291,17 +249,17 @@ struct HugeLoadCase {
     std::vector<std::string> parts;  // of the message, in this order
 };
 
-class HugeWheelLoads : public RunOfTheProgram, public ::testing::WithParamInterface<HugeLoadCase> {};
+class HugeWheelLoads : public ProgramRun, public ::testing::WithParamInterface<HugeLoadCase> {};
 
 TEST_P(HugeWheelLoads, EndTheRunWithAMessage) {
     const HugeLoadCase& c = GetParam();
     Use(c.cranes);
-    ASSERT_TRUE(Run().ok);
+    ASSERT_NO_FATAL_FAILURE(Run());
     ASSERT_EQ(m.Status.ResultsValid, kTrue);
 
     for (int w = 1; w <= 8; ++w)
         if (m.Project.WheelVk[w] != 0) m.Project.WheelVk[w] = c.vk;
-    const RunOutcome r = Run();
+    const RunOutcome r = Calculate();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, RunStatus::Failed);
     EXPECT_EQ(m.Status.ResultsValid, kFalse);
