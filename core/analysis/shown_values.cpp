@@ -44,8 +44,15 @@ bool TooLargeForDouble(std::string_view number) {
     return !(e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-');
 }
 
+// Whether `word` (in lower case) stands at text[i] as a word of its own, in
+// any case.
 bool IsWordAt(std::string_view text, std::size_t i, std::string_view word) {
-    if (text.substr(i, word.size()) != word) return false;
+    if (text.size() - i < word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        char c = text[i + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != word[k]) return false;
+    }
     const bool before = i > 0 && (IsLetter(text[i - 1]) || IsDigit(text[i - 1]));
     const std::size_t after = i + word.size();
     return !before && !(after < text.size() && (IsLetter(text[after]) || IsDigit(text[after])));
@@ -102,10 +109,12 @@ bool FiniteAsShown(double v) {
 std::optional<std::string> NonFiniteNumberIn(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
-        for (std::string_view word : {"Inf", "NaN"}) {
+        // The program writes "Inf", "-Inf" and "NaN"; the standard library
+        // writes "inf" and "nan".
+        for (std::string_view word : {"infinity", "inf", "nan"}) {
             if (IsWordAt(text, i, word)) {
                 const bool negative = i > 0 && text[i - 1] == '-';
-                return std::string(negative ? "-" : "") + std::string(word);
+                return std::string(negative ? "-" : "") + std::string(text.substr(i, word.size()));
             }
         }
         const char c = text[i];

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BeyondTheLargestInGeneralForm", "2.1/3.5E+38", "3.5E+38"},
         TextCase{"BeyondTheLargestWrittenOut", "45.3/" + kTenToThe39 + " = ", kTenToThe39},
         TextCase{"BeyondEvenADouble", "1E+400", "1E+400"},
-        TextCase{"FirstOfTwo", "NaN + Inf", "NaN"}),
+        TextCase{"FirstOfTwo", "NaN + Inf", "NaN"},
+        TextCase{"AsTheStandardLibraryWritesThem", "45.3/inf -nan", "inf"},
+        TextCase{"Spelt", "(Infinity)", "Infinity"}),
     CaseName{});
 
 // ---- Values put into the results of a sound run ----
