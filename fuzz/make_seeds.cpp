@@ -146,5 +146,13 @@ int main(int argc, char** argv) {
     far.WheelSpacing[1] = 1e30f;
     ok = Write(out, "train_beyond_any_girder.tvrx", far) && ok;
 
+    // Wheel loads far beyond any crane: the analyses stay finite, but the
+    // fatigue ratios do not fit in the 32-bit values the results show, and
+    // the run must end with a message instead of showing them.
+    ProjectRecord huge = base;
+    for (int w = 1; w <= 8; ++w)
+        if (huge.WheelVk[w] != 0) huge.WheelVk[w] = 1e15f;
+    ok = Write(out, "wheels_beyond_any_crane.tvrx", huge) && ok;
+
     return ok ? 0 : 1;
 }

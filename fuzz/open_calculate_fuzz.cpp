@@ -1,8 +1,9 @@
 // Opens arbitrary bytes as a project file the way the program does and, when
 // the file is accepted, runs a whole Calculate with the design checks and the
 // fatigue assessment, as the program registers them. Besides the sanitizers'
-// findings and hangs, it stops on a refused file that changed the project
-// and on a run whose outcome and results disagree.
+// findings and hangs, it stops on a refused file that changed the project,
+// on a run whose outcome and results disagree, and on a completed run that
+// any result table would show with a value that is not a finite number.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
 #include "analysis/moving_load.h"
+#include "analysis/shown_values.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_input.h"
 #include "fatigue/fatigue_run.h"
@@ -22,6 +24,9 @@
 #include "files/rail_lookup.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
+#include "tables/detailed_results.h"
+#include "tables/load_steps.h"
+#include "tables/summaries.h"
 
 using namespace tavrik;
 
@@ -65,6 +70,24 @@ const Program& Started() {
     static const bool removeAtExit = std::atexit([] { ::unlink(Started().file.c_str()); }) == 0;
     (void)removeAtExit;
     return *program;
+}
+
+// Every cell of a table, its column captions included, shows finite numbers.
+void RequireFiniteTable(const ResultTable& t) {
+    for (int c = 0; c < t.ColumnCount(); ++c) Require(!NonFiniteNumberIn(t.Column(c).caption));
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int c = 0; c < t.CellCount(r); ++c) Require(!NonFiniteNumberIn(t.TextAt(r, c)));
+}
+
+// The main window's summaries, every table of the detailed-results window
+// and the load-step table.
+void RequireFiniteTables(const Model& m) {
+    for (const ResultTable& t : {WriteSummaryGoverning(m), WriteSummaryULS(m), WriteSummaryULSSLS(m),
+                                 WriteSummaryULSSLSFLS(m), WriteLoadStepList(m)})
+        RequireFiniteTable(t);
+    for (const char* node : {"MyVz max/min", "MzVy max/min", "Reactions", "Uz/Uy", "Static", "Fatigue",
+                             "FLS - Crane 1", "FLS - Crane 2"})
+        if (const auto t = DetailedResultTable(m, node)) RequireFiniteTable(*t);
 }
 
 void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
@@ -112,5 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(run.ok == (run.status == RunStatus::Completed));
     Require(run.ok == IsTrue(m.Status.ResultsValid));
     Require(run.ok || run.status != RunStatus::Failed || !run.message.empty());
+    if (run.ok) RequireFiniteTables(m);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_error.h"
 #include "analysis/calculation.h"
+#include "analysis/shown_values.h"
 #include "files/number_format.h"
 #include "geometry/section_checks.h"
 
@@ -90,6 +91,11 @@ Single FiniteRatio(const char* check, int span, double ratio) {
     if (!std::isfinite(r))
         FailCheck(check, span, "the ratio is not a finite number. Check the section and the loads.");
     return r;
+}
+
+void RequireFiniteRows(const char* check, const DynArray2D<Text>& rows) {
+    if (const auto cell = FirstNonFiniteCell(rows))
+        FailCheck(check, cell->row, cell->what + " Check the section and the loads.");
 }
 
 }  // namespace tavrik

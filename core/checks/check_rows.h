@@ -13,6 +13,15 @@ namespace tavrik {
 // The criterion that starts column 4 of every row.
 inline constexpr const char* kCriterion = " <  1.00 ";
 
+// The checks as their messages name them.
+inline constexpr const char* kSectionResistanceCheck = "Section resistance check";
+inline constexpr const char* kBucklingCheck = "Lateral-torsional buckling check";
+inline constexpr const char* kWheelOnWebCheck = "Wheel load on the web check";
+inline constexpr const char* kFlangeResistanceCheck = "Bottom flange resistance check";
+inline constexpr const char* kFlangeStressCheck = "Bottom flange stress check";
+inline constexpr const char* kVerticalDeflectionCheck = "Vertical deflection check";
+inline constexpr const char* kHorizontalDeflectionCheck = "Horizontal deflection check";
+
 // Values of a row: "0.0" for stresses, forces and moments, "0.000" for the
 // ratio, "0" for distances; crane positions and place numbers as the stored
 // 32-bit value in plain decimal.
@@ -62,5 +71,9 @@ void RequirePositive(const char* check, int span, const char* name, double value
 // The ratio as a 32-bit value; a ratio that is not a finite number (an
 // overflow) ends the run.
 Single FiniteRatio(const char* check, int span, double ratio);
+
+// Ends the run on the first cell of a check's rows (one per span) that shows
+// a number that is not a finite 32-bit value.
+void RequireFiniteRows(const char* check, const DynArray2D<Text>& rows);
 
 }  // namespace tavrik

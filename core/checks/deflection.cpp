@@ -31,9 +31,9 @@ void DeflectionRows(const ProjectRecord& P, const DynArray2D<Single>& sls, Singl
 void CheckDeflection(Model& m) {
     const ProjectRecord& P = m.Project;
     ResultsRec& R = m.Results;
-    DeflectionRows(P, R.SlsUzMaxSpan, P.DeflLimitZ, "IR = dz/(L/", "Vertical deflection check", R.DefZRows,
+    DeflectionRows(P, R.SlsUzMaxSpan, P.DeflLimitZ, "IR = dz/(L/", kVerticalDeflectionCheck, R.DefZRows,
                    R.DefZGov);
-    DeflectionRows(P, R.SlsUyMaxSpan, P.DeflLimitY, "IR = dy/(L/", "Horizontal deflection check", R.DefYRows,
+    DeflectionRows(P, R.SlsUyMaxSpan, P.DeflLimitY, "IR = dy/(L/", kHorizontalDeflectionCheck, R.DefYRows,
                    R.DefYGov);
 }
 

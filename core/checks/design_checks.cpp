@@ -1,5 +1,6 @@
 #include "checks/design_checks.h"
 
+#include "checks/check_rows.h"
 #include "checks/combined_ratios.h"
 
 namespace tavrik {
@@ -17,6 +18,20 @@ void RunDesignChecks(Model& m) {
         CheckFlangeLocalStresses(m);
     }
     CheckDeflection(m);
+    RequireFiniteCheckRows(m);
+}
+
+void RequireFiniteCheckRows(const Model& m) {
+    const ResultsRec& R = m.Results;
+    const bool monorail = m.Project.CraneType != 1;
+    RequireFiniteRows(kSectionResistanceCheck, R.Sec1Rows);
+    RequireFiniteRows(kSectionResistanceCheck, R.Sec2Rows);
+    for (const DynArray2D<Text>* rows : {&R.Ltb1Rows, &R.Ltb2Rows, &R.LtbRows})
+        RequireFiniteRows(kBucklingCheck, *rows);
+    RequireFiniteRows(monorail ? kFlangeResistanceCheck : kWheelOnWebCheck, R.WheelRows);
+    if (monorail) RequireFiniteRows(kFlangeStressCheck, R.MisesRows);
+    RequireFiniteRows(kVerticalDeflectionCheck, R.DefZRows);
+    RequireFiniteRows(kHorizontalDeflectionCheck, R.DefYRows);
 }
 
 void RegisterDesignChecks(RunOptions& options) {

@@ -4,15 +4,22 @@
 // and writes only its own result rows in m.Results (it re-dimensions them
 // first). A check that cannot form a ratio (a zero resistance, section
 // property, factor or length) throws AnalysisError naming the check and the
-// span, which ends the run with ResultsValid False.
+// span, which ends the run with ResultsValid False; so does a row that would
+// show a number that is not a finite 32-bit value.
 #include "analysis/calculation.h"
 #include "model/model.h"
 
 namespace tavrik {
 
 // Section resistance, lateral-torsional buckling, MisesGov emptied, the
-// local wheel check of the crane type, deflections.
+// local wheel check of the crane type, deflections; then
+// RequireFiniteCheckRows.
 void RunDesignChecks(Model& m);
+
+// The rows of the checks a run of the project's crane type writes, as the
+// result views will show them: the first cell that shows a number that is
+// not a finite 32-bit value ends the run naming its check and span.
+void RequireFiniteCheckRows(const Model& m);
 
 // Makes a run with these options end with the design checks, and gives its
 // ULS analysis the checks' ratios to find their governing crane positions.

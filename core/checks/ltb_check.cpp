@@ -16,7 +16,7 @@
 namespace tavrik {
 namespace {
 
-constexpr const char* kCheck = "Lateral-torsional buckling check";
+constexpr const char* kCheck = kBucklingCheck;
 
 struct CaseInput {
     bool positive;             // span moment (top flange in compression)

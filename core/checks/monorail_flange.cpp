@@ -16,8 +16,8 @@
 namespace tavrik {
 namespace {
 
-constexpr const char* kResistanceCheck = "Bottom flange resistance check";
-constexpr const char* kStressCheck = "Bottom flange stress check";
+constexpr const char* kResistanceCheck = kFlangeResistanceCheck;
+constexpr const char* kStressCheck = kFlangeStressCheck;
 const double kSqrt2 = std::sqrt(2.0);
 
 double LargestHoistWheel(const ProjectRecord& p) {

@@ -14,7 +14,7 @@
 namespace tavrik {
 namespace {
 
-constexpr const char* kCheck = "Section resistance check";
+constexpr const char* kCheck = kSectionResistanceCheck;
 constexpr int kExponent = 2;  // a of the biaxial interaction (6.2.9)
 
 // Span, x, and the ending of column 4; columns 5 to 8 from the record.

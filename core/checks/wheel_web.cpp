@@ -16,7 +16,7 @@
 namespace tavrik {
 namespace {
 
-constexpr const char* kCheck = "Wheel load on the web check";
+constexpr const char* kCheck = kWheelOnWebCheck;
 constexpr double kE = 210000.0;
 constexpr double kWear = 0.25;  // head wear assumed for the static checks
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/analysis_error.h"
+#include "analysis/shown_values.h"
 #include "checks/check_rows.h"
 #include "files/number_format.h"
 #include "geometry/section_checks.h"
@@ -38,7 +39,9 @@ void RequireWeld(const FatigueDetailName& d, const char* place, int number, cons
 }
 
 double FiniteFatigueRatio(const FatigueDetailName& d, const char* place, int number, double ratio) {
-    if (!std::isfinite(ratio))
+    // The summaries read the ratio back as a 32-bit value: one beyond its
+    // range, finite as it is here, would show there as "Inf".
+    if (!FiniteAsShown(ratio))
         FatigueFail(d, place, number,
                     "the fatigue ratio is not a finite number. Check the stress ranges, the categories and the "
                     "partial factors.");
@@ -165,6 +168,14 @@ void RedimFatigueRows(ResultsRec& r, int detail, int count) {
 
 void ChooseFatigueGoverning(ResultsRec& r, int detail) {
     GoverningByShownRatio(r.FatRows(detail), 4, r.FatGov(detail));
+}
+
+void RequireFiniteFatigueRows(const ResultsRec& r, bool monorail) {
+    for (const FatigueDetailName& d : monorail ? kMonorailDetails : kOverheadDetails) {
+        if (const auto cell = FirstNonFiniteCell(r.FatRows(d.number)))
+            FatigueFail(d, d.place, cell->row,
+                        cell->what + " Check the stress ranges, the categories and the partial factors.");
+    }
 }
 
 }  // namespace tavrik

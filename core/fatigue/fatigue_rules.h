@@ -21,8 +21,29 @@ struct FatigueDetailName {
     int number = 0;
     const char* title = "";
     bool monorail = false;
+    // What a row of the detail's table stands for: "span", "support" or
+    // "splice".
+    const char* place = "span";
     std::string Text() const;
 };
+
+// The six details of each crane type, detail k at index k - 1.
+inline constexpr std::array<FatigueDetailName, 6> kOverheadDetails{{
+    {1, "Rail to topflange", false, "span"},
+    {2, "Stiffener to bottom flange", false, "support"},
+    {3, "Top flange/web", false, "span"},
+    {4, "Bottom flange/web", false, "span"},
+    {5, "Beam Splice", false, "splice"},
+    {6, "Support Point", false, "support"},
+}};
+inline constexpr std::array<FatigueDetailName, 6> kMonorailDetails{{
+    {1, "Edge of support", true, "support"},
+    {2, "Support to top flange", true, "support"},
+    {3, "Top flange/web at support", true, "support"},
+    {4, "Top flange/web", true, "span"},
+    {5, "Beam Splice", true, "splice"},
+    {6, "Bottom flange/web", true, "span"},
+}};
 
 // Ends the run: "<detail>, <place> <number>: <what>". place is "span",
 // "support" or "splice".
@@ -42,7 +63,9 @@ void RequireWeld(const FatigueDetailName& d, const char* place, int number, cons
                  double tw);
 
 // The ratio of a place; one that is not a finite number ends the run, so it
-// can neither show as a pass nor hide from the governing row.
+// can neither show as a pass nor hide from the governing row. A ratio beyond
+// the range of a 32-bit value counts as not finite: the summaries show the
+// ratio as one.
 double FiniteFatigueRatio(const FatigueDetailName& d, const char* place, int number, double ratio);
 
 // The detail category and gammaMf that D divides by are positive, gammaFf
@@ -129,5 +152,10 @@ private:
 void RedimFatigueRows(ResultsRec& r, int detail, int count);
 // The governing row: column 3 compared as shown, the earliest of equals.
 void ChooseFatigueGoverning(ResultsRec& r, int detail);
+
+// Ends the run on the first cell of the details' rows (detail 1 to 6, row
+// by row) that shows a number that is not a finite 32-bit value, naming the
+// detail and its place.
+void RequireFiniteFatigueRows(const ResultsRec& r, bool monorail);
 
 }  // namespace tavrik

@@ -132,7 +132,11 @@ void ClearFatigueRows(ResultsRec& r) {
     }
 }
 
-void RunFatigueOverheadCrane(Model& m, AnalysisContext& ctx) {
+namespace {
+
+// Passes 1, 2 and 12 as the cranes ask and the checks of the selected
+// details.
+void AssessOverheadCrane(Model& m, AnalysisContext& ctx) {
     ProjectRecord& p = m.Project;
     ResultsRec& r = m.Results;
     AnalysisState& a = m.Analysis;
@@ -189,6 +193,17 @@ void RunFatigueOverheadCrane(Model& m, AnalysisContext& ctx) {
     OverheadFamily(m, f, simultaneous ? FatigueConfig::Simultaneous : FatigueConfig::Independent);
 }
 
+}  // namespace
+
+void RunFatigueOverheadCrane(Model& m, AnalysisContext& ctx) {
+    AssessOverheadCrane(m, ctx);
+    // Sets of passes that did not run are zero.
+    RequireFiniteStressSet(m, m.Results.Fls1, "crane 1");
+    RequireFiniteStressSet(m, m.Results.Fls2, "crane 2");
+    RequireFiniteStressSet(m, m.Results.Fls12, "both cranes");
+    RequireFiniteFatigueRows(m.Results, false);
+}
+
 void RunFatigueMonorail(Model& m, AnalysisContext& ctx) {
     ProjectRecord& p = m.Project;
     ResultsRec& r = m.Results;
@@ -214,6 +229,8 @@ void RunFatigueMonorail(Model& m, AnalysisContext& ctx) {
     if (b.Check(4)) CheckFatigueMonorailTopFlangeWeb(m);
     if (b.Check(5)) CheckFatigueMonorailSplice(m);
     if (b.Check(6)) CheckFatigueMonorailBottomFlangeWeb(m, f);
+    RequireFiniteStressSet(m, r.Fls1, "the monorail hoist");
+    RequireFiniteFatigueRows(r, true);
 }
 
 void RegisterFatigue(RunOptions& options) {

@@ -38,6 +38,9 @@ void ClearFatigueRows(ResultsRec& r);
 void RunFatigueOverheadCrane(Model& m, AnalysisContext& ctx);
 // Run otherwise: the hoist's pass and the monorail details.
 void RunFatigueMonorail(Model& m, AnalysisContext& ctx);
+// Both end with the stress-range sets and the detail rows as the result
+// views will show them: a value in them that is not a finite 32-bit number
+// ends the run with AnalysisError naming the set or detail and the place.
 
 // Makes a run with these options end with the fatigue assessment.
 void RegisterFatigue(RunOptions& options);

@@ -18,12 +18,12 @@ namespace {
 
 constexpr int kStations = 21;
 
-const FatigueDetailName kDetail1{1, "Edge of support", true};
-const FatigueDetailName kDetail2{2, "Support to top flange", true};
-const FatigueDetailName kDetail3{3, "Top flange/web at support", true};
-const FatigueDetailName kDetail4{4, "Top flange/web", true};
-const FatigueDetailName kDetail5{5, "Beam Splice", true};
-const FatigueDetailName kDetail6{6, "Bottom flange/web", true};
+const FatigueDetailName& kDetail1 = kMonorailDetails[0];
+const FatigueDetailName& kDetail2 = kMonorailDetails[1];
+const FatigueDetailName& kDetail3 = kMonorailDetails[2];
+const FatigueDetailName& kDetail4 = kMonorailDetails[3];
+const FatigueDetailName& kDetail5 = kMonorailDetails[4];
+const FatigueDetailName& kDetail6 = kMonorailDetails[5];
 
 // A normal-stress detail with one row per support: D^3 of the range that
 // `range` gives for support j.

@@ -29,11 +29,11 @@ const char* const kLabels5[3] = {"5: IR = [dSigE2/dSigc]^3 = ", "5: IR = [dSigE2
 const char* const kLabels6[3] = {"6: IR = [dSigE2/dSigc]^3 = ", "6: IR = [dSigE2/dSigc]^3 + [dSigE2/dSigc]^3 = ",
                                  "6: IR = D1^3 + D2^3 +D12^3 = "};
 
-const FatigueDetailName kDetail1{1, "Rail to topflange", false};
-const FatigueDetailName kDetail2{2, "Stiffener to bottom flange", false};
-const FatigueDetailName kDetail4{4, "Bottom flange/web", false};
-const FatigueDetailName kDetail5{5, "Beam Splice", false};
-const FatigueDetailName kDetail6{6, "Support Point", false};
+const FatigueDetailName& kDetail1 = kOverheadDetails[0];
+const FatigueDetailName& kDetail2 = kOverheadDetails[1];
+const FatigueDetailName& kDetail4 = kOverheadDetails[3];
+const FatigueDetailName& kDetail5 = kOverheadDetails[4];
+const FatigueDetailName& kDetail6 = kOverheadDetails[5];
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_error.h"
+#include "analysis/shown_values.h"
 #include "fatigue/fatigue_block.h"
 #include "files/number_format.h"
 #include "geometry/section_checks.h"
@@ -183,6 +185,47 @@ void CalcFatigueStressesMonorail(Model& m, const PassFactors& f) {
         support(i);
     }
     support(n + 1);
+}
+
+void RequireFiniteStressSet(const Model& m, const FatigueStressSet& s, const char* whose) {
+    struct Named {
+        const DynArray3D<Single> FatigueStressSet::*stations;
+        const DynArray2D<Single> FatigueStressSet::*spans;
+        const char* name;
+    };
+    static const Named kStresses[] = {
+        {&FatigueStressSet::FlsSigTopMaxEnv, &FatigueStressSet::FlsSigTopMaxSpan, "maximum top flange stress"},
+        {&FatigueStressSet::FlsSigTopMinEnv, &FatigueStressSet::FlsSigTopMinSpan, "minimum top flange stress"},
+        {&FatigueStressSet::FlsSigTopRangeEnv, &FatigueStressSet::FlsSigTopRangeSpan, "top flange stress range"},
+        {&FatigueStressSet::FlsSigBotMaxEnv, &FatigueStressSet::FlsSigBotMaxSpan, "maximum bottom flange stress"},
+        {&FatigueStressSet::FlsSigBotMinEnv, &FatigueStressSet::FlsSigBotMinSpan, "minimum bottom flange stress"},
+        {&FatigueStressSet::FlsSigBotRangeEnv, &FatigueStressSet::FlsSigBotRangeSpan, "bottom flange stress range"},
+        {&FatigueStressSet::FlsTauWebMaxEnv, &FatigueStressSet::FlsTauWebMaxSpan, "maximum web shear stress"},
+        {&FatigueStressSet::FlsTauWebMinEnv, &FatigueStressSet::FlsTauWebMinSpan, "minimum web shear stress"},
+        {&FatigueStressSet::FlsTauWebRangeEnv, &FatigueStressSet::FlsTauWebRangeSpan, "web shear stress range"},
+    };
+    const std::string of = std::string(" of ") + whose;
+    const std::string advice = " is not a finite number. Check the sections and the loads.";
+    const ProjectRecord& p = m.Project;
+    for (const Named& stress : kStresses) {
+        if (const auto at = FirstNonFinite(s.*stress.stations)) {
+            const int i = (*at)[0], k = (*at)[1];
+            const double x = i <= p.NumSpans ? (k - 1) * static_cast<double>(p.SpanLength[i]) / 20.0 : 0.0;
+            Fail("span", i, std::string("the ") + stress.name + of + " at " + FormatNumber(x, "0") + " mm" + advice);
+        }
+    }
+    for (const Named& stress : kStresses) {
+        if (const auto at = FirstNonFinite(s.*stress.spans))
+            Fail("span", (*at)[0], std::string("the span's ") + stress.name + of + advice);
+    }
+    const std::pair<const DynArray<Single>*, const char*> supports[] = {
+        {&s.FlsSupportSigMax, "support stress"},
+        {&s.FlsSupportSigMin, "support stress of the smallest reaction"},
+        {&s.FlsSupportSigRange, "support stress range"},
+    };
+    for (const auto& [stress, name] : supports) {
+        if (const auto k = FirstNonFinite(*stress)) Fail("support", *k, std::string("the ") + name + of + advice);
+    }
 }
 
 }  // namespace tavrik

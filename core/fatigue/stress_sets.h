@@ -38,4 +38,9 @@ double MonorailSupportArea(const Model& m);
 // every support over the one bearing area, and their range.
 void CalcFatigueStressesMonorail(Model& m, const PassFactors& f);
 
+// Ends the run on the first stress of a set that is not a finite number
+// (stations span by span, then the spans' extremes, then the supports),
+// naming the stress, `whose` pass it is ("crane 1") and the place.
+void RequireFiniteStressSet(const Model& m, const FatigueStressSet& set, const char* whose);
+
 }  // namespace tavrik

@@ -23,7 +23,7 @@ constexpr int kStations = 21;
 // check): the rail is worn on average over the crane's life.
 constexpr double kFatigueWear = 0.125;
 
-const FatigueDetailName kDetail3{3, "Top flange/web", false};
+const FatigueDetailName& kDetail3 = kOverheadDetails[2];
 const char* const kLabels3[3] = {"3: IR = [dSigE2/dSigc]^3+[dTauE2/dTauc]^5 = ", "3: IR = ",
                                  "3: IR = D1^3 + D1^5 + D2^3 + D2^5 + D12^3 + D12^5 = "};
 

@@ -711,6 +711,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Model& m) { m.Results.Fls1.FlsSigTopRangeEnv(2, 5, 1) = std::nanf(""); },
                     [](Model& m) { CheckFatigueRailToTopFlange(m, FatigueConfig::OneCrane); },
                     "span 2: the fatigue ratio is not a finite number"},
+        // D = 1e15 x 1.15 / 80 = 1.44e13 and D^3 = 3.0e39: finite as a
+        // double, but the summaries show the ratio as a 32-bit value.
+        FailureCase{"OneCraneRatioBeyond32Bit",
+                    [](Model& m) { m.Results.Fls1.FlsSigTopRangeEnv(2, 5, 1) = 1e15f; },
+                    [](Model& m) { CheckFatigueRailToTopFlange(m, FatigueConfig::OneCrane); },
+                    "span 2: the fatigue ratio is not a finite number"},
         FailureCase{"ZeroThroatUnderTheRail",
                     [](Model& m) {
                         FlatBarRail(m);

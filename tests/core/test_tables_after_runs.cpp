@@ -17,6 +17,7 @@
 #include "files/number_format.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
+#include "run_fixtures.h"
 #include "table_fixtures.h"
 #include "tables/check_tables.h"
 #include "tables/detailed_results.h"
@@ -31,7 +32,6 @@ namespace {
 using tavrik::testing::CaseName;
 using tavrik::testing::PrintTo;
 
-enum class Cranes { One, TwoIndependent, TwoSimultaneous, TwoOneTrain, Monorail };
 
 const char* const kNodes[] = {"MyVz max/min", "MzVy max/min", "Reactions",     "Uz/Uy",
                               "Static",       "Fatigue",      "FLS - Crane 1", "FLS - Crane 2"};
@@ -39,53 +39,7 @@ const char* const kNodes[] = {"MyVz max/min", "MzVy max/min", "Reactions",     "
 bool StartsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-class TablesAfterRuns : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
-        SetDefaultProject(m);
-        RegisterDesignChecks(options);
-        RegisterFatigue(options);
-        // The default girder: spans of 4000, 5000 and 6000 mm. Every detail
-        // of both crane types and all four splices selected: splice 1 in
-        // span 2 at 1000, 2 in span 3 at 1000, 3 in span 2 at 4000, 4 in
-        // span 3 at 3000.
-        for (FatigueBlockRec* b : {&m.Project.FatigueBlockOverhead, &m.Project.FatigueBlockMonorail}) {
-            Select(*b, {1, 2, 3, 4, 5, 6});
-            for (int k = 1; k <= 4; ++k) b->SpliceOn[k] = kTrue;
-        }
-    }
-
-    void Use(Cranes c) {
-        ProjectRecord& p = m.Project;
-        p.CraneType = c == Cranes::Monorail ? 2 : 1;
-        p.LoadLevel = c == Cranes::Monorail ? 4 : 1;
-        p.NumCranes = c == Cranes::One || c == Cranes::Monorail ? 1 : 2;
-        p.ConstantCraneDistance = c == Cranes::TwoOneTrain ? 1.0f : 0.0f;
-        p.CraneOperation = c == Cranes::TwoSimultaneous ? 2 : 1;
-        for (int w = 5; w <= 8; ++w) p.WheelVk[w] = p.WheelHk[w] = 0;
-        for (int k = 4; k <= 6; ++k) p.WheelSpacing[k] = 0;
-        p.MinCraneDistance = 0;
-        if (p.NumCranes == 2) {
-            p.WheelVk[5] = p.WheelVk[6] = 25;
-            p.WheelSpacing[4] = 1500;
-            p.MinCraneDistance = 1000;
-        }
-        if (c == Cranes::Monorail) {
-            // The load dialog's check keeps LoadsInY with the wheel loads.
-            p.WheelHk.fill(0);
-            p.LoadsInY = kFalse;
-        }
-    }
-
-    void Run() {
-        const RunOutcome out = RunCalculation(m, nullptr, options);
-        ASSERT_TRUE(out.ok) << out.message;
-    }
-
-    Model m;
-    RunOptions options;
-};
+class TablesAfterRuns : public ProgramRun {};
 
 // The fatigue check table: every place carries the rows of its own place,
 // detail by detail in ascending number, as the run wrote them.

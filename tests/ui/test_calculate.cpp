@@ -69,6 +69,21 @@ TEST_F(CalculateCommand, RefusedInputAndTrainThatDoesNotFitShowTheirMessages) {
     EXPECT_EQ(m.Status.ResultsValid, kFalse);
 }
 
+// Wheels of 1e30 kN: the fatigue ratio (D^3 with D of the order of 1e28)
+// cannot be held as a 32-bit value already in span 1. The run ends with
+// the message that names the detail and the span, and shows no results.
+TEST_F(CalculateCommand, ARunThatWouldShowAnOverflowEndsWithItsMessage) {
+    for (int w = 1; w <= 8; ++w)
+        if (m.Project.WheelVk[w] != 0) m.Project.WheelVk[w] = 1e30f;
+    Open(ProgramParts());
+    ExpectTheRunRefusedWith(QStringLiteral(
+        "The calculation stopped before its end:\nFatigue detail \"1 Rail to topflange\" of the overhead crane, span 1: "
+        "the fatigue ratio is not a finite number. Check the stress ranges, the categories and the partial "
+        "factors."));
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(w->CalculateEnabled());
+}
+
 // Calculate started while the focused box holds a value it refuses: the box's
 // message alone, the focus back in the box, no run. The button takes the
 // focus from the box with its press; the menu bar may take it by keyboard
