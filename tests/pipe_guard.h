@@ -1,7 +1,8 @@
-// A named pipe with no writer, for tests of readers that must refuse it
-// without blocking. Should a reader block on it all the same, the guard opens
-// the writing end after a few seconds: the blocked reader wakes, sees the end
-// of the data at once and the test fails on its result instead of hanging.
+// A named pipe with no other end, for tests of readers and writers that must
+// refuse it without blocking. Should one block on it all the same, the guard
+// opens the other end after a few seconds: a blocked reader wakes and sees the
+// end of the data at once, a blocked writer wakes and its data are read and
+// dropped, and the test fails on the result instead of hanging.
 #pragma once
 
 #include <fcntl.h>
@@ -27,15 +28,20 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (done_) return;
             fired_ = true;
-            // Opening the writing end succeeds only once a reader waits on it.
+            // The reading end, held until the test ends, wakes a writer; a
+            // writing end opened and closed again wakes a reader, which then
+            // finds no writer and so the end of the data.
+            const int in = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+            char drop[4096];
             while (!done_) {
-                const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    ::close(fd);
-                    return;
-                }
+                const int out = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+                if (out >= 0) ::close(out);
+                if (in >= 0)
+                    while (::read(in, drop, sizeof drop) > 0) {
+                    }
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            if (in >= 0) ::close(in);
         });
     }
     ~PipeGuard() {

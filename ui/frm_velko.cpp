@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +33,7 @@
 #include "input_box.h"
 #include "model/default_project.h"
 #include "picture_box.h"
+#include "project_paths.h"
 #include "ui_services.h"
 
 // Resources of a static library are linked only when something refers to them.
@@ -45,6 +45,7 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Tavrik EC project (*.tvrx)");
 const QString kCalculateFirst = QStringLiteral(" Calculate before results can be presented ");
 const QString kTheoryManual = QStringLiteral("Tavrik EC Theory Manual.pdf");
+const QString kSaveQuestion = QStringLiteral("Vill du spara ändringarna i det aktuella projektet?");
 
 QString FromText(const Text& t) { return QString::fromStdString(Cp1252ToUtf8(t)); }
 Text ToText(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
@@ -144,12 +145,7 @@ QSize FrmVelko::StartSize(double dpiX, double dpiY) {
             static_cast<int>(std::lround(dpiY / 96.0 * 0.965 * 768.0))};
 }
 
-QString FrmVelko::ResolveProjectPath(const QString& name) {
-    if (name.isEmpty() || !QFileInfo(name).isRelative()) return name;
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(docs);
-    return QDir(docs).filePath(name);
-}
+QString FrmVelko::ResolveProjectPath(const QString& name) { return ResolveProjectFileName(name); }
 
 FrmVelko::FrmVelko(Model& model, QSettings& settings, Subsystems subsystems, QWidget* parent)
     : QMainWindow(parent), m_(model), settings_(settings), recent_(settings),
@@ -174,6 +170,7 @@ FrmVelko::FrmVelko(Model& model, QSettings& settings, Subsystems subsystems, QWi
     for (int i = m_.Tables.SteelGrades.lbound(); i <= m_.Tables.SteelGrades.ubound(); ++i)
         cbofyk_->addItem(FromText(m_.Tables.SteelGrades[i].MatName));
     WritefrmInput();
+    MarkUnchanged();
 
     // Coming back from another window of the program shows the project again,
     // as a dialog may have changed it.
@@ -598,7 +595,14 @@ void FrmVelko::Execute(Command c) {
         case Command::ButtonLoad: OpenLoadDialog(); break;
         case Command::InputFatigue: OpenFatigueDialog(); break;
         case Command::CalculateMenu:
-        case Command::ButtonCalculate: RunCalculation(); break;
+        case Command::ButtonCalculate: {
+            // A run writes into the project only what it derives from the
+            // input (lengths, section values): it changes nothing to save.
+            const bool unchanged = !ProjectChanged();
+            RunCalculation();
+            if (unchanged) MarkUnchanged();
+            break;
+        }
         case Command::HelpContents: ShowHelp(kHelpContentsPage); break;
         case Command::HelpSearch: ShowHelp(kHelpIndexPage); break;
         case Command::HelpTheory: OpenTheoryManual(); break;
@@ -952,8 +956,13 @@ void FrmVelko::LoadRecentFileMenu() {
     const QStringList shown = recent_.Shown();
     if (shown.isEmpty()) return;
     mruSeparator_->setVisible(true);
-    for (int i = 0; i < shown.size() && i < kRecentFileCount; ++i) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* a = mru_[static_cast<std::size_t>(i)];
+        // An item below the list's end would open a file listed above it.
+        if (i >= shown.size()) {
+            a->setVisible(false);
+            continue;
+        }
         QString caption = QString::number(i + 1) + QStringLiteral(". ") + shown[i];
         a->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setData(shown[i]);
@@ -983,18 +992,30 @@ bool FrmVelko::SaveTo(const QString& shownName, const QString& path) {
     return false;
 }
 
+std::string FrmVelko::SavedBytes() const { return SerializeProject(m_.Project); }
+
+void FrmVelko::MarkUnchanged() { unchangedBytes_ = SavedBytes(); }
+
+bool FrmVelko::ProjectChanged() const { return SavedBytes() != unchangedBytes_; }
+
+bool FrmVelko::AskToSave() {
+    const Answer a = Services().AskYesNoCancel(this, kSaveQuestion, MsgIcon::Question);
+    if (a == Answer::Cancel) return false;
+    if (a == Answer::No) return true;
+    const QString name = FromPath(m_.Status.ProjectFileName);
+    // A project that could not be saved is kept.
+    if (!SaveTo(name, ResolveProjectPath(name))) return false;
+    MarkUnchanged();
+    return true;
+}
+
+bool FrmVelko::SaveChangesFirst() { return !ProjectChanged() || AskToSave(); }
+
 void FrmVelko::FileNew() {
     ProjectRecord& p = m_.Project;
-    if (!m_.Status.ProjectFileName.empty()) {
-        const Answer a = Services().AskYesNoCancel(
-            this, QStringLiteral("Vill du spara ändringarna i det aktuella projektet?"), MsgIcon::Question);
-        if (a == Answer::Cancel) return;
-        if (a == Answer::Yes) {
-            const QString name = FromPath(m_.Status.ProjectFileName);
-            // A project that could not be saved is kept.
-            if (!SaveTo(name, ResolveProjectPath(name))) return;
-        }
-    }
+    // New asks whether or not the project changed, as it always has: an
+    // answer users have learnt to give keeps its meaning.
+    if (!m_.Status.ProjectFileName.empty() && !AskToSave()) return;
     picBalk_->Clear();
     p.SpansChecked = kFalse;
     p.NumSpans = 0;
@@ -1018,12 +1039,14 @@ void FrmVelko::FileNew() {
     ClearResults();
     ShowTreeView();
     emit ProjectReplaced();
+    MarkUnchanged();
 }
 
 void FrmVelko::FileSave() {
     const QString name = FromPath(m_.Status.ProjectFileName);
     const QString path = ResolveProjectPath(name);
     if (!SaveTo(name, path)) return;
+    MarkUnchanged();
     recent_.Add(path);
     LoadRecentFileMenu();
 }
@@ -1034,6 +1057,7 @@ void FrmVelko::FileSaveAs() {
         QStringLiteral("tvrx"));
     if (chosen.isEmpty()) return;
     if (!SaveTo(chosen, chosen)) return;
+    MarkUnchanged();
     m_.Status.ProjectFileName = ToPath(chosen);
     m_.Status.CurrentFilePath = m_.Status.ProjectFileName;
     recent_.Add(chosen);
@@ -1042,6 +1066,7 @@ void FrmVelko::FileSaveAs() {
 }
 
 void FrmVelko::FileOpen() {
+    if (!SaveChangesFirst()) return;
     const QString current = ResolveProjectPath(FromPath(m_.Status.ProjectFileName));
     const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     const QString chosen = Services().OpenFileName(this, folder, kProjectFilter);
@@ -1053,7 +1078,7 @@ void FrmVelko::OpenRecent(int k) {
     if (running_ || k < 1 || k > kRecentFileCount) return;
     QAction* a = mru_[static_cast<std::size_t>(k - 1)];
     if (!a->isVisible()) return;
-    if (!CommitEdits()) return;
+    if (!CommitEdits() || !SaveChangesFirst()) return;
     OpenPath(a->data().toString());
 }
 
@@ -1094,6 +1119,7 @@ void FrmVelko::OpenPath(const QString& path) {
     ClearResults();
     ShowTreeView();
     emit ProjectReplaced();
+    MarkUnchanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -1196,7 +1222,9 @@ void FrmVelko::RunCalculation() {
 // Shutdown
 
 void FrmVelko::closeEvent(QCloseEvent* e) {
-    if (running_) {
+    // The text of the box being edited counts as typed; a box that refuses
+    // it keeps the window open with its message, as for any command.
+    if (running_ || !CommitEdits() || !SaveChangesFirst()) {
         e->ignore();
         return;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "model/model.h"
 #include "recent_files.h"
@@ -110,6 +111,10 @@ public:
     // start a run are disabled then.
     bool Running() const { return running_; }
 
+    // Whether the project differs from what was last opened, saved or
+    // created: the bytes a save would write are compared.
+    bool ProjectChanged() const;
+
     // The window size at start-up for a screen of this pixel density.
     static QSize StartSize(double dpiX, double dpiY);
     // A project file name without a folder refers to the user's documents
@@ -142,6 +147,14 @@ private:
     void StartStopClicked();
 
     // File commands.
+    std::string SavedBytes() const;
+    void MarkUnchanged();
+    // The question whether to save the project first: Yes saves it to its
+    // file name, No goes on, Cancel and a failed save keep everything.
+    // True when the command goes on.
+    bool AskToSave();
+    // The question, asked only when the project changed.
+    bool SaveChangesFirst();
     void FileNew();
     void FileOpen();
     void FileSave();
@@ -217,6 +230,7 @@ private:
     QPointer<FrmAbout> about_;
     std::vector<QPointer<QWidget>> disabledDuringRun_;
 
+    std::string unchangedBytes_;  // the project as last opened, saved or created
     bool calcEnabled_ = true;
     bool running_ = false;
     int shownCraneType_ = 0;  // option shown: 1 overhead crane, 2 monorail, 0 none

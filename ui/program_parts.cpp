@@ -1,6 +1,7 @@
 #include "program_parts.h"
 
 #include <QString>
+#include <memory>
 
 #include "analysis/calculation.h"
 #include "analysis/span_check.h"
@@ -79,7 +80,13 @@ Subsystems ProgramParts() {
     parts.writeSummary = WriteSummaryList;
     parts.detailedResults = [](FrmVelko& w) { ShowDetailedResults(w.model()); };
     parts.tempResults = [](FrmVelko& w) { ShowLoadStepTable(w.model()); };
-    parts.printReport = [](FrmVelko& w) { PrintReport(&w, w.model()); };
+    // The printer dialog starts from its last choice for the rest of the
+    // session.
+    parts.printReport = [lastChoice = std::make_shared<PrintChoice>()](FrmVelko& w) {
+        PrintSettings settings;
+        settings.lastChoice = lastChoice.get();
+        PrintReport(&w, w.model(), settings);
+    };
     AddDiagramParts(parts);
     return parts;
 }

@@ -1,6 +1,7 @@
 #include "files/project_file.h"
 
 #include "files/regular_file.h"
+#include "files/staged_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -594,51 +595,20 @@ FileResult SaveProjectFile(const std::string& path, const ProjectRecord& project
     if (!fs::is_directory(folder, ec)) return {false, "The folder does not exist."};
     if (fs::is_directory(target, ec)) return {false, "A folder of that name exists."};
 
-    // Keep the permissions of the file being replaced; a read-only file stays
-    // as it is, as it would for any other program that writes it.
-    mode_t mode = 0;
+    // A read-only file stays as it is, as it would for any other program
+    // that writes it.
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists) {
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return {false, "The file is read-only."};
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = static_cast<mode_t>(0666 & ~mask);
-    }
+    if (::stat(target.c_str(), &st) == 0 &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
+        return {false, "The file is read-only."};
 
-    std::string temp = (folder / ".tavrik-save-XXXXXX").string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return {false, "A temporary file cannot be created in the folder: " + ErrnoText(errno) + "."};
-
-    auto fail = [&](const std::string& what, int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        return FileResult{false, what + ": " + ErrnoText(err) + "."};
-    };
-    if (::fchmod(fd, mode) != 0) return fail("The file's permissions cannot be set", errno);
-    if (!WriteAll(fd, bytes)) return fail("Writing the file failed", errno);
-    if (::fsync(fd) != 0) return fail("Writing the file to disk failed", errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return {false, "Writing the file failed: " + ErrnoText(err) + "."};
-    }
-
-    fs::rename(temp, target, ec);
-    if (ec) {
-        ::unlink(temp.c_str());
-        return {false, "The finished file cannot replace the old one: " + ec.message() + "."};
-    }
-    // Make the new name itself durable; the file is complete either way.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    StagedFile staged;
+    if (!staged.Create(target.string()))
+        return {false, "A temporary file cannot be created in the folder: " + staged.ErrorText() + "."};
+    if (!WriteAll(staged.fd(), bytes)) return {false, "Writing the file failed: " + ErrnoText(errno) + "."};
+    if (!staged.Finish()) return {false, "Writing the file to disk failed: " + staged.ErrorText() + "."};
+    if (staged.Place(target.string(), true) != StagedFile::Commit::Done)
+        return {false, "The finished file cannot replace the old one: " + staged.ErrorText() + "."};
     return {};
 }
 

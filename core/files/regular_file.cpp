@@ -31,19 +31,20 @@ FileReadResult FromErrno(int err) {
 // Judges a file by its status; Read when it may be read.
 FileReadResult ByKind(const struct stat& st, std::size_t maxBytes) {
     if (S_ISDIR(st.st_mode)) return Result(FileReadStatus::Folder);
-    if (!S_ISREG(st.st_mode)) {
-        const char* kind = S_ISFIFO(st.st_mode)                           ? "a named pipe"
-                           : S_ISSOCK(st.st_mode)                         ? "a socket"
-                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                                                                          : "a special file";
-        return {FileReadStatus::NotRegular, 0, kind};
-    }
+    if (!S_ISREG(st.st_mode)) return {FileReadStatus::NotRegular, 0, SpecialFileKind(st.st_mode)};
     if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes)
         return Result(FileReadStatus::TooLarge);
     return Result(FileReadStatus::Read);
 }
 
 }  // namespace
+
+std::string SpecialFileKind(unsigned mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
 
 FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content) {
     // The name is judged before it is opened, so that opening a device has

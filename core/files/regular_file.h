@@ -30,4 +30,8 @@ struct FileReadResult {
 // pipe or device and never throws.
 FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content);
 
+// What a file of this st_mode is when it is neither a regular file nor a
+// folder: "a named pipe", "a socket", "a device" or "a special file".
+std::string SpecialFileKind(unsigned mode);
+
 }  // namespace tavrik

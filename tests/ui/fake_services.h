@@ -1,14 +1,19 @@
 #pragma once
 // Answers the program's message boxes and dialogs in the tests and keeps
 // what they were asked.
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "ui_services.h"
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tavrik::ui::test {
 
@@ -53,6 +58,8 @@ public:
     }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         ++printDialogs;
+        printOffered = printer.outputFileName();
+        printOfferedToFile = printer.outputFormat() == QPrinter::PdfFormat;
         if (printAccepted && choosePrinter) choosePrinter(printer);
         return printAccepted;
     }
@@ -70,6 +77,10 @@ public:
     bool urlOpens = true;
     int printDialogs = 0;
     bool printAccepted = false;
+    // The PDF file the last printer dialog offered, and whether it opened
+    // on the PDF printer.
+    QString printOffered;
+    bool printOfferedToFile = false;
     // What the user sets in an accepted printer dialog.
     std::function<void(QPrinter&)> choosePrinter;
     int beeps = 0;

@@ -489,6 +489,7 @@ TEST_F(FatigueDialogTest, NewAndOpenFillTheOpenDialogAgain) {
     const QString path = dir.filePath(QStringLiteral("other.tvrx"));
     ASSERT_TRUE(SaveProjectFile(path.toStdString(), other).ok);
     services.openChoice = path;
+    services.answers = {Answer::No};  // the category typed is not saved
     w->Execute(FrmVelko::Command::FileOpen);
     Settle();
     ASSERT_EQ(m.Project.NumSpans, 2);

@@ -4,6 +4,7 @@
 #include "files/project_file.h"
 #include "pipe_guard.h"
 #include "picture_box.h"
+#include "program_parts.h"
 #include "window_fixture.h"
 
 using namespace tavrik;
@@ -66,9 +67,9 @@ TEST_F(FileCommands, SaveAfterStartUpWritesIntoTheDocumentsFolderAndListsIt) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrik EC : test.tvrx"));
     EXPECT_TRUE(services.messages.empty());
 
-    // Saving twice lists the file twice.
+    // Saving twice lists the file once.
     w->Execute(Cmd::FileSave);
-    EXPECT_EQ(w->RecentItems(), (QStringList{path, path}));
+    EXPECT_EQ(w->RecentItems(), QStringList{path});
 
     Model back;
     back.Tables = m.Tables;
@@ -198,6 +199,7 @@ TEST_F(FileCommands, AFailedOpenKeepsEverythingAsItWas) {
     for (const QString& path : {garbage, missing, pipePath}) {
         services.messages.clear();
         services.openChoice = path;
+        services.answers = {Answer::No};  // the changed name is not saved
         w->Execute(Cmd::FileOpen);
         ASSERT_EQ(services.messages.size(), 1u) << path.toStdString();
         EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
@@ -211,6 +213,7 @@ TEST_F(FileCommands, AFailedOpenKeepsEverythingAsItWas) {
     // Cancelled dialog: nothing either.
     services.messages.clear();
     services.openChoice.clear();
+    services.answers = {Answer::No};
     w->Execute(Cmd::FileOpen);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(Take() == before);
@@ -352,6 +355,132 @@ TEST_F(FileCommands, NewKeepsTheProjectWhenItsSaveFails) {
     EXPECT_TRUE(services.messages[0].text.contains(QString::fromStdString(bad)));
     EXPECT_EQ(m.Project.ProjectName, "Unsaved");
     EXPECT_EQ(m.Status.ProjectFileName, bad);
+}
+
+TEST_F(FileCommands, SaveAsThenSaveListsTheFileOnce) {
+    Open();
+    const QString hall = dir.filePath(QStringLiteral("hall.tvrx"));
+    services.saveChoice = hall;
+    w->Execute(Cmd::FileSaveAs);
+    w->Execute(Cmd::FileSave);
+    EXPECT_EQ(w->RecentItems(), QStringList{hall});
+    EXPECT_EQ(StoredRecent(), (QStringList{hall, "", "", ""}));
+
+    // Opened again through a link to its folder: still one entry, the name
+    // used last.
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(QStringLiteral("linked"))));
+    const QString linked = dir.filePath(QStringLiteral("linked/hall.tvrx"));
+    services.openChoice = linked;
+    w->Execute(Cmd::FileOpen);
+    ASSERT_EQ(m.Status.ProjectFileName, linked.toStdString());
+    EXPECT_EQ(w->RecentItems(), QStringList{linked});
+    EXPECT_FALSE(Child<QAction>("mnuMRU2")->isVisible());
+}
+
+// Open, a recent file and Exit (menu and close box) ask New's question when
+// the project changed, here by a name typed and not yet left.
+TEST_F(FileCommands, ChangedInputIsNotLostByOpenRecentFileOrExit) {
+    const QString other = WriteProject(QStringLiteral("other.tvrx"), [](ProjectRecord& p) { p.ProjectName = "Other"; });
+    struct Way {
+        const char* name;
+        std::function<void(FrmVelko&)> act;
+        bool closes;
+    };
+    const Way ways[] = {
+        {"Open", [](FrmVelko& v) { v.Execute(Cmd::FileOpen); }, false},
+        {"recent file", [](FrmVelko& v) { v.OpenRecent(1); }, false},
+        {"File > Exit", [](FrmVelko& v) { v.ActionOf(Cmd::FileExit)->trigger(); }, true},
+        {"close box", [](FrmVelko& v) { v.close(); }, true},
+    };
+    const QString saved = QDir(docs).filePath(QStringLiteral("test.tvrx"));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Answers in turn: Cancel, Yes with a save that fails, No, Yes.
+        for (int step = 0; step < 4; ++step) {
+            SetDefaultProject(m);
+            settings->clear();
+            settings->setValue(QStringLiteral("Recent Files/RecentFile1"), other);
+            QFile::remove(saved);
+            Open();
+            services.messages.clear();
+            services.questions.clear();
+            services.openChoice = other;
+            if (step == 1) m.Status.ProjectFileName = dir.filePath(QStringLiteral("missing/p.tvrx")).toStdString();
+            auto* iproj = Child<InputBox>("iproj");
+            iproj->setFocus(Qt::MouseFocusReason);
+            Settle();
+            iproj->setText(QStringLiteral("Typed"));
+            iproj->setModified(true);
+
+            const Answer answer[] = {Answer::Cancel, Answer::Yes, Answer::No, Answer::Yes};
+            services.answers = {answer[step]};
+            way.act(*w);
+            Settle();
+            ASSERT_EQ(services.questions.size(), 1u) << step;
+            EXPECT_EQ(services.questions[0].text, kSaveQuestion);
+            EXPECT_EQ(services.questions[0].icon, MsgIcon::Question);
+
+            const bool goesOn = step >= 2;
+            EXPECT_EQ(services.messages.size(), step == 1 ? 1u : 0u) << step;  // the failed save
+            EXPECT_EQ(QFileInfo::exists(saved), step == 3) << step;
+            if (step == 3) {
+                Model back;
+                back.Tables = m.Tables;
+                ASSERT_TRUE(OpenProjectFile(saved.toStdString(), back).ok);
+                EXPECT_EQ(back.Project.ProjectName, "Typed");
+            }
+            if (way.closes) {
+                EXPECT_EQ(w->isVisible(), !goesOn) << step;
+                // The placement is written when the window closes.
+                EXPECT_EQ(settings->contains(QStringLiteral("Settings/MainWidth")), goesOn) << step;
+                if (!goesOn) EXPECT_EQ(m.Project.ProjectName, "Typed");
+            } else {
+                EXPECT_EQ(m.Project.ProjectName, goesOn ? "Other" : "Typed") << step;
+                EXPECT_EQ(iproj->text(), goesOn ? QStringLiteral("Other") : QStringLiteral("Typed")) << step;
+            }
+        }
+    }
+}
+
+TEST_F(FileCommands, NothingIsAskedWhenNothingChanged) {
+    const QString other = WriteProject(QStringLiteral("other.tvrx"), [](ProjectRecord& p) { p.ProjectName = "Other"; });
+    settings->setValue(QStringLiteral("Recent Files/RecentFile1"), other);
+    Open(ProgramParts());
+    // A calculation changes nothing that is saved.
+    w->Execute(Cmd::ButtonCalculate);
+    Settle();
+    ASSERT_TRUE(IsTrue(m.Status.ResultsValid));
+    EXPECT_FALSE(w->ProjectChanged());
+    // A name changed and changed back again is no change.
+    auto* iproj = Child<InputBox>("iproj");
+    Type(iproj, QStringLiteral("Hall B"), Child<InputBox>("iident"));
+    ASSERT_EQ(m.Project.ProjectName, "Hall B");
+    EXPECT_TRUE(w->ProjectChanged());
+    Type(iproj, QStringLiteral("TestProjekt"), Child<InputBox>("iident"));
+    EXPECT_FALSE(w->ProjectChanged());
+    services.openChoice = other;
+    w->Execute(Cmd::FileOpen);
+    ASSERT_EQ(m.Project.ProjectName, "Other");
+
+    // Opened, then changed and saved: unchanged again.
+    Type(iproj, QStringLiteral("Other, saved"), Child<InputBox>("iident"));
+    w->Execute(Cmd::FileSave);
+    EXPECT_FALSE(w->ProjectChanged());
+    w->OpenRecent(1);
+    EXPECT_TRUE(services.questions.empty());
+
+    // New asks all the same, as it always has; after it the default project
+    // is unchanged.
+    services.answers = {Answer::No};
+    w->Execute(Cmd::FileNew);
+    EXPECT_EQ(services.questions.size(), 1u);
+    EXPECT_FALSE(w->ProjectChanged());
+    services.questions.clear();
+    w->Execute(Cmd::FileExit);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(settings->contains(QStringLiteral("Settings/MainWidth")));
 }
 
 TEST_F(FileCommands, ACommandStoresTheTextOfTheBoxBeingEdited) {

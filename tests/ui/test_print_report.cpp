@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 #include "../../bench/bench_runway.h"
 #include "program_parts.h"
@@ -19,6 +22,7 @@
 #include "report/qt_report_clock.h"
 #include "report/report_sequences.h"
 #include "pdf_tools.h"
+#include "pipe_guard.h"
 #include "window_fixture.h"
 
 namespace tavrik::ui::test {
@@ -43,6 +47,20 @@ protected:
         };
     }
     QString Pdf(const QString& name) const { return dir.filePath(name); }
+    // The one message after the report went into PDF files names them all.
+    void ExpectWritten(const QStringList& files) {
+        ASSERT_EQ(services.messages.size(), 1U)
+            << (services.messages.empty() ? std::string() : services.messages.front().text.toStdString());
+        const ShownMessage& msg = services.messages.front();
+        EXPECT_EQ(msg.icon, MsgIcon::None);
+        QStringList quoted;
+        for (const QString& f : files) quoted << QLatin1Char('"') + f + QLatin1Char('"');
+        EXPECT_EQ(msg.text, files.size() == 1
+                                ? QStringLiteral("The report was written to the file %1.").arg(quoted[0])
+                                : QStringLiteral("The report was written to %1 files:\n%2")
+                                      .arg(files.size())
+                                      .arg(quoted.join(QLatin1Char('\n'))));
+    }
     QAction* Item(const char* name) { return Child<QAction>(name); }
 };
 
@@ -81,7 +99,7 @@ TEST_F(PrintCommand, FullReportOfTheDefaultProjectGoesIntoAPdfFile) {
     const QString file = Pdf(QStringLiteral("report.pdf"));
     PrintTo(file);
     Item("mnuPrintAll")->trigger();
-    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text.toStdString();
+    ExpectWritten({file});
     ASSERT_TRUE(QFile::exists(file));
 
     const QString text = PdfText(file);
@@ -111,7 +129,7 @@ TEST_F(PrintCommand, ThreeCopiesToPdfAreThreeFilesEachFromPageOne) {
     const QString file = Pdf(QStringLiteral("copies.pdf"));
     PrintTo(file, 3);
     Item("mnuPrintCompressed")->trigger();
-    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text.toStdString();
+    ExpectWritten({file, Pdf(QStringLiteral("copies (2).pdf")), Pdf(QStringLiteral("copies (3).pdf"))});
     EXPECT_EQ(services.printDialogs, 1);
     for (const QString& name : {QStringLiteral("copies.pdf"), QStringLiteral("copies (2).pdf"),
                                 QStringLiteral("copies (3).pdf")}) {
@@ -135,7 +153,7 @@ TEST_F(PrintCommand, CopiesNeverReplaceAFileTheUserDidNotChoose) {
     other.close();
     PrintTo(file, 2);
     Item("mnuPrintCompressed")->trigger();
-    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text.toStdString();
+    ExpectWritten({file, Pdf(QStringLiteral("hall (3).pdf"))});
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), QByteArray("an earlier drawing"));
     for (const QString& name : {QStringLiteral("hall.pdf"), QStringLiteral("hall (3).pdf")}) {
@@ -209,9 +227,210 @@ TEST_F(PrintCommand, FullReportOfThirtySpansAndTwoCranesGoesToPdfWithinTwoSecond
     clock.start();
     Item("mnuPrintAll")->trigger();
     const qint64 ms = clock.elapsed();
-    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text.toStdString();
+    ExpectWritten({file});
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_LT(ms, 2000);
+}
+
+TEST_F(PrintCommand, TheDialogOffersTheProjectsNameAsPdfBesideTheProjectFile) {
+    Open(ProgramParts());
+    Calculate();
+    services.printAccepted = false;
+    // Never saved: the documents folder, where Save would put the project.
+    Item("mnuPrintULS")->trigger();
+    EXPECT_EQ(services.printOffered, QDir(docs).filePath(QStringLiteral("test.pdf")));
+
+    // Saved elsewhere: the file's own name and folder; the project name box
+    // ("TestProjekt") may hold any text, even none.
+    services.saveChoice = Pdf(QStringLiteral("Hall B.v2.tvrx"));
+    w->Execute(FrmVelko::Command::FileSaveAs);
+    ASSERT_EQ(m.Status.ProjectFileName, services.saveChoice.toStdString());
+    Calculate();
+    Item("mnuPrintULS")->trigger();
+    EXPECT_EQ(services.printOffered, Pdf(QStringLiteral("Hall B.v2.pdf")));
+    EXPECT_EQ(services.printDialogs, 2);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintCommand, TheDialogOffersTheLastChoiceOfTheSession) {
+    Open(ProgramParts());
+    Calculate();
+    const QString chosen = Pdf(QStringLiteral("for the client.pdf"));
+    PrintTo(chosen);
+    Item("mnuPrintCompressed")->trigger();
+    ExpectWritten({chosen});
+
+    // The next dialog starts on the PDF file chosen for this project.
+    services.messages.clear();
+    services.printAccepted = false;
+    Item("mnuPrintULS")->trigger();
+    EXPECT_EQ(services.printOffered, chosen);
+    EXPECT_TRUE(services.printOfferedToFile);
+
+    // Another project: still the PDF printer, with that project's own file.
+    services.saveChoice = Pdf(QStringLiteral("shed.tvrx"));
+    w->Execute(FrmVelko::Command::FileSaveAs);
+    Calculate();
+    Item("mnuPrintULS")->trigger();
+    EXPECT_EQ(services.printOffered, Pdf(QStringLiteral("shed.pdf")));
+    EXPECT_TRUE(services.printOfferedToFile);
+}
+
+// A name for a further copy that a link holds, even a link to nothing, is
+// taken: the copy goes under the next free name and nothing is written
+// through the link.
+TEST_F(PrintCommand, ALinkNamedLikeAFurtherCopyIsNotAFreeName) {
+    Open(ProgramParts());
+    Calculate();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString planted = Pdf(QStringLiteral("elsewhere/planted.pdf"));
+    const QString link = Pdf(QStringLiteral("hall (2).pdf"));
+    ASSERT_TRUE(QFile::link(planted, link));
+    const QString file = Pdf(QStringLiteral("hall.pdf"));
+    PrintTo(file, 2);
+    Item("mnuPrintCompressed")->trigger();
+    ExpectWritten({file, Pdf(QStringLiteral("hall (3).pdf"))});
+    EXPECT_FALSE(QFileInfo::exists(planted));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), planted);
+    EXPECT_EQ(PdfPages(Pdf(QStringLiteral("hall (3).pdf"))), 1);
+}
+
+// The entries of a folder, hidden ones included.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray Content(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A chosen name that is a link leads to the file it names: a dropped job
+// leaves the link and that file as they were, a whole report replaces the
+// file and keeps the link.
+TEST_F(PrintCommand, AChosenLinkLeadsToItsFileWhichOnlyAWholeReportReplaces) {
+    Open(ProgramParts());
+    Calculate();
+    const QString elsewhere = Pdf(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    const QString real = elsewhere + QStringLiteral("/real.pdf");
+    Write(real, "the report of last week");
+    const QString link = Pdf(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const QStringList before = Entries(dir.path());
+
+    PrintTo(link);
+    m.Status.PrintScope = 1;
+    int runs = 0;  // the dry run, then the copy
+    PrintSettings dropped;
+    dropped.copy = [&runs](Report& r) {
+        PrintReportSelected(r);
+        if (++runs == 2) throw std::runtime_error("The diagram could not be drawn.");
+    };
+    PrintReport(w.get(), m, dropped);
+    ASSERT_EQ(services.messages.size(), 1U);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("The diagram could not be drawn.")));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(Content(real), QByteArray("the report of last week"));
+    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_EQ(Entries(elsewhere), QStringList{QStringLiteral("real.pdf")});
+
+    services.messages.clear();
+    Item("mnuPrintULS")->trigger();
+    ExpectWritten({link});
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_TRUE(PrinterSurface::PdfFileComplete(real));
+    EXPECT_EQ(PdfPages(real), 1);
+    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_EQ(Entries(elsewhere), QStringList{QStringLiteral("real.pdf")});
+}
+
+// The process may write no file beyond `bytes` while it lives, as on a disk
+// that is full there: writes past it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    bool set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+    void (*oldSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(PrintCommand, AFullDiskLeavesTheEarlierFileWholeAndNoPartOfTheNewOne) {
+    Open(ProgramParts());
+    Calculate();
+    const QString file = Pdf(QStringLiteral("hall.pdf"));
+    Write(file, "the report of last week");
+    const QStringList before = Entries(dir.path());
+    PrintTo(file);
+    {
+        FileSizeLimit full(8000);  // the report takes several times more
+        if (!full.set()) GTEST_SKIP() << "the file size limit cannot be set";
+        Item("mnuPrintAll")->trigger();
+    }
+    ASSERT_EQ(services.messages.size(), 1U);
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("\"%1\" did not take the report").arg(file)))
+        << services.messages[0].text.toStdString();
+    EXPECT_EQ(Content(file), QByteArray("the report of last week"));
+    EXPECT_EQ(Entries(dir.path()), before);
+}
+
+// A chosen name held by something that is no file is refused by name before
+// anything is printed; a named pipe would hold the print for good.
+TEST_F(PrintCommand, AnOutputThatIsNoFileIsRefusedBeforePrinting) {
+    Open(ProgramParts());
+    Calculate();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), Pdf(QStringLiteral("null.pdf"))));
+    ASSERT_TRUE(QFile::link(Pdf(QStringLiteral("loop.pdf")), Pdf(QStringLiteral("loop.pdf"))));
+    tavrik::testing::PipeGuard pipe(Pdf(QStringLiteral("pipe.pdf")).toStdString());
+    ASSERT_TRUE(pipe.made());
+    const QStringList before = Entries(dir.path());
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    for (const Case& c : {Case{"pipe.pdf", "is a named pipe"}, Case{"folder.pdf", "is a folder"},
+                          Case{"null.pdf", "is a device"}, Case{"loop.pdf", "is a chain of links that does not end"}}) {
+        services.messages.clear();
+        const QString chosen = Pdf(QString::fromLatin1(c.name));
+        PrintTo(chosen, 2);
+        m.Status.PrintScope = 1;
+        int runs = 0;
+        PrintSettings settings;
+        settings.copy = [&runs](Report& r) {
+            ++runs;
+            PrintReportSelected(r);
+        };
+        PrintReport(w.get(), m, settings);
+        EXPECT_EQ(runs, 0) << c.name;
+        ASSERT_EQ(services.messages.size(), 1U) << c.name;
+        EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(services.messages[0].text,
+                  QStringLiteral("The report could not be printed.\nThe file \"%1\" %2.\nCopies printed: 0 of 2.")
+                      .arg(chosen, QString::fromLatin1(c.why)));
+        EXPECT_EQ(Entries(dir.path()), before) << c.name;
+    }
+    EXPECT_FALSE(pipe.fired()) << "the print waited on the pipe";
 }
 
 TEST(PrintCopies, EveryCopyAfterTheFirstGetsItsNumberBeforeTheSuffix) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -37,10 +39,55 @@ TEST_F(RecentFileList, SavingFiveFilesKeepsTheLastFourNewestFirst) {
     EXPECT_EQ(recent().Shown(), (QStringList{"E", "D", "C", "B"}));
 }
 
-TEST_F(RecentFileList, SavingTheSameFileTwiceListsItTwice) {
+TEST_F(RecentFileList, SavingTheSameFileTwiceListsItOnce) {
     recent().Add("A");
     recent().Add("A");
-    EXPECT_EQ(recent().Shown(), (QStringList{"A", "A"}));
+    EXPECT_EQ(recent().Shown(), (QStringList{"A"}));
+}
+
+// One file under several names: a folder reached through a link, a link to
+// the file, "." and ".." on the way, and a file not written yet.
+TEST_F(RecentFileList, EachFileIsListedOnceUnderTheNameUsedLast) {
+    const QString d = dir.filePath(QStringLiteral("d"));
+    ASSERT_TRUE(QDir().mkpath(d + QStringLiteral("/sub")));
+    QFile(d + QStringLiteral("/hall.tvrx")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(d, dir.filePath(QStringLiteral("link"))));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("/hall.tvrx"), dir.filePath(QStringLiteral("alias.tvrx"))));
+    struct Case {
+        QString first, again;
+    };
+    const QString hall = d + QStringLiteral("/hall.tvrx");
+    const QString unsaved = d + QStringLiteral("/new.tvrx");
+    const Case cases[] = {
+        {hall, hall},
+        {hall, d + QStringLiteral("/./hall.tvrx")},
+        {hall, d + QStringLiteral("/sub/../hall.tvrx")},
+        {hall, dir.filePath(QStringLiteral("link/hall.tvrx"))},
+        {hall, dir.filePath(QStringLiteral("alias.tvrx"))},
+        {unsaved, d + QStringLiteral("/sub/.././new.tvrx")},
+    };
+    for (const Case& c : cases) {
+        settings->clear();
+        recent().Add(QStringLiteral("/p/a.tvrx"));
+        recent().Add(c.first);
+        recent().Add(QStringLiteral("/p/b.tvrx"));
+        recent().Add(c.again);
+        EXPECT_EQ(recent().Shown(), (QStringList{c.again, "/p/b.tvrx", "/p/a.tvrx"})) << c.again.toStdString();
+        EXPECT_TRUE(recent().Entry(4).isEmpty());
+        // Opening it under its first name moves it up the same way.
+        recent().Promote(c.first, recent().Shown());
+        EXPECT_EQ(recent().Shown(), (QStringList{c.first, "/p/b.tvrx", "/p/a.tvrx"})) << c.first.toStdString();
+    }
+}
+
+TEST_F(RecentFileList, AStoreThatListsAFileTwiceShowsItOnce) {
+    // As an earlier version left it after saving A twice.
+    const char* stored[] = {"A", "A", "B", "C"};
+    for (int k = 1; k <= 4; ++k)
+        settings->setValue(QStringLiteral("Recent Files/RecentFile%1").arg(k), QString::fromLatin1(stored[k - 1]));
+    EXPECT_EQ(recent().Shown(), (QStringList{"A", "B", "C"}));
+    recent().Add("D");
+    EXPECT_EQ(Entries(), (QStringList{"D", "A", "B", "C"}));
 }
 
 TEST_F(RecentFileList, OpeningMovesOnlyTheEntriesAboveIt) {

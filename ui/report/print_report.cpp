@@ -1,9 +1,13 @@
 #include "report/print_report.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QStringList>
 #include <exception>
 
+#include "files/staged_file.h"
+#include "project_paths.h"
 #include "report/printer_surface.h"
 #include "report/qt_report_clock.h"
 #include "report/report_sequences.h"
@@ -32,9 +36,48 @@ QString RunCopy(const ReportCopy& copy, Model& m, DrawSurface& page, const Repor
     }
 }
 
-QString Capitalised(QString s) {
-    if (!s.isEmpty()) s[0] = s[0].toUpper();
-    return s;
+QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+std::string ToPath(const QString& p) { return p.toStdString(); }
+QString FromPath(const std::string& p) { return QString::fromStdString(p); }
+
+// The project the dialog's choice belongs to.
+QString ProjectOf(const Model& m) { return ResolveProjectFileName(FromPath(m.Status.ProjectFileName)); }
+
+// The dialog starts where the last one ended: on the PDF file chosen for
+// this project, or on the printer chosen last (else the system's default)
+// with the proposed PDF file ready for the dialog's PDF printer. Without any
+// printer installed the PDF printer is the only one.
+void OfferLastChoice(QPrinter& printer, const QString& project, const PrintChoice* last) {
+    const bool made = last && last->made;
+    const bool toFile = made && last->toFile;
+    printer.setOutputFileName(toFile && last->project == project ? last->file : ProposedPdfFile(project));
+    if (toFile) return;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (made && !last->printerName.isEmpty()) printer.setPrinterName(last->printerName);
+}
+
+void Remember(const QPrinter& printer, const QString& project, PrintChoice* last) {
+    if (!last) return;
+    last->made = true;
+    last->toFile = PrinterSurface::ToPdfFile(printer);
+    last->printerName = printer.printerName();
+    last->file = last->toFile ? printer.outputFileName() : QString();
+    last->project = project;
+}
+
+// The next name for a further copy that no directory entry holds.
+QString NextFreeCopyName(const QString& file, int& number) {
+    QString name;
+    do name = CopyFileName(file, number++);
+    while (!NameIsFree(ToPath(name)));
+    return name;
+}
+
+QString QuotedList(const QStringList& files) {
+    QStringList quoted;
+    for (const QString& f : files) quoted << Quoted(f);
+    return quoted.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -48,13 +91,24 @@ QString CopyFileName(const QString& file, int copy) {
     return file.left(dot) + QStringLiteral(" (%1)").arg(copy) + file.mid(dot);
 }
 
+QString ProposedPdfFile(const QString& projectFileName) {
+    const QFileInfo project(ResolveProjectFileName(projectFileName.isEmpty() ? QStringLiteral("report")
+                                                                             : projectFileName));
+    QString name = project.completeBaseName();
+    if (name.isEmpty()) name = project.fileName();
+    return QDir(project.absolutePath()).filePath(name + QStringLiteral(".pdf"));
+}
+
 void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
     if (!IsTrue(m.Status.ResultsValid)) {
         Services().Message(parent, QStringLiteral("  Calculate before print  "), MsgIcon::None);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    const QString project = ProjectOf(m);
+    OfferLastChoice(printer, project, settings.lastChoice);
     if (!Services().ChoosePrinter(parent, printer)) return;
+    Remember(printer, project, settings.lastChoice);
 
     // The copies are printed one job each, so the printer must not multiply
     // them itself.
@@ -62,17 +116,32 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
     printer.setCopyCount(1);
     if (copies < 1) return;
     const bool toFile = PrinterSurface::ToPdfFile(printer);
-    const QString file = printer.outputFileName();
+    const QString chosen = printer.outputFileName();
 
     const QtReportClock systemClock;
     const ReportClock& clock = settings.clock ? *settings.clock : systemClock;
     const ReportCopy copy = settings.copy ? settings.copy : CopyOfScope(m.Status.PrintScope);
 
+    QStringList written;  // the PDF files written, as named to the user
     auto fail = [&](int printed, const QString& what) {
         QString text = QStringLiteral("The report could not be printed.\n") + what;
         if (copies > 1) text += QStringLiteral("\nCopies printed: %1 of %2.").arg(printed).arg(copies);
+        if (!written.isEmpty()) text += QStringLiteral("\nWritten:\n") + QuotedList(written);
         Services().Message(parent, text, MsgIcon::Exclamation);
     };
+
+    // The chosen PDF file is judged before anything is printed: a name that
+    // a folder, a pipe or a device holds is refused (opening a pipe would
+    // wait for a reader for good), and a link leads to the file it names.
+    std::string firstFile;
+    if (toFile) {
+        const OutputTarget target = ResolveOutputFile(ToPath(chosen));
+        if (!target.ok) {
+            fail(0, QStringLiteral("The file %1 %2.").arg(Quoted(chosen), FromPath(target.why)));
+            return;
+        }
+        firstFile = target.path;
+    }
 
     // A dry run on the printer's page first: a part of the report that fails
     // stops the command before a job is opened, so that no printer receives
@@ -86,19 +155,32 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
         }
     }
 
-    // Copies after the first go beside it under the next names that are
-    // free: a file the user did not choose is never replaced.
+    // Each PDF file is written under a temporary name beside its own and
+    // takes its name only when it is whole. The first copy replaces the
+    // chosen file; the others take the next names that are free, so that a
+    // file the user did not choose is never replaced or written through.
     int nextNumber = 2;
     for (int k = 1; k <= copies; ++k) {
-        if (toFile && k > 1) {
-            QString name;
-            do name = CopyFileName(file, nextNumber++);
-            while (QFileInfo::exists(name));
-            printer.setOutputFileName(name);
+        StagedFile staged;
+        QString shown;  // the file as the user knows it
+        std::string file;
+        if (toFile) {
+            shown = k == 1 ? chosen : NextFreeCopyName(chosen, nextNumber);
+            file = k == 1 ? firstFile : ToPath(shown);
+            if (!staged.Create(file)) {
+                fail(k - 1, QStringLiteral("The file %1 cannot be opened: %2.")
+                                .arg(Quoted(shown), FromPath(staged.ErrorText())));
+                return;
+            }
+            printer.setOutputFileName(FromPath(staged.path()));
         }
+        auto destination = [&] {
+            return toFile ? QStringLiteral("The file ") + Quoted(shown)
+                          : QStringLiteral("The printer ") + Quoted(printer.printerName());
+        };
         PrinterSurface page(printer);
         if (!page.Begin()) {
-            fail(k - 1, Capitalised(PrinterSurface::Destination(printer)) + QStringLiteral(" cannot be opened."));
+            fail(k - 1, destination() + QStringLiteral(" cannot be opened."));
             return;
         }
         const QString failed = RunCopy(copy, m, page, clock);
@@ -108,9 +190,32 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             return;
         }
         if (!page.End()) {
-            fail(k - 1, Capitalised(PrinterSurface::Destination(printer)) + QStringLiteral(" did not take the report."));
+            fail(k - 1, destination() + QStringLiteral(" did not take the report."));
             return;
         }
+        if (!toFile) continue;
+        for (;;) {
+            const StagedFile::Commit placed = staged.Place(file, k == 1);
+            if (placed == StagedFile::Commit::Done) break;
+            if (placed == StagedFile::Commit::Failed) {
+                fail(k - 1, destination() + QStringLiteral(" did not take the report: %1.")
+                                                .arg(FromPath(staged.ErrorText())));
+                return;
+            }
+            // Another entry took the name meanwhile: the copy takes the next.
+            shown = NextFreeCopyName(chosen, nextNumber);
+            file = ToPath(shown);
+        }
+        written << shown;
+    }
+    if (written.size() == 1) {
+        Services().Message(parent, QStringLiteral("The report was written to the file %1.").arg(Quoted(written[0])),
+                           MsgIcon::None);
+    } else if (!written.isEmpty()) {
+        Services().Message(parent,
+                           QStringLiteral("The report was written to %1 files:\n").arg(written.size()) +
+                               QuotedList(written),
+                           MsgIcon::None);
     }
 }
 

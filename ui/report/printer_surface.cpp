@@ -1,7 +1,6 @@
 #include "report/printer_surface.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <stdexcept>
 
 namespace tavrik::ui {
@@ -14,11 +13,6 @@ PrinterSurface::~PrinterSurface() {
 
 bool PrinterSurface::ToPdfFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-}
-
-QString PrinterSurface::Destination(const QPrinter& printer) {
-    if (ToPdfFile(printer)) return QStringLiteral("the file \"%1\"").arg(printer.outputFileName());
-    return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
 }
 
 bool PrinterSurface::Begin() {
@@ -50,13 +44,8 @@ bool PrinterSurface::PdfFileComplete(const QString& path) {
 
 void PrinterSurface::Abort() {
     if (!painter_.isActive()) return;
-    const bool file = ToPdfFile(printer_);
-    const QString name = printer_.outputFileName();
     printer_.abort();
     if (painter_.isActive()) painter_.end();
-    // Only a regular file is ours to remove; a device named as the output
-    // (such as /dev/null) stays.
-    if (file && QFileInfo(name).isFile()) QFile::remove(name);
 }
 
 void PrinterSurface::NewPage() {

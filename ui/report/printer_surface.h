@@ -27,7 +27,8 @@ public:
     // Whether a file ends as a whole PDF document does.
     static bool PdfFileComplete(const QString& path);
     // Drops a job that failed before its end: the printer is asked to cancel
-    // it, and a PDF file written in part is removed.
+    // it. A PDF file written in part is left to whoever named it (the print
+    // command writes under a temporary name that it removes).
     void Abort();
     bool Painting() const { return painter_.isActive(); }
 
@@ -36,8 +37,7 @@ public:
     // Throws when the printer cannot start the sheet.
     void NewPage() override;
 
-    // What the job writes to, for messages: the PDF file or the printer.
-    static QString Destination(const QPrinter& printer);
+    // Whether the job writes a PDF file (the printer's output file name).
     static bool ToPdfFile(const QPrinter& printer);
 
 protected:
