@@ -44,19 +44,25 @@ std::string WithoutLeadingBlanks(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// The width of what a text shows: its trailing blanks may pass the edge.
+double VisibleWidth(const DrawSurface& s, const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? 0 : s.TextWidth(text.substr(0, last + 1));
+}
+
 // The largest size, not above the font's own and not below
 // kSmallestTextSize, at which the text takes no more than `room`; 0 when
 // there is none. The page's font size is left as it was.
 double FittingSize(DrawSurface& s, const std::string& text, double room) {
     const double size = s.Font().size;
-    const double width = s.TextWidth(text);
+    const double width = VisibleWidth(s, text);
     if (!(room > 0) || !(width > 0)) return 0;
     // A text's width grows with its size; the measured width decides.
     double fitted = size * room / width;
     bool fits = false;
     for (int tries = 0; tries < 25 && fitted >= kSmallestTextSize; ++tries) {
         s.SetFontSize(fitted);
-        const double w = s.TextWidth(text);
+        const double w = VisibleWidth(s, text);
         if (w <= room) {
             fits = true;
             break;
@@ -105,7 +111,8 @@ void PrintWrapped(Report& r, const std::string& text) {
 
     std::string line;  // gathered for the current line, printed when it is full
     for (const std::string& piece : BlankPieces(text)) {
-        if (s.TextWidth(line + piece) <= room()) {
+        // Blanks at the text's end show nothing and never need a line.
+        if (VisibleWidth(s, line + piece) <= room() || WithoutLeadingBlanks(piece).empty()) {
             line += piece;
             continue;
         }
@@ -121,8 +128,8 @@ void PrintWrapped(Report& r, const std::string& text) {
             line += piece;
         }
         // A single word wider than a line: smaller, or else cut.
-        if (s.TextWidth(line) > room() && PrintSmaller(s, line, room())) line.clear();
-        while (s.TextWidth(line) > room()) {
+        if (VisibleWidth(s, line) > room() && PrintSmaller(s, line, room())) line.clear();
+        while (VisibleWidth(s, line) > room()) {
             const std::size_t cut = FittingPrefix(s, line, room());
             s.Print(line.substr(0, cut), false);
             line.erase(0, cut);
@@ -157,7 +164,8 @@ void StartLine(Report& r, double column, double line) {
 void FollowText(Report& r, const std::string& text) {
     DrawSurface& s = r.page;
     const double right = r.m.Work.CharsPerLine;
-    if (s.CurrentX() + s.TextWidth(text) <= right) {
+    const double visible = VisibleWidth(s, text);
+    if (visible <= 0 || s.CurrentX() + visible <= right) {
         s.Print(text, false);
         return;
     }

@@ -66,7 +66,9 @@ struct PageBox {
     double scaleWidth = 0, scaleHeight = 0;  // that scale's extent, in its units
     std::string text;  // texts only
     FontSpec font;     // texts only
-    double left = 0, top = 0, right = 0, bottom = 0;  // points from the printable area's top left
+    // Points from the printable area's top left; a text's box leaves out
+    // its leading and trailing blanks.
+    double left = 0, top = 0, right = 0, bottom = 0;
 
     bool IsText() const { return kind == DrawItem::Kind::Label; }
     // Whether the two boxes share more than their edges (by `slack` points).
@@ -183,10 +185,15 @@ protected:
     }
     void DoText(double x, double y, const std::string& text) override {
         RecordingSurface::DoText(x, y, text);
+        // The box of what the text shows: its blanks at either end show
+        // nothing.
         PageBox& b = Keep(DrawItem::Kind::Label, {{x, y}});
         b.text = text;
         b.font = Font();
-        b.right = b.left + SansWidthPoints(text, Font());
+        const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+        const double origin = b.left;
+        b.left = origin + SansWidthPoints(text.substr(0, std::min(first, text.size())), Font());
+        b.right = last == std::string::npos ? b.left : origin + SansWidthPoints(text.substr(0, last + 1), Font());
         b.bottom = b.top + kSansLineHeight * Font().size;
     }
 

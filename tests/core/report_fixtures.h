@@ -2,8 +2,8 @@
 // A report page on the recording surface: 600 by 960 pixels with characters
 // of 8-point text 6 pixels wide and lines 12 pixels high give a text grid of
 // 100 columns and 80 lines, so one character of report text is one column
-// wide. Margins 10 and 95,
-// column stops 10 16 19 / 31 37 40 / 52 58 61 / 74 80 83.
+// wide. Margins 10 and 95, column stops 10 16 19 / 31 37 40 / 52 58 61 /
+// 74 80 83.
 #include <gtest/gtest.h>
 
 #include <cmath>

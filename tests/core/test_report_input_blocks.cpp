@@ -111,13 +111,13 @@ TEST(ReportCraneBlock, TwoCranesWithGangwayAndBothOptions) {
     EXPECT_EQ(g.m.Work.CombTextFLS, "1.00*(1.05*Vk1 + 1.10*Vk2)  ");
     EXPECT_NE(g.page.FindText("1.00*(1.05*Vk1 + 1.10*Vk2)  "), nullptr);
     // The three combinations take more than the 85 columns from 15 to the
-    // page's edge: "FLS: " ends at the edge in a smaller size, and the FLS
-    // text, which does not fit behind it even at the smallest size, goes on
-    // the next line from the line's first column. That moves the lines below
-    // down by one.
+    // page's edge: "FLS:" ends on the edge (its blank passes it unseen), and
+    // the FLS text, which does not fit behind it even at the smallest size,
+    // goes on the next line from the line's first column. That moves the
+    // lines below down by one.
     const double fls = 15.0 + uls.size() + 5 + g.m.Work.CombTextSLS.size() + 2;  // 96
     ASSERT_TRUE(g.At("FLS: ", fls, y + 1));
-    EXPECT_NEAR(g.Item("FLS: ").font.size, 8 * (100 - fls) / 5, 1e-9);
+    EXPECT_DOUBLE_EQ(g.Item("FLS: ").font.size, 8);
     EXPECT_TRUE(g.At("1.00*(1.05*Vk1 + 1.10*Vk2)  ", 10, y + 2));
     EXPECT_TRUE(g.At("Load on gangway qk = -2.3 kN/m", 10, y + 3));
     EXPECT_TRUE(g.At("The crane start/stop outside the beam      Constant distance between the cranes", 10, y + 4));

@@ -108,11 +108,11 @@ TEST_P(ReportPageFit, NoPictureOverAText) {
 
 // A ratio stands at the first stop of the last quarter; its criterion,
 // the next text of the line, shows its first mark at least a blank of the
-// ratio's size behind the ratio's end.
+// ratio's size behind the ratio's end (text boxes leave out blanks).
 TEST_P(ReportPageFit, EveryRatioHasABlankBeforeItsCriterion) {
     const PrintedReport p = Print();
     const std::vector<PageBox> texts = p.GridTexts();
-    const double column = p.ColumnPoints(p.m.Work.ColStops4[1]);
+    const double column = p.ColumnPoints(p.m.Work.ColStops4[1]);  // ratios have no blanks
     const std::regex ratio(R"(-?[0-9]+\.[0-9]{3})");
     int ratios = 0;
     for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
@@ -122,9 +122,8 @@ TEST_P(ReportPageFit, EveryRatioHasABlankBeforeItsCriterion) {
         const PageBox& criterion = texts[k + 1];
         ASSERT_EQ(criterion.sheet, t.sheet);
         ASSERT_NEAR(criterion.top, t.top, 1e-6) << Describe(criterion);
-        const std::string leading = criterion.text.substr(0, criterion.text.find_first_not_of(' '));
-        const double mark = criterion.left + SansWidthPoints(leading, criterion.font);
-        EXPECT_GE(mark - t.right, SansWidthPoints(" ", t.font) - 1e-6) << Describe(t) << "\n" << Describe(criterion);
+        EXPECT_GE(criterion.left - t.right, SansWidthPoints(" ", t.font) - 1e-6)
+            << Describe(t) << "\n" << Describe(criterion);
     }
     EXPECT_GE(ratios, 3);  // one row of each limit state at least
 }
@@ -135,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Range(0, static_cast<int>(std::size(kPapers))),
                        ::testing::Range(0, static_cast<int>(std::size(kScopes)))),
     [](const ::testing::TestParamInfo<std::tuple<int, int, int>>& info) {
-        return std::string(kReportGirders[std::get<0>(info.param)].name) + "On" + kPapers[std::get<1>(info.param)].name +
-               kScopes[std::get<2>(info.param)].name;
+        const std::string girder = kReportGirders[std::get<0>(info.param)].name;
+        return girder + "On" + kPapers[std::get<1>(info.param)].name + kScopes[std::get<2>(info.param)].name;
     });
 
 // --- the default project on A4 is drawn as before ------------------------------------

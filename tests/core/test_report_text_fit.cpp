@@ -60,6 +60,8 @@ std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(
 const FitCase kFitCases[] = {
     // 20 characters from column 80 end on the edge: as placed.
     {"EndingOnTheEdge", 80, "aaaa bbbb cccc dddd.", {{"aaaa bbbb cccc dddd.", 80, 30, 8}}, 0},
+    // Blanks at the end may pass the edge: they show nothing.
+    {"TrailingBlanksMayPassTheEdge", 80, "aaaa bbbb cccc dddd.  ", {{"aaaa bbbb cccc dddd.  ", 80, 30, 8}}, 0},
     // 25 characters in 20 columns: 8 * 20 / 25 = 6.4 points.
     {"PastTheEdgeIsSetSmaller", 80, "aaaa bbbb cccc dddd eeee.", {{"aaaa bbbb cccc dddd eeee.", 80, 30, 6.4}}, 0},
     // 32 characters in 20 columns: exactly the smallest size, 5 points.
@@ -175,17 +177,22 @@ const RatioCase kRatioCases[] = {
 
 class RatioColumn : public ::testing::TestWithParam<RatioCase> {};
 
+// A governing row with a short formula.
+DynArray<Text> Row(const std::string& ratio, const std::string& criterion) {
+    DynArray<Text> row(1, 4);
+    row[1] = "IR = ";
+    row[2] = "1/2 = ";
+    row[3] = ratio;
+    row[4] = criterion;
+    return row;
+}
+
 TEST_P(RatioColumn, LeavesABlankBeforeTheCriterion) {
     const RatioCase& c = GetParam();
     ReportPage g;
     g.SetUp();
     g.m.Work.PrintPosY = 40;
-    DynArray<Text> row(1, 4);
-    row[1] = "IR = ";
-    row[2] = "1/2 = ";
-    row[3] = c.ratio;
-    row[4] = c.criterion;
-    PrintResultRow(g.r, row);
+    PrintResultRow(g.r, Row(c.ratio, c.criterion));
     ASSERT_TRUE(g.At(c.ratio, 74, 41));
     ASSERT_TRUE(g.At(c.printed, c.column, 41)) << g.page.Texts().back();
     EXPECT_NEAR(g.Item(c.printed).font.size, c.size, 1e-6);
@@ -202,11 +209,8 @@ TEST(RatioColumn, WrappedCriterionMovesTheNextRowsDown) {
     ReportPage g;
     g.SetUp();
     g.m.Work.PrintPosY = 40;
-    DynArray<Text> row(1, 4);
-    row[1] = "IR = ";
-    row[2] = "1/2 = ";
-    row[3] = "0.500";
-    row[4] = " <  1.00 ( 1/12000 mm; Ch 6.2.5/6.2.9)";  // 38 characters from 81: 4 points
+    // 38 characters from 81 would need 4 points.
+    const DynArray<Text> row = Row("0.500", " <  1.00 ( 1/12000 mm; Ch 6.2.5/6.2.9)");
     PrintResultRow(g.r, row);
     PrintResultRow(g.r, row);
     EXPECT_TRUE(g.At("<  1.00 ( 1/12000", 81, 41));
@@ -273,7 +277,7 @@ TEST(ResultsPageFit, CountingWrappedLinesDrawsNothing) {
 struct PictureCase {
     const char* name;
     int pixelHeight;  // 12 pixels a line
-    double width;     // frame units the Part gives the picture
+    double width;     // frame units the block gives the picture
     double column;    // where the text beside it begins
     double factor;
 };
@@ -284,7 +288,7 @@ const PictureCase kPictureCases[] = {
     // 80 lines: 140 units, to 239, past the rows at 21 (207.69 units): it
     // ends a blank earlier, at column 20 (197.8 units).
     {"SectionOnEightyLines", 960, 140, 21, (197.8 - 99) / 140},
-    // 120 lines: 93.33 units, to 192.33: as the Part draws it.
+    // 120 lines: 93.33 units, to 192.33: at its own size.
     {"SectionOnHundredTwentyLines", 1440, 8.0 / 120 * 1400, 21, 1},
     // The fatigue sketch on 80 lines: 1.95 * 157.5 units, to the captions at 41.
     {"FatigueSketchOnEightyLines", 960, 1.95 * 157.5, 41, (395.6 - 99) / (1.95 * 157.5)},

@@ -228,7 +228,8 @@ struct Paper {
 };
 const Paper kPapers[] = {{"A4", QPageSize(QPageSize::A4)},
                          {"Letter", QPageSize(QPageSize::Letter)},
-                         {"Paper150mmHigh", QPageSize(QSizeF(210, 150), QPageSize::Millimeter, QStringLiteral("short"))}};
+                         {"Paper150mmHigh",
+                          QPageSize(QSizeF(210, 150), QPageSize::Millimeter, QStringLiteral("short"))}};
 
 class PrintedPages : public ::testing::TestWithParam<std::tuple<int, int>> {
 protected:
