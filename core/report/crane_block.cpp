@@ -51,7 +51,7 @@ void PrintCraneAndLoadCombinations(Report& r) {
     BuildCombTexts(p, w, CombTextForm::Report);
 
     w.PrintPosY += 1;
-    r.page.MoveTo(w.ColStops1[1], w.PrintPosY);
+    StartLine(r, w.ColStops1[1], w.PrintPosY);
     LabelledText(r, "ULS: ", w.CombTextULS + "  ");
     if (scope > 1) LabelledText(r, "SLS: ", w.CombTextSLS + "  ");
     if (scope > 2) LabelledText(r, "FLS: ", w.CombTextFLS);

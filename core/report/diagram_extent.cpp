@@ -85,4 +85,13 @@ double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw) {
     return extent.Bottom();
 }
 
+double LinesWrappedBy(Report& r, const std::function<void(Report&)>& print) {
+    ExtentSurface extent(r.page);
+    Report dry{r.m, extent, r.clock, r.versionLine, r.pageNumber, r.wrapped, r.lineColumn, r.line};
+    const Single kept = r.m.Work.PrintPosY;
+    print(dry);
+    r.m.Work.PrintPosY = kept;
+    return LinesAdded(dry) - LinesAdded(r);
+}
+
 }  // namespace tavrik

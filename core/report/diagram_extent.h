@@ -11,4 +11,9 @@ namespace tavrik {
 // at (kDiagramX0, y0) in mode 1; y0 itself when it draws nothing.
 double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw);
 
+// The lines that `print` would add to the page by wrapping its texts, found
+// by printing it once on the same kind of surface; PrintPosY and the page
+// stay as they were.
+double LinesWrappedBy(Report& r, const std::function<void(Report&)>& print);
+
 }  // namespace tavrik

@@ -1,5 +1,6 @@
 #include "report/fatigue_details_block.h"
 
+#include <algorithm>
 #include <array>
 
 #include "diagrams/fatigue_pictures.h"
@@ -85,17 +86,21 @@ void PrintFatigueDetails(Report& r, const Groups& groups, Sketch sketch) {
     PrintHeading(r, "Fatigue Details:");
 
     // The sketch stands nine lines high from 3.5 lines below the block's
-    // start, stretched to 1.95 times its height across.
+    // start, stretched to 1.95 times its height across; smaller where the
+    // page's proportions would carry it into the captions beside it.
     w.PrintPosY = p + 3.5F;
-    const double height = 9.0 / w.LinesPerPage * kPictureFrameHeight;
-    DrawReportPicture(r, 99, PictureFrameY(r, w.PrintPosY), 1.95 * height, height, sketch);
+    const double captionColumn = w.ColStops2[1] + 10;
+    const bool captions = std::any_of(groups.begin(), groups.end(), [](const DetailGroup& g) { return g.selected; });
+    double height = 9.0 / w.LinesPerPage * kPictureFrameHeight;
+    if (captions) height *= PictureScaleBefore(r, kPictureLeft, 1.95 * height, captionColumn);
+    if (height > 0) DrawReportPicture(r, kPictureLeft, PictureFrameY(r, w.PrintPosY), 1.95 * height, height, sketch);
 
     // Eight lines are kept for the line groups whatever is printed.
     double line = w.PrintPosY;
     w.PrintPosY = p + 11.5F;
     for (const DetailGroup& g : groups) {
         if (!g.selected) continue;
-        PlaceText(r, w.ColStops2[1] + 10, line, g.caption);
+        PlaceText(r, captionColumn, line, g.caption);
         PlaceText(r, w.ColStops3[1] + 10, line, g.category);
         if (!g.right.empty()) PlaceText(r, w.ColStops4[1], line, g.right);
         line += 1;

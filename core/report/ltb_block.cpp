@@ -10,11 +10,6 @@ namespace {
 
 std::string F(Single v) { return FormatNumber(v, "0.000"); }
 
-// A rule from the left margin, `length` columns long, on PrintPosY.
-void ShortRule(Report& r, double length) {
-    r.page.LineBy(r.m.Work.LeftMargin, r.m.Work.PrintPosY, length, 0);
-}
-
 const char* LoadLevelText(Integer level) {
     switch (level) {
         case 1: return "Top of rail";
@@ -56,7 +51,7 @@ void PrintLateralTorsionalBuckling(Report& r) {
     PlaceText(r, w.ColStops2[1], w.PrintPosY, "Positiv Moment");
     if (!oneSpan) PlaceText(r, w.ColStops3[1], w.PrintPosY, "Negativ Moment");
     w.PrintPosY += 1;
-    ShortRule(r, rule);
+    ShortRule(r, w.PrintPosY, rule);
     w.PrintPosY += 0.2F;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (k > 0) w.PrintPosY += 1;
@@ -65,7 +60,7 @@ void PrintLateralTorsionalBuckling(Report& r) {
         if (!rows[k].negative.empty()) PlaceText(r, w.ColStops3[1], w.PrintPosY, rows[k].negative);
     }
     w.PrintPosY += 1;
-    ShortRule(r, rule);
+    ShortRule(r, w.PrintPosY, rule);
 
     w.PrintPosY += 0.5F;
     PlaceText(r, w.LeftMargin, w.PrintPosY,

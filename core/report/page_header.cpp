@@ -37,7 +37,7 @@ void PrintPageHeader(Report& r, Integer page) {
 
     s.SetBold(false);
     PlaceText(r, d, y + 0.5, "Page: ");
-    s.PrintNumber(page, false);
+    FollowText(r, DrawSurface::NumberText(page));
 
     w.PrintPosY = y + 2;
     s.SetFontSize(w.ReportFontSize + 1);
@@ -58,8 +58,7 @@ void PrintPageHeader(Report& r, Integer page) {
     PlaceText(r, left, w.PrintPosY, "Project: " + Cp1252ToUtf8(r.m.Project.ProjectName));
     // Right-aligned by its count of characters, not by its printed width.
     const std::string file = "File: " + Utf8LowerCase(r.m.Status.CurrentFilePath);
-    s.MoveTo(w.RightMargin - static_cast<double>(Utf8Length(file)), w.PrintPosY);
-    s.Print(file, true);
+    PlaceText(r, w.RightMargin - static_cast<double>(Utf8Length(file)), w.PrintPosY, file);
 
     w.PrintPosY += 1;
     PlaceText(r, left, w.PrintPosY, "Identification: " + Cp1252ToUtf8(r.m.Project.ProjectIdent));

@@ -31,18 +31,20 @@ void PrintProfileData(Report& r) {
     PrintHeading(r, "Profile:");
 
     // The reference section's picture, eight lines square from 1.5 lines
-    // below the heading.
+    // below the heading; smaller where the page's proportions would carry
+    // it into the profile rows beside it.
+    const double profileColumn = w.ColStops2[1] - 10;
     const int ref = profiles.inRange(w.ReferenceProfileIndex) ? w.ReferenceProfileIndex : profiles.lbound();
     const std::string picture = ProfilePictureName(profiles[ref]);
-    if (!picture.empty()) {
-        const double size = 8.0 / w.LinesPerPage * kPictureFrameHeight;
-        DrawReportPicture(r, 99, PictureFrameY(r, y0 + 1.5), size, size,
+    const double size = 8.0 / w.LinesPerPage * kPictureFrameHeight;
+    const double fitted = size * PictureScaleBefore(r, kPictureLeft, size, profileColumn);
+    if (!picture.empty() && fitted > 0) {
+        DrawReportPicture(r, kPictureLeft, PictureFrameY(r, y0 + 1.5), fitted, fitted,
                           [&picture](DrawSurface& s, double x, double y, double width, double height) {
                               DrawSectionPicture(s, picture, x, y, width, height);
                           });
     }
 
-    const double profileColumn = w.ColStops2[1] - 10;
     r.page.SetUnderline(true);
     PlaceText(r, profileColumn, y0, "Profile");
     PlaceText(r, w.ColStops3[1] - 5, y0, "MyRd/VzRd (kNm/kN)");

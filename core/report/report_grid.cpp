@@ -1,5 +1,6 @@
 #include "report/report_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -20,7 +21,174 @@ Integer GridWhole(double v, const char* what) {
     return static_cast<Integer>(r);
 }
 
+// --- texts kept on the page -------------------------------------------------
+
+// The text cut before each blank run that follows a word: every piece but
+// the first begins with the blanks in front of its word, the first keeps the
+// text's leading blanks.
+std::vector<std::string> BlankPieces(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && text[j] == ' ') ++j;
+        while (j < text.size() && text[j] != ' ') ++j;
+        out.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The width of what a text shows: its trailing blanks may pass the edge.
+double VisibleWidth(const DrawSurface& s, const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? 0 : s.TextWidth(text.substr(0, last + 1));
+}
+
+// The largest size, not above the font's own and not below
+// kSmallestTextSize, at which the text takes no more than `room`; 0 when
+// there is none. The page's font size is left as it was.
+double FittingSize(DrawSurface& s, const std::string& text, double room) {
+    const double size = s.Font().size;
+    const double width = VisibleWidth(s, text);
+    if (!(room > 0) || !(width > 0)) return 0;
+    // A text's width grows with its size; the measured width decides.
+    double fitted = size * room / width;
+    bool fits = false;
+    for (int tries = 0; tries < 25 && fitted >= kSmallestTextSize; ++tries) {
+        s.SetFontSize(fitted);
+        const double w = VisibleWidth(s, text);
+        if (w <= room) {
+            fits = true;
+            break;
+        }
+        fitted *= std::min(0.995, room / w);
+    }
+    s.SetFontSize(size);
+    return fits ? fitted : 0;
+}
+
+// Prints the text at the current point in the size that fits `room`.
+bool PrintSmaller(DrawSurface& s, const std::string& text, double room) {
+    const double fitted = FittingSize(s, text, room);
+    if (fitted <= 0) return false;
+    const double size = s.Font().size;
+    s.SetFontSize(fitted);
+    s.Print(text, false);
+    s.SetFontSize(size);
+    return true;
+}
+
+// The longest beginning of the text, at least one character, that takes no
+// more than `room`; characters of UTF-8 are not cut.
+std::size_t FittingPrefix(const DrawSurface& s, const std::string& text, double room) {
+    std::size_t best = 0;
+    for (std::size_t end = 1; end <= text.size(); ++end) {
+        if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+        if (best > 0 && s.TextWidth(text.substr(0, end)) > room) break;
+        best = end;
+    }
+    return best;
+}
+
+// A text that does not fit the rest of its line even at the smallest size:
+// it is broken at its blanks and continued on the following lines from the
+// line's first column, at its own size. A word too long for a line of its
+// own is set smaller, and when even that does not fit it is broken between
+// characters.
+void PrintWrapped(Report& r, const std::string& text) {
+    DrawSurface& s = r.page;
+    const double right = r.m.Work.CharsPerLine;
+    const double column = r.lineColumn;
+    auto room = [&] { return right - s.CurrentX(); };
+    auto atLineStart = [&] { return s.CurrentX() <= column + 1e-9; };
+    auto nextLine = [&] { s.MoveTo(column, s.CurrentY() + 1); };
+
+    std::string line;  // gathered for the current line, printed when it is full
+    for (const std::string& piece : BlankPieces(text)) {
+        // Blanks at the text's end show nothing and never need a line.
+        if (VisibleWidth(s, line + piece) <= room() || WithoutLeadingBlanks(piece).empty()) {
+            line += piece;
+            continue;
+        }
+        if (!WithoutLeadingBlanks(line).empty()) {
+            s.Print(line, false);
+            nextLine();
+            line = WithoutLeadingBlanks(piece);
+        } else if (!atLineStart()) {
+            // Not even the first word fits behind the texts before it.
+            nextLine();
+            line = WithoutLeadingBlanks(piece);
+        } else {
+            line += piece;
+        }
+        // A single word wider than a line: smaller, or else cut.
+        if (VisibleWidth(s, line) > room() && PrintSmaller(s, line, room())) line.clear();
+        while (VisibleWidth(s, line) > room()) {
+            const std::size_t cut = FittingPrefix(s, line, room());
+            s.Print(line.substr(0, cut), false);
+            line.erase(0, cut);
+            if (line.empty()) break;
+            nextLine();
+        }
+    }
+    if (!line.empty()) s.Print(line, false);
+}
+
 }  // namespace
+
+double PageLine(const Report& r, double line) {
+    double added = 0;
+    for (const WrappedLine& w : r.wrapped)
+        if (w.line < line - 1e-6) added += w.added;
+    return line + added;
+}
+
+double LinesAdded(const Report& r) {
+    double added = 0;
+    for (const WrappedLine& w : r.wrapped) added += w.added;
+    return added;
+}
+
+void StartLine(Report& r, double column, double line) {
+    r.lineColumn = std::max(0.0, column);
+    r.line = line;
+    r.page.MoveTo(r.lineColumn, PageLine(r, line));
+}
+
+void FollowText(Report& r, const std::string& text) {
+    DrawSurface& s = r.page;
+    const double right = r.m.Work.CharsPerLine;
+    const double visible = VisibleWidth(s, text);
+    if (visible <= 0 || s.CurrentX() + visible <= right) {
+        s.Print(text, false);
+        return;
+    }
+    if (PrintSmaller(s, text, right - s.CurrentX())) return;
+
+    const double top = PageLine(r, r.line);
+    PrintWrapped(r, text);
+    // The lines below move down by what the line now takes beyond its own.
+    const double added = std::round(s.CurrentY() - top);
+    if (added <= 0) return;
+    for (WrappedLine& w : r.wrapped) {
+        if (std::abs(w.line - r.line) < 1e-6) {
+            w.added = std::max(w.added, added);
+            return;
+        }
+    }
+    r.wrapped.push_back({r.line, added});
+}
+
+void PlaceText(Report& r, double column, double line, const std::string& text) {
+    StartLine(r, column, line);
+    FollowText(r, text);
+}
 
 void SetUpReportPage(Report& r) {
     WorkingSet& w = r.m.Work;
@@ -59,6 +227,7 @@ void SetUpReportPage(Report& r) {
 
     w.PrintPosY = 2.0F;
     r.pageNumber = 1;
+    r.wrapped.clear();
     PrintPageHeader(r, r.pageNumber);
 }
 
@@ -68,39 +237,33 @@ void UseTextGrid(Report& r) {
 
 void UseDiagramScale(Report& r, double height) { r.page.SetScale(0, 0, 1200, height); }
 
-void PlaceText(Report& r, double column, double line, const std::string& text) {
-    r.page.MoveTo(column, line);
-    r.page.Print(text, false);
-}
-
-void FollowText(Report& r, const std::string& text) { r.page.Print(text, false); }
-
 void AdvanceLines(Report& r, double lines) {
     r.m.Work.PrintPosY = static_cast<Single>(r.m.Work.PrintPosY + lines);
 }
 
 void PrintHeading(Report& r, const std::string& text) {
     DrawSurface& s = r.page;
-    s.MoveTo(r.m.Work.LeftMargin, r.m.Work.PrintPosY);
+    StartLine(r, r.m.Work.LeftMargin, r.m.Work.PrintPosY);
     s.SetItalic(true);
     s.SetBold(true);
     s.SetUnderline(true);
-    s.Print(text, false);
+    FollowText(r, text);
     s.SetUnderline(false);
     s.SetItalic(false);
     s.SetBold(false);
 }
 
-void Rule(Report& r, double y) {
-    const WorkingSet& w = r.m.Work;
-    r.page.LineBy(w.LeftMargin, y, w.RightMargin - w.LeftMargin, 0);
+void ShortRule(Report& r, double y, double columns) {
+    r.page.LineBy(r.m.Work.LeftMargin, PageLine(r, y), columns, 0);
 }
+
+void Rule(Report& r, double y) { ShortRule(r, y, r.m.Work.RightMargin - r.m.Work.LeftMargin); }
 
 void ClosingRule(Report& r) { Rule(r, r.m.Work.PrintPosY); }
 
 bool PageBreakTest(Report& r) {
     const Single limit = static_cast<Single>(0.85 * r.m.Work.LinesPerPage);
-    if (!(r.m.Work.PrintPosY > limit)) return false;
+    if (!(static_cast<Single>(PageLine(r, r.m.Work.PrintPosY)) > limit)) return false;
     NewReportPage(r);
     return true;
 }
@@ -108,13 +271,14 @@ bool PageBreakTest(Report& r) {
 void NewReportPage(Report& r) {
     r.page.NewPage();
     r.m.Work.PrintPosY = 2.0F;
+    r.wrapped.clear();
     ++r.pageNumber;
     PrintPageHeader(r, r.pageNumber);
 }
 
 double DiagramOrigin(const Report& r, double height) {
     const WorkingSet& w = r.m.Work;
-    return static_cast<Single>(w.PrintPosY / static_cast<double>(w.LinesPerPage) * height);
+    return static_cast<Single>(PageLine(r, w.PrintPosY) / static_cast<double>(w.LinesPerPage) * height);
 }
 
 void PlaceDiagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {

@@ -7,16 +7,26 @@
 //
 // The grid values live in the model's working set (LinesPerPage,
 // CharsPerLine, LeftMargin, RightMargin, ColStops1..4, PrintPosY) and are
-// measured again for every copy. Texts are placed, never flowed: nothing
-// wraps and nothing moves to a new page by itself.
+// measured again for every copy. Texts are placed, never flowed, with one
+// exception: a text that would end past the printable area's right edge is
+// set smaller, down to kSmallestTextSize, and only when that is not enough
+// wrapped at its blanks onto the next lines, which moves every later line of
+// the page down by the lines it took. Nothing moves to a new page by itself.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "diagrams/draw_surface.h"
 #include "model/model.h"
 #include "report/report_clock.h"
 
 namespace tavrik {
+
+// Lines that a wrapped text added below a line of the grid.
+struct WrappedLine {
+    double line = 0;   // the line the text was placed on, as the block counts
+    double added = 0;  // the lines its continuation took below it
+};
 
 // One copy being printed: the model it reads, the page it prints on, the
 // clock of its headers and the page number of the copy.
@@ -26,6 +36,13 @@ struct Report {
     const ReportClock& clock;
     std::string versionLine;  // the program's name and version, left on the header
     Integer pageNumber = 1;
+    // The wrapped texts of the current page. The blocks count their lines as
+    // though nothing wrapped; the page puts every line below a wrapped text
+    // lower by the lines the wrap took (see PageLine).
+    std::vector<WrappedLine> wrapped{};
+    // The column and line of the text that began the current line, where a
+    // wrapped continuation of the line starts.
+    double lineColumn = 0, line = 0;
 };
 
 // The report text's size in points and the typeface of the page set-up.
@@ -42,10 +59,26 @@ void SetUpReportPage(Report& r);
 void UseTextGrid(Report& r);
 void UseDiagramScale(Report& r, double height);
 
+// The smallest size, in points, a text is set in to keep it on the page.
+inline constexpr double kSmallestTextSize = 5;
+
 // A text at (column, line) of the grid, printed without a line break: the
 // current point stays behind it, where FollowText continues the line.
+// StartLine only sets the position. A text that would end past the
+// printable area's right edge is set in a smaller size just enough to fit
+// (not below kSmallestTextSize); when even that does not fit it wraps at its
+// blanks onto the following lines, from the line's first column, at its own
+// size. A text starting left of the printable area starts at its edge.
 void PlaceText(Report& r, double column, double line, const std::string& text);
+void StartLine(Report& r, double column, double line);
 void FollowText(Report& r, const std::string& text);
+
+// Where a line the blocks count lies on the page: lower by the lines that
+// texts wrapped above it on the same page took.
+double PageLine(const Report& r, double line);
+
+// The lines wrapped texts have added to the page so far.
+double LinesAdded(const Report& r);
 
 // PrintPosY moved down by a number of lines (fractions allowed), added in
 // double precision and kept as the 32-bit line position.
@@ -61,8 +94,11 @@ void ClosingRule(Report& r);
 // A rule from LeftMargin to RightMargin on the line y.
 void Rule(Report& r, double y);
 
+// A rule from LeftMargin, `columns` long, on the line y.
+void ShortRule(Report& r, double y, double columns);
+
 // Starts a new page when PrintPosY lies below 0.85 of the page (equality
-// does not break). Returns whether it did.
+// does not break; lines added by wrapped texts count). Returns whether it did.
 bool PageBreakTest(Report& r);
 
 // The next page: PrintPosY back to 2.0, the next page number, its header.

@@ -1,9 +1,18 @@
 #include "report/report_pictures.h"
 
+#include <algorithm>
+
 namespace tavrik {
 
 double PictureFrameY(const Report& r, double line) {
-    return line / static_cast<double>(r.m.Work.LinesPerPage) * kPictureFrameHeight;
+    return PageLine(r, line) / static_cast<double>(r.m.Work.LinesPerPage) * kPictureFrameHeight;
+}
+
+double PictureScaleBefore(const Report& r, double x, double width, double column) {
+    const double blank = r.page.TextWidth(" ");
+    const double end = (column - blank) / static_cast<double>(r.m.Work.CharsPerLine) * kPictureFrameWidth;
+    if (!(width > 0)) return 1;
+    return std::clamp((end - x) / width, 0.0, 1.0);
 }
 
 void DrawReportPicture(Report& r, double x, double y, double width, double height,

@@ -33,7 +33,7 @@ bool LoadsInY(const Report& r) { return IsTrue(r.m.Project.LoadsInY); }
 // Whether the page holds more than its header and the half line under it:
 // output that does not fit goes to a new page only then, since a new page
 // would give it no more room.
-bool PageInUse(const Report& r) { return r.m.Work.PrintPosY > 9.45F; }
+bool PageInUse(const Report& r) { return static_cast<Single>(PageLine(r, r.m.Work.PrintPosY)) > 9.45F; }
 
 // A new page whose output starts half a line under its header.
 void NewPageBelowHeader(Report& r) {
@@ -70,15 +70,17 @@ void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
     if (list <= DiagramOrigin(r, kSketchScale)) return;
     const double bottom = std::max(list, DiagramBottom(r, y0, sketch));
     WorkingSet& w = r.m.Work;
-    w.PrintPosY = static_cast<Single>((bottom + kGap) / kSketchScale * w.LinesPerPage);
+    w.PrintPosY = static_cast<Single>((bottom + kGap) / kSketchScale * w.LinesPerPage - LinesAdded(r));
 }
 
-// The lines the results take from PrintPosY on; a new page first when they
-// would reach below the page.
-void RoomForResults(Report& r, int lines) {
-    WorkingSet& w = r.m.Work;
-    if (static_cast<double>(w.PrintPosY) + lines <= w.LinesPerPage || !PageInUse(r)) return;
-    NewPageBelowHeader(r);
+// The results printed from PrintPosY on: their own lines and the lines
+// their wrapped texts add; a new page first when they would reach below the
+// page.
+void PrintResults(Report& r, int lines, const std::function<void(Report&)>& results) {
+    const WorkingSet& w = r.m.Work;
+    const double wrapped = LinesWrappedBy(r, results);
+    if (PageInUse(r) && PageLine(r, w.PrintPosY) + lines + wrapped > w.LinesPerPage) NewPageBelowHeader(r);
+    results(r);
 }
 
 int SelectedFatigueDetails(const Report& r) {
@@ -141,9 +143,10 @@ void PrintReportAll(Report& r) {
 
     UseTextGrid(r);
     w.PrintPosY += 0.5F;
-    RoomForResults(r, UlsSlsLines(r) + 1 + SelectedFatigueDetails(r));
-    PrintResultsULSSLS(r);
-    Overhead(r) ? PrintFatigueResultsOverheadCrane(r) : PrintFatigueResultsMonorail(r);
+    PrintResults(r, UlsSlsLines(r) + 1 + SelectedFatigueDetails(r), [](Report& page) {
+        PrintResultsULSSLS(page);
+        Overhead(page) ? PrintFatigueResultsOverheadCrane(page) : PrintFatigueResultsMonorail(page);
+    });
 }
 
 void PrintReportSelected(Report& r) {
@@ -166,13 +169,8 @@ void PrintReportSelected(Report& r) {
 
     UseTextGrid(r);
     w.PrintPosY += 0.5F;
-    if (scope == 4) {
-        RoomForResults(r, 7);
-        PrintResultsCompressed(r);
-    } else {
-        RoomForResults(r, UlsSlsLines(r));
-        PrintResultsULSSLS(r);
-    }
+    if (scope == 4) PrintResults(r, 7, PrintResultsCompressed);
+    else PrintResults(r, UlsSlsLines(r), PrintResultsULSSLS);
 }
 
 }  // namespace tavrik

@@ -1,5 +1,7 @@
 #include "report/result_row.h"
 
+#include <algorithm>
+
 #include "files/codepage.h"
 #include "tables/table_reads.h"
 
@@ -33,7 +35,20 @@ void PrintResultRow(Report& r, const DynArray<Text>& g, double formulaSize) {
     PlaceText(r, w.ColStops4[1], y, Cp1252ToUtf8(ratio));
     s.SetForeColour(0);
 
-    PlaceText(r, w.ColStops4[2], y, Cp1252ToUtf8(CellAt(g, 4)));
+    // A blank always parts the ratio from the criterion's first mark. When
+    // the ratio is wider than its column, or the criterion has to be set
+    // smaller to stay on the page (its leading blanks with it), the mark is
+    // placed by position: where it stands at full size, or a blank behind
+    // the ratio when that is further right.
+    const std::string criterion = Cp1252ToUtf8(CellAt(g, 4));
+    const std::size_t first = criterion.find_first_not_of(' ');
+    const double column = w.ColStops4[2];
+    const double lead = s.TextWidth(criterion.substr(0, first));
+    const double mark = std::max(column + lead, s.CurrentX() + s.TextWidth(" "));
+    if (mark <= column + lead && column + s.TextWidth(criterion) <= w.CharsPerLine)
+        PlaceText(r, column, y, criterion);
+    else
+        PlaceText(r, mark, y, first == std::string::npos ? std::string() : criterion.substr(first));
 }
 
 bool HasGoverningRow(const DynArray<Text>& g) {

@@ -1,8 +1,9 @@
 #pragma once
 // The form in which the result blocks print a governing check row: label and
 // formula at the first column stop, the ratio at the first stop of the last
-// quarter (red when it reads above 1.0), the criterion six columns further.
-// Texts are placed, never cut or wrapped: a long formula runs into the ratio.
+// quarter (red when it reads above 1.0), the criterion six columns further,
+// or further still when the ratio is wider, so that a blank parts them.
+// Texts are placed, never cut: a long formula runs into the ratio.
 #include <string>
 
 #include "report/report_grid.h"

@@ -1,8 +1,9 @@
 #pragma once
 // A report page on the recording surface: 600 by 960 pixels with characters
-// 6 pixels wide and lines 12 pixels high give a text grid of 100 columns and
-// 80 lines, so one character of text is one column wide. Margins 10 and 95,
-// column stops 10 16 19 / 31 37 40 / 52 58 61 / 74 80 83.
+// of 8-point text 6 pixels wide and lines 12 pixels high give a text grid of
+// 100 columns and 80 lines, so one character of report text is one column
+// wide. Margins 10 and 95, column stops 10 16 19 / 31 37 40 / 52 58 61 /
+// 74 80 83.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +42,52 @@ inline void SpansOfDifferentProfiles(Model& m, int k) {
     }
 }
 
+// Every fatigue detail of the block selected, with all four splices on.
+inline void EveryDetailAndSplice(FatigueBlockRec& b) {
+    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
+    b.Detail5Check = kTrue;
+    for (int k = 1; k <= 4; ++k) b.SpliceOn[k] = kTrue;
+}
+
+// The monorail with every fatigue detail and splice selected.
+inline void MonorailWithEveryDetail(Model& m) {
+    MakeMonorail(m);
+    EveryDetailAndSplice(m.Project.FatigueBlockMonorail);
+}
+
+// The longest girder: 30 spans of 12000 mm, each of another rolled section
+// (most of them far too light, so that ratios run to many digits), under two
+// independent four-wheel cranes with horizontal loads and a gangway, every
+// fatigue detail and splice selected.
+inline void ThirtySpanRunway(Model& m) {
+    SpansOfDifferentProfiles(m, 30);
+    ProjectRecord& p = m.Project;
+    for (int i = 1; i <= 30; ++i) p.SpanLength[i] = 12000;
+    p.NumCranes = 2;
+    p.CraneOperation = 1;
+    p.ConstantCraneDistance = 0;
+    const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
+    for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1];
+    for (int w = 1; w <= 8; ++w) {
+        p.WheelVk[w] = w <= 4 ? 120.0f : 90.0f;
+        p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
+    }
+    p.MinCraneDistance = 1000;
+    p.GangwayLoad = 1.5f;
+    EveryDetailAndSplice(p.FatigueBlockOverhead);
+}
+
+// The girders whose reports are read through: the default project, the
+// monorail with every detail, and the 30-span runway.
+struct ReportGirder {
+    const char* name;
+    void (*make)(Model&);
+};
+inline void DefaultGirder(Model&) {}
+inline const ReportGirder kReportGirders[] = {{"DefaultProject", DefaultGirder},
+                                              {"MonorailEveryDetail", MonorailWithEveryDetail},
+                                              {"ThirtySpansThirtyProfilesTwoCranes", ThirtySpanRunway}};
+
 inline void RunOrFail(Model& m) {
     RunOptions options;
     RegisterDesignChecks(options);
@@ -51,9 +98,21 @@ inline void RunOrFail(Model& m) {
     if (!out.ok) throw std::runtime_error("calculation failed: " + said);
 }
 
+// The recording surface with a character of 8-point text one column wide
+// and smaller or larger text narrower or wider in proportion, as in any
+// typeface: a text that runs past the page's edge can then be set smaller
+// in its place.
+class SizedRecordingSurface : public RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    double TextWidth(const std::string& text) const override {
+        return RecordingSurface::TextWidth(text) * Font().size / kReportFontSize;
+    }
+};
+
 struct ReportPage {
     Model m;
-    RecordingSurface page;
+    SizedRecordingSurface page;
     FixedClock clock{"13.12.2026", 9, 5};
     Report r{m, page, clock, "Tavrik EC 1.0"};
 

@@ -110,9 +110,19 @@ TEST(ReportCraneBlock, TwoCranesWithGangwayAndBothOptions) {
     // (1 + 1.2) / 2 = 1.10 for crane 2; the two-crane text ends in two blanks.
     EXPECT_EQ(g.m.Work.CombTextFLS, "1.00*(1.05*Vk1 + 1.10*Vk2)  ");
     EXPECT_NE(g.page.FindText("1.00*(1.05*Vk1 + 1.10*Vk2)  "), nullptr);
-    EXPECT_TRUE(g.At("Load on gangway qk = -2.3 kN/m", 10, y + 2));
-    EXPECT_TRUE(g.At("The crane start/stop outside the beam      Constant distance between the cranes", 10, y + 3));
+    // The three combinations take more than the 85 columns from 15 to the
+    // page's edge: "FLS:" ends on the edge (its blank passes it unseen), and
+    // the FLS text, which does not fit behind it even at the smallest size,
+    // goes on the next line from the line's first column. That moves the
+    // lines below down by one.
+    const double fls = 15.0 + uls.size() + 5 + g.m.Work.CombTextSLS.size() + 2;  // 96
+    ASSERT_TRUE(g.At("FLS: ", fls, y + 1));
+    EXPECT_DOUBLE_EQ(g.Item("FLS: ").font.size, 8);
+    EXPECT_TRUE(g.At("1.00*(1.05*Vk1 + 1.10*Vk2)  ", 10, y + 2));
+    EXPECT_TRUE(g.At("Load on gangway qk = -2.3 kN/m", 10, y + 3));
+    EXPECT_TRUE(g.At("The crane start/stop outside the beam      Constant distance between the cranes", 10, y + 4));
     EXPECT_NEAR(g.m.Work.PrintPosY, kTop + 6, 1e-4);
+    EXPECT_NEAR(PageLine(g.r, g.m.Work.PrintPosY), kTop + 7, 1e-4);
 }
 
 TEST(ReportCraneBlock, MonorailUlsReport) {
@@ -432,7 +442,10 @@ TEST(ReportFatigueDetails, SplicesAndEmptyBlock) {
         const double d = kTop + 3.5;
         EXPECT_TRUE(g.At("5 Beam Splice", 41, d));
         EXPECT_TRUE(g.At("Span: 2  x = 4000  Span: 3  x = 3000", 74, d + 1));
-        EXPECT_EQ(g.GridTexts().size(), 4U);
+        // Heading, caption and category at 8 points; text B's 36 characters
+        // fit the 26 columns left of the page's edge at 8 * 26 / 36 points.
+        EXPECT_EQ(g.GridTexts().size(), 3U);
+        EXPECT_NEAR(g.Item("Span: 2  x = 4000  Span: 3  x = 3000").font.size, 8.0 * 26 / 36, 1e-9);
     }
     {
         // Splice 1 off, splice 2 on: no leading blanks.
@@ -459,24 +472,39 @@ TEST(ReportFatigueDetails, SplicesAndEmptyBlock) {
 // The sketch stands in a box nine lines high from 3.5 lines under the
 // block's start and 1.95 times as wide: at P = 30 on 80 lines from
 // (33.5 / 80 * 1400 = 586.25) to (42.5 / 80 * 1400 = 743.75), and from 99
-// to 99 + 1.95 * 157.5 = 406.125 across. The page keeps its pen.
+// to 99 + 1.95 * 157.5 = 406.125 across. On this page that is past the
+// captions' column 41 (41 / 100 * 989 = 405.49): with captions beside it
+// the box shrinks, keeping its aspect, to end a blank (one column) before
+// them, at 40 / 100 * 989 = 395.6, by the factor 296.6 / 307.125. The page
+// keeps its pen.
 TEST(ReportFatigueDetails, SketchFillsItsBoxAndLeavesThePen) {
     for (bool monorail : {false, true}) {
-        ReportPage g(monorail);
-        g.SetUp();
-        g.page.SetLineWidth(3);
-        g.m.Work.PrintPosY = 30;
-        monorail ? PrintFatigueDetailsMonorail(g.r) : PrintFatigueDetailsOverheadCrane(g.r);
-        const auto boxes = g.page.OfKind(DrawItem::Kind::Rectangle);
-        ASSERT_FALSE(boxes.empty());
-        // The sketch's white ground is its first figure and covers the box.
-        EXPECT_NEAR(boxes.front()->points[0].x, 99, 1e-6);
-        EXPECT_NEAR(boxes.front()->points[0].y, 586.25, 1e-6);
-        EXPECT_NEAR(boxes.front()->points[1].x, 406.125, 1e-6);
-        EXPECT_NEAR(boxes.front()->points[1].y, 743.75, 1e-6);
-        EXPECT_DOUBLE_EQ(g.page.LineWidth(), 3);
-        EXPECT_EQ(g.page.Font().family, "Liberation Sans");
-        EXPECT_DOUBLE_EQ(g.page.Font().size, 8);
+        for (bool captions : {false, true}) {
+            SCOPED_TRACE(std::string(monorail ? "monorail" : "overhead crane") + (captions ? "" : ", no detail"));
+            ReportPage g(monorail);
+            if (!captions) {
+                FatigueBlockRec& b =
+                    monorail ? g.m.Project.FatigueBlockMonorail : g.m.Project.FatigueBlockOverhead;
+                for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6})
+                    d->Check = kFalse;
+                b.Detail5Check = kFalse;
+            }
+            g.SetUp();
+            g.page.SetLineWidth(3);
+            g.m.Work.PrintPosY = 30;
+            monorail ? PrintFatigueDetailsMonorail(g.r) : PrintFatigueDetailsOverheadCrane(g.r);
+            const auto boxes = g.page.OfKind(DrawItem::Kind::Rectangle);
+            ASSERT_FALSE(boxes.empty());
+            // The sketch's white ground is its first figure and covers the box.
+            const double factor = captions ? (395.6 - 99) / (406.125 - 99) : 1;
+            EXPECT_NEAR(boxes.front()->points[0].x, 99, 1e-6);
+            EXPECT_NEAR(boxes.front()->points[0].y, 586.25, 1e-6);
+            EXPECT_NEAR(boxes.front()->points[1].x, 99 + 307.125 * factor, 1e-6);
+            EXPECT_NEAR(boxes.front()->points[1].y, 586.25 + 157.5 * factor, 1e-6);
+            EXPECT_DOUBLE_EQ(g.page.LineWidth(), 3);
+            EXPECT_EQ(g.page.Font().family, "Liberation Sans");
+            EXPECT_DOUBLE_EQ(g.page.Font().size, 8);
+        }
     }
 }
 

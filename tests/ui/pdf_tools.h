@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tavrik::ui::test {
 
@@ -20,6 +21,31 @@ inline QString PdfText(const QString& file, int page = 0) {
     QStringList args{QStringLiteral("-layout")};
     if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     return RunTool(QStringLiteral("pdftotext"), args << file << QStringLiteral("-"));
+}
+
+// A word of a printed page with its box, in points from the page's top left.
+struct PdfWordBox {
+    int page;  // from 1
+    QString text;
+    double left, top, right, bottom;
+};
+
+// Every word of the file, page by page, as `pdftotext -bbox` finds them.
+inline std::vector<PdfWordBox> PdfWordBoxes(const QString& file) {
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWordBox> out;
+    int page = 0;
+    for (const QString& part : html.split(QStringLiteral("<page ")).mid(1)) {
+        ++page;
+        for (auto it = word.globalMatch(part); it.hasNext();) {
+            const auto m = it.next();
+            out.push_back({page, m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                           m.captured(3).toDouble(), m.captured(4).toDouble()});
+        }
+    }
+    return out;
 }
 
 inline int PdfPages(const QString& file) {

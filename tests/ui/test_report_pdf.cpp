@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <tuple>
 #include <optional>
 #include <vector>
 
@@ -139,34 +142,18 @@ TEST_F(ReportPdf, ShortPaperBreaksAfterTheInputPart) {
 
 // The lowest edge of a word on each page, in points from the page's top.
 std::vector<double> LowestWords(const QString& file) {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     std::vector<double> lowest;
-    const QRegularExpression page(QStringLiteral("<page "));
-    const QRegularExpression word(QStringLiteral("yMax=\"([0-9.]+)\""));
-    for (const QString& part : html.split(page).mid(1)) {
-        double low = 0;
-        for (auto it = word.globalMatch(part); it.hasNext();) low = std::max(low, it.next().captured(1).toDouble());
-        lowest.push_back(low);
+    for (const PdfWordBox& w : PdfWordBoxes(file)) {
+        if (static_cast<int>(lowest.size()) < w.page) lowest.resize(static_cast<std::size_t>(w.page), 0.0);
+        lowest[static_cast<std::size_t>(w.page - 1)] = std::max(lowest[static_cast<std::size_t>(w.page - 1)], w.bottom);
     }
     return lowest;
 }
 
-struct PdfWord {
-    QString text;
-    double top, bottom;  // points from the page's top
-};
-
-std::vector<PdfWord> Words(const QString& file, int page) {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                               QString::number(page), QStringLiteral("-l"),
-                                                               QString::number(page), file, QStringLiteral("-")});
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> out;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
+std::vector<PdfWordBox> Words(const QString& file, int page) {
+    std::vector<PdfWordBox> out;
+    for (const PdfWordBox& w : PdfWordBoxes(file))
+        if (w.page == page) out.push_back(w);
     return out;
 }
 
@@ -174,11 +161,11 @@ std::vector<PdfWord> Words(const QString& file, int page) {
 // wholly above the ULS diagram on its page: no word of it reaches the top of
 // the diagram's title, which stands just inside the diagram's frame.
 void ExpectProfileListAboveUls(const QString& file, int page) {
-    const std::vector<PdfWord> words = Words(file, page);
-    const auto uls = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "ULS"; });
+    const std::vector<PdfWordBox> words = Words(file, page);
+    const auto uls = std::find_if(words.begin(), words.end(), [](const PdfWordBox& w) { return w.text == "ULS"; });
     ASSERT_NE(uls, words.end());
     int names = 0;
-    for (const PdfWord& w : words) {
+    for (const PdfWordBox& w : words) {
         if (w.text != "IPN" && w.text != "HEA") continue;
         ++names;
         EXPECT_LT(w.bottom, uls->top) << w.top;
@@ -232,6 +219,78 @@ TEST_F(ReportPdf, MonorailReports) {
         EXPECT_EQ(PdfPages(file), 1) << scope;
     }
 }
+
+// The three girders an engineer reads the reports of, on three papers.
+using tavrik::testing::kReportGirders;
+struct Paper {
+    const char* name;
+    QPageSize size;
+};
+const Paper kPapers[] = {{"A4", QPageSize(QPageSize::A4)},
+                         {"Letter", QPageSize(QPageSize::Letter)},
+                         {"Paper150mmHigh",
+                          QPageSize(QSizeF(210, 150), QPageSize::Millimeter, QStringLiteral("short"))}};
+
+class PrintedPages : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    static Model& Girder(int k) {
+        static std::unique_ptr<Model> models[std::size(kReportGirders)];
+        if (!models[k]) {
+            auto m = std::make_unique<Model>();
+            if (!LoadTables(TAVRIK_DATA_DIR, m->Tables).ok) throw std::runtime_error("tables");
+            SetDefaultProject(*m);
+            kReportGirders[k].make(*m);
+            tavrik::testing::RunOrFail(*m);
+            models[k] = std::move(m);
+        }
+        return *models[k];
+    }
+};
+
+// Every word of every report scope lies between the printable area's left
+// and right edges: nothing is lost at the sides of the sheet.
+TEST_P(PrintedPages, NoWordPastTheSidesOfThePrintableArea) {
+    const auto [girder, paper] = GetParam();
+    Model& m = Girder(girder);
+    QTemporaryDir temp;
+    const QByteArray keep = qgetenv("TAVRIK_REPORT_PDF_DIR");
+    const QString dir = keep.isEmpty() ? temp.path() : QString::fromLocal8Bit(keep);
+    for (Integer scope : {1, 2, 3, 4}) {
+        const QString file = QDir(dir).filePath(QStringLiteral("%1-%2-%3.pdf")
+                                                    .arg(QString::fromLatin1(kReportGirders[girder].name),
+                                                         QString::fromLatin1(kPapers[paper].name))
+                                                    .arg(scope));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(kPapers[paper].size);
+        PrinterSurface page(printer);
+        ASSERT_TRUE(page.Begin());
+        const FixedClock clock("13.12.2026", 9, 5);
+        Report r{m, page, clock, "Tavrik EC test"};
+        m.Status.PrintScope = scope;
+        if (scope == 3) PrintReportAll(r);
+        else PrintReportSelected(r);
+        ASSERT_TRUE(page.End());
+        const QRectF area = printer.pageLayout().paintRectPoints();
+        const std::vector<PdfWordBox> words = PdfWordBoxes(file);
+        ASSERT_FALSE(words.empty());
+        for (const PdfWordBox& w : words) {
+            SCOPED_TRACE("scope " + std::to_string(scope) + ", page " + std::to_string(w.page) + ": \"" +
+                         w.text.toStdString() + "\"");
+            EXPECT_GE(w.left, area.left() - 0.5);
+            EXPECT_LE(w.right, area.right() + 0.5);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, PrintedPages,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kReportGirders))),
+                                            ::testing::Range(0, static_cast<int>(std::size(kPapers)))),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kReportGirders[std::get<0>(info.param)].name) + "On" +
+                                    kPapers[std::get<1>(info.param)].name;
+                         });
 
 }  // namespace
 }  // namespace tavrik::ui::test

@@ -1,0 +1,193 @@
+// Every report scope of three girders on three papers, measured on a page
+// with the printer's character widths (the printable areas of the PDF
+// printer: the sheet less 10 points all round): no text runs past the
+// printable area, no picture of an input block lies over a text, and a
+// blank parts every ratio from its criterion. The default project's A4
+// pages, on which nothing ran off or collided, are drawn exactly as before.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <tuple>
+
+#include "page_boxes.h"
+#include "report/report_pictures.h"
+#include "report/report_sequences.h"
+#include "report_fixtures.h"
+
+namespace tavrik::testing {
+namespace {
+
+struct Paper {
+    const char* name;
+    double width, height;  // printable area, points
+};
+
+// A4 595.28 x 841.89, Letter 612 x 792, 210 mm x 150 mm 595.28 x 425.20.
+const Paper kPapers[] = {{"A4", 575.28, 821.89}, {"Letter", 592, 772}, {"Paper150mmHigh", 575.28, 405.20}};
+
+struct Scope {
+    const char* name;
+    Integer scope;
+};
+const Scope kScopes[] = {{"Uls", 1}, {"UlsSls", 2}, {"Full", 3}, {"Compressed", 4}};
+
+// The girder after its calculation, once per girder.
+const Model& Calculated(int girder) {
+    static std::map<int, std::unique_ptr<Model>> done;
+    auto& m = done[girder];
+    if (!m) {
+        m = std::make_unique<Model>();
+        if (!LoadTables(TAVRIK_DATA_DIR, m->Tables).ok) throw std::runtime_error("tables");
+        SetDefaultProject(*m);
+        kReportGirders[girder].make(*m);
+        RunOrFail(*m);
+    }
+    return *m;
+}
+
+// One copy of a report printed on a measured page.
+struct PrintedReport {
+    Model m;
+    MeasuredPage page;
+    FixedClock clock{"13.12.2026", 9, 5};
+    Report r{m, page, clock, "Tavrik EC 1.0"};
+
+    PrintedReport(int girder, const Paper& paper, Integer scope)
+        : m(Calculated(girder)), page(paper.width, paper.height) {
+        m.Status.PrintScope = scope;
+        scope == 3 ? PrintReportAll(r) : PrintReportSelected(r);
+    }
+
+    std::vector<PageBox> GridTexts() const { return page.TextBoxes(m.Work.CharsPerLine, m.Work.LinesPerPage); }
+    std::vector<PageBox> Pictures() const { return page.GroupBoxes(kPictureFrameWidth, kPictureFrameHeight); }
+    double ColumnPoints(double column) const { return column / m.Work.CharsPerLine * page.WidthPoints(); }
+};
+
+std::string Describe(const PageBox& b) {
+    std::ostringstream o;
+    o << "sheet " << b.sheet << " \"" << b.text << "\" " << b.font.size << " pt at (" << b.left << ", " << b.top
+      << ") to (" << b.right << ", " << b.bottom << ")";
+    return o.str();
+}
+
+class ReportPageFit : public ::testing::TestWithParam<std::tuple<int, int, int>> {
+protected:
+    PrintedReport Print() const {
+        const auto [girder, paper, scope] = GetParam();
+        return PrintedReport(girder, kPapers[paper], kScopes[scope].scope);
+    }
+};
+
+TEST_P(ReportPageFit, EveryTextInsideThePrintableArea) {
+    const PrintedReport p = Print();
+    const std::vector<PageBox> texts = p.page.TextBoxes();
+    ASSERT_FALSE(texts.empty());
+    for (const PageBox& t : texts) {
+        EXPECT_GE(t.left, -0.01) << Describe(t);
+        EXPECT_LE(t.right, p.page.WidthPoints() + 0.01) << Describe(t);
+    }
+    // The report's own texts are set no smaller than that to fit.
+    for (const PageBox& t : p.GridTexts()) EXPECT_GE(t.font.size, kSmallestTextSize - 1e-9) << Describe(t);
+}
+
+TEST_P(ReportPageFit, NoPictureOverAText) {
+    const PrintedReport p = Print();
+    const std::vector<PageBox> pictures = p.Pictures();
+    ASSERT_FALSE(pictures.empty());  // at least the section's picture
+    for (const PageBox& picture : pictures)
+        for (const PageBox& t : p.page.TextBoxes())
+            if (t.group != picture.group)
+                EXPECT_FALSE(picture.Overlaps(t)) << "picture " << Describe(picture) << "\ntext " << Describe(t);
+}
+
+// A ratio stands at the first stop of the last quarter; its criterion,
+// the next text of the line, shows its first mark at least a blank of the
+// ratio's size behind the ratio's end (text boxes leave out blanks).
+TEST_P(ReportPageFit, EveryRatioHasABlankBeforeItsCriterion) {
+    const PrintedReport p = Print();
+    const std::vector<PageBox> texts = p.GridTexts();
+    const double column = p.ColumnPoints(p.m.Work.ColStops4[1]);  // ratios have no blanks
+    const std::regex ratio(R"(-?[0-9]+\.[0-9]{3})");
+    int ratios = 0;
+    for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
+        const PageBox& t = texts[k];
+        if (std::abs(t.left - column) > 1e-6 || !std::regex_match(t.text, ratio)) continue;
+        ++ratios;
+        const PageBox& criterion = texts[k + 1];
+        ASSERT_EQ(criterion.sheet, t.sheet);
+        ASSERT_NEAR(criterion.top, t.top, 1e-6) << Describe(criterion);
+        EXPECT_GE(criterion.left - t.right, SansWidthPoints(" ", t.font) - 1e-6)
+            << Describe(t) << "\n" << Describe(criterion);
+    }
+    EXPECT_GE(ratios, 3);  // one row of each limit state at least
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportPageFit,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kReportGirders))),
+                       ::testing::Range(0, static_cast<int>(std::size(kPapers))),
+                       ::testing::Range(0, static_cast<int>(std::size(kScopes)))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int, int>>& info) {
+        const std::string girder = kReportGirders[std::get<0>(info.param)].name;
+        return girder + "On" + kPapers[std::get<1>(info.param)].name + kScopes[std::get<2>(info.param)].name;
+    });
+
+// --- the default project on A4 is drawn as before ------------------------------------
+
+// The report's own drawing (texts and rules of the text grid, the pictures
+// of the input blocks) as lines of text: what a page shows, in its own units.
+std::vector<std::string> ReportDrawing(const PrintedReport& p) {
+    const double columns = p.m.Work.CharsPerLine, lines = p.m.Work.LinesPerPage;
+    std::vector<std::string> out;
+    char buffer[512];
+    for (const PageBox& b : p.page.Boxes()) {
+        if (!b.InScale(columns, lines)) continue;
+        if (b.IsText()) {
+            std::snprintf(buffer, sizeof buffer, "%d text %.4f %.4f %.2f%s%s%s %s", b.sheet, b.left, b.top,
+                          b.font.size, b.font.bold ? " bold" : "", b.font.italic ? " italic" : "",
+                          b.font.underline ? " underline" : "", b.text.c_str());
+        } else {
+            std::snprintf(buffer, sizeof buffer, "%d figure %.4f %.4f %.4f %.4f", b.sheet, b.left, b.top, b.right,
+                          b.bottom);
+        }
+        out.emplace_back(buffer);
+    }
+    for (const PageBox& b : p.Pictures()) {
+        std::snprintf(buffer, sizeof buffer, "%d picture %.4f %.4f %.4f %.4f", b.sheet, b.left, b.top, b.right,
+                      b.bottom);
+        out.emplace_back(buffer);
+    }
+    return out;
+}
+
+// The drawing of the four scopes, as the code before the page-fit rules
+// drew it, is kept in the test data; TAVRIK_WRITE_REPORT_DRAWING=1 writes
+// it anew.
+TEST(ReportOnA4, DefaultProjectIsDrawnAsBefore) {
+    const std::string file = std::string(TAVRIK_TEST_DIR) + "/data/report_default_a4.txt";
+    std::vector<std::string> drawn;
+    for (const Scope& s : kScopes) {
+        drawn.push_back("scope " + std::string(s.name));
+        const std::vector<std::string> d = ReportDrawing(PrintedReport(0, kPapers[0], s.scope));
+        drawn.insert(drawn.end(), d.begin(), d.end());
+    }
+    if (std::getenv("TAVRIK_WRITE_REPORT_DRAWING") != nullptr) {
+        std::ofstream out(file);
+        for (const std::string& line : drawn) out << line << "\n";
+    }
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::vector<std::string> kept;
+    for (std::string line; std::getline(in, line);) kept.push_back(line);
+    ASSERT_EQ(drawn.size(), kept.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) EXPECT_EQ(drawn[k], kept[k]) << "line " << k + 1;
+}
+
+}  // namespace
+}  // namespace tavrik::testing
