@@ -316,6 +316,7 @@ TEST_P(OnBothPaths, TraceOfTwoCranesHoldsTheLastCrane2Step) {
     // end: wheel 5 at 10500, a = 4500 in span 2.
     Model m = EqualSpans(2, 6000);
     SetTrain(m, Train{{50, 50, 0, 0, 60, 60}, {}, {1500, 0, 0, 1500}, 1000});
+    m.Project.NumCranes = 2;
     m.Analysis.RunNumCranes = 2;
     Uls(m);
     for (int i = 0; i <= 40; ++i) {
@@ -544,6 +545,7 @@ TEST(WheelPlacement, StationsSupportsAndEnds) {
     // Crane 2 steps only when the gap is not exactly constant.
     Model g = EqualSpans(1, 20000);
     SetTrain(g, Train{{10, 0, 0, 0, 10}, {}, {1000}, 2000});
+    g.Project.NumCranes = 2;
     g.Project.ConstantCraneDistance = 1.0f;
     PlaceWheelLoads(g, 0, 5, 0);
     EXPECT_EQ(g.Analysis.WheelX[5], 3000.0f);
