@@ -89,15 +89,19 @@ Single F(double v) { return static_cast<Single>(v); }
 
 // Folds row i (crane 1 and the span loads in A, the row's best crane-2
 // contributions in `best`) into the records. Rows come from the last to the
-// first, so an equal value replaces a stored record.
+// first, so an equal value replaces a stored record. `rowGain` holds what
+// each channel gains at a station with crane 1's wheels that stand on it
+// taken on their other side (0 elsewhere).
 void Commit(const Layout& lay, LimitState ls, int i, const double* A, const double* RA, const Best& best,
-            const WheelSetRec& crane1, Records& rec) {
+            const WheelSetRec& crane1, const double* rowGain, Records& rec) {
     const int S = rec.S, C = rec.C;
     const Single s1 = crane1.Span[1], a1 = crane1.A[1];
-    auto write = [&](int e, int st, Single keyValue, int kk, Single s5, Single a5v, const double* pay) {
+    auto write = [&](int e, int st, Single keyValue, int kk, Single s5, Single a5v, const double* pay,
+                     bool moved = false) {
         const std::size_t idx = static_cast<std::size_t>(e) * S + st;
         rec.key[idx] = keyValue;
-        for (int c = 0; c < C; ++c) rec.vals[idx * C + c] = F(A[c * S + st] + pay[c]);
+        for (int c = 0; c < C; ++c)
+            rec.vals[idx * C + c] = F(A[c * S + st] + (moved ? rowGain[c * S + st] : 0.0) + pay[c]);
         rec.ri[idx] = i;
         rec.rj[idx] = kk - i;
         rec.span1[idx] = s1;
@@ -135,14 +139,32 @@ void Commit(const Layout& lay, LimitState ls, int i, const double* A, const doub
         const bool mx = lay.eMax[e];
         for (int st = 0; st < S; ++st) {
             const std::size_t idx = static_cast<std::size_t>(e) * S + st;
-            const Single cand = F(A[c * S + st] + best.key[idx]);
+            // Crane 2's best as placed, or with its wheels on the station
+            // taken on their other side; of equal values the earlier step.
+            double key = best.key[idx];
+            int kk = best.k[idx];
+            Single s5 = best.span5[idx], a5v = best.a5[idx];
+            const double* pay = best.pay.data() + idx * C;
+            if (best.fk[idx] >= 0) {
+                const double other = best.fkey[idx];
+                if ((mx ? other > key : other < key) || (other == key && best.fk[idx] < kk)) {
+                    key = other;
+                    kk = best.fk[idx];
+                    s5 = best.fspan5[idx];
+                    a5v = best.fa5[idx];
+                    pay = best.fpay.data() + idx * C;
+                }
+            }
+            // Crane 1's wheels on the station, on their other side.
+            const double gain = rowGain[c * S + st];
+            const bool moved = mx ? gain > 0 : gain < 0;
+            const Single cand = F(A[c * S + st] + (moved ? gain : 0.0) + key);
             const Single stored = rec.key[idx];
             const bool has = rec.ri[idx] >= 0;
             const bool better = mx ? (cand > stored || (has && cand == stored))
                                    : (cand < stored || (has && cand == stored));
             if (!better) continue;
-            write(e, static_cast<int>(st), cand, best.k[idx], best.span5[idx], best.a5[idx],
-                  best.pay.data() + idx * C);
+            write(e, static_cast<int>(st), cand, kk, s5, a5v, pay, moved);
         }
     }
     for (int r = 0; r < rec.NR; ++r) {
@@ -344,17 +366,31 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
 
     std::array<Single, 9> wx{};
     WheelSetRec crane1, crane2;
+    // The stations crane 2's (jumps2) and the row's crane 1's (jumps1) wheels
+    // stand on; rowGain holds crane 1's gains while its row is committed.
+    SideJumps jumps1{}, jumps2{};
+    int nj1 = 0, nj2 = 0;
+    std::vector<double> rowGain(C * S, 0.0);
     auto crane2Effects = [&](const WheelSetRec& c2, Effect& effect) {
         std::fill(B.begin(), B.end(), 0.0);
         ev.Solve(c2, effect);
         ev.Add(effect, B.data());
         reactions(B.data(), RB.data());
+        nj2 = ev.ShearJumps(c2, jumps2);
     };
     auto rowEffects = [&](int i) {
         PlaceTrain(pin, i, 0, wx, crane1, crane2);
         std::copy(U.begin(), U.end(), A.begin());
         ev.AddWheels(crane1, A.data());
         reactions(A.data(), RA.data());
+        nj1 = ev.ShearJumps(crane1, jumps1);
+    };
+    auto commit = [&](int i, const Best& best) {
+        for (int t = 0; t < nj1; ++t)
+            for (int c = 0; c < C; ++c) rowGain[c * S + jumps1[t].st] = jumps1[t].d[static_cast<std::size_t>(c)];
+        Commit(lay, ls, i, A.data(), RA.data(), best, crane1, rowGain.data(), rec);
+        for (int t = 0; t < nj1; ++t)
+            for (int c = 0; c < C; ++c) rowGain[c * S + jumps1[t].st] = 0.0;
     };
     // Crane 2 stepped pair by pair from its own placements.
     auto walkRowPairs = [&](int i, int last) {
@@ -363,7 +399,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
         for (int j = 0; j <= last; ++j) {
             PlaceTrain(pin, i, j, wx, c1j, c2j);
             crane2Effects(c2j, pairSlot(j));
-            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false);
+            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false, jumps2, nj2);
         }
     };
     auto progress = [&](int i) {
@@ -388,7 +424,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             progress(i);
             rowEffects(i);
             walkRowPairs(i, 0);
-            Commit(lay, ls, i, A.data(), RA.data(), row, crane1, rec);
+            commit(i, row);
             if (search) search->Row(i, A.data(), row, crane1, RowPositions{byPair.data(), 1, false});
         }
     } else {
@@ -415,13 +451,13 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             for (int k = N; k > hi; --k) {
                 PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
                 crane2Effects(crane2, stepSlot(k));
-                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true);
+                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
             }
             for (int i = hi; i >= lo; --i) {
                 progress(i);
                 PlaceCrane2(pin, firstWheel(e, i), wx, crane2);
                 crane2Effects(crane2, stepSlot(i));
-                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true);
+                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
                 rowEffects(i);
                 const int last = LastCrane2Step(plan, i);
                 // The suffix holds crane 2 at exactly the row's positions
@@ -430,7 +466,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
                 for (int j = 0; same && j <= last; ++j)
                     same = Crane2FirstWheelX(pin.minCraneDistance, x4[i], j, pin.constantGap) == firstWheel(e, i + j);
                 if (!same) walkRowPairs(i, last);
-                Commit(lay, ls, i, A.data(), RA.data(), same ? suffix : row, crane1, rec);
+                commit(i, same ? suffix : row);
                 if (search)
                     search->Row(i, A.data(), same ? suffix : row, crane1,
                                 same ? RowPositions{byStep.data() + i, last + 1, true}
