@@ -89,19 +89,21 @@ Single F(double v) { return static_cast<Single>(v); }
 
 // Folds row i (crane 1 and the span loads in A, the row's best crane-2
 // contributions in `best`) into the records. Rows come from the last to the
-// first, so an equal value replaces a stored record. `rowGain` holds what
-// each channel gains at a station with crane 1's wheels that stand on it
-// taken on their other side (0 elsewhere).
+// first, so an equal value replaces a stored record. The shear envelopes
+// take crane 2 also with its wheels that stand on a station taken across
+// (Best::other), and crane 1's `nRow` wheels that stand on a station in
+// `rowJumps` across where that is more extreme.
 void Commit(const Layout& lay, LimitState ls, int i, const double* A, const double* RA, const Best& best,
-            const WheelSetRec& crane1, const double* rowGain, Records& rec) {
+            const WheelSetRec& crane1, const SideJumps& rowJumps, int nRow, Records& rec) {
     const int S = rec.S, C = rec.C;
     const Single s1 = crane1.Span[1], a1 = crane1.A[1];
     auto write = [&](int e, int st, Single keyValue, int kk, Single s5, Single a5v, const double* pay,
-                     bool moved = false) {
+                     const std::array<double, 4>* gain = nullptr) {
         const std::size_t idx = static_cast<std::size_t>(e) * S + st;
         rec.key[idx] = keyValue;
         for (int c = 0; c < C; ++c)
-            rec.vals[idx * C + c] = F(A[c * S + st] + (moved ? rowGain[c * S + st] : 0.0) + pay[c]);
+            rec.vals[idx * C + c] =
+                F(A[c * S + st] + (gain ? (*gain)[static_cast<std::size_t>(c)] : 0.0) + pay[c]);
         rec.ri[idx] = i;
         rec.rj[idx] = kk - i;
         rec.span1[idx] = s1;
@@ -137,34 +139,48 @@ void Commit(const Layout& lay, LimitState ls, int i, const double* A, const doub
     for (int e = 0; e < rec.E; ++e) {
         const int c = lay.eCh[e];
         const bool mx = lay.eMax[e];
+        // Only a shear envelope may take crane 2 with its wheels across.
+        const bool shear = best.shear[static_cast<std::size_t>(e)];
         for (int st = 0; st < S; ++st) {
             const std::size_t idx = static_cast<std::size_t>(e) * S + st;
-            // Crane 2's best as placed, or with its wheels on the station
-            // taken on their other side; of equal values the earlier step.
-            double key = best.key[idx];
-            int kk = best.k[idx];
-            Single s5 = best.span5[idx], a5v = best.a5[idx];
-            const double* pay = best.pay.data() + idx * C;
-            if (best.fk[idx] >= 0) {
-                const double other = best.fkey[idx];
-                if ((mx ? other > key : other < key) || (other == key && best.fk[idx] < kk)) {
-                    key = other;
-                    kk = best.fk[idx];
-                    s5 = best.fspan5[idx];
-                    a5v = best.fa5[idx];
-                    pay = best.fpay.data() + idx * C;
-                }
+            if (shear && best.other[idx]) {
+                const Single cand = F(A[c * S + st] + best.fkey[idx]);
+                const Single stored = rec.key[idx];
+                const bool has = rec.ri[idx] >= 0;
+                if (mx ? (cand > stored || (has && cand == stored)) : (cand < stored || (has && cand == stored)))
+                    write(e, static_cast<int>(st), cand, best.fk[idx], best.fspan5[idx], best.fa5[idx],
+                          best.fpay.data() + idx * C);
+                continue;
             }
-            // Crane 1's wheels on the station, on their other side.
-            const double gain = rowGain[c * S + st];
-            const bool moved = mx ? gain > 0 : gain < 0;
-            const Single cand = F(A[c * S + st] + (moved ? gain : 0.0) + key);
+            const Single cand = F(A[c * S + st] + best.key[idx]);
             const Single stored = rec.key[idx];
             const bool has = rec.ri[idx] >= 0;
             const bool better = mx ? (cand > stored || (has && cand == stored))
                                    : (cand < stored || (has && cand == stored));
             if (!better) continue;
-            write(e, static_cast<int>(st), cand, kk, s5, a5v, pay, moved);
+            write(e, static_cast<int>(st), cand, best.k[idx], best.span5[idx], best.a5[idx],
+                  best.pay.data() + idx * C);
+        }
+    }
+    // Crane 1's wheels that stand on a station, taken across where that is
+    // more extreme: the station's record is offered again with them moved,
+    // which, being more extreme, replaces what this row just wrote.
+    for (int t = 0; t < nRow; ++t) {
+        const SideJump& j = rowJumps[static_cast<std::size_t>(t)];
+        for (int e = 0; e < rec.E; ++e) {
+            const int c = lay.eCh[e];
+            const bool mx = lay.eMax[e];
+            const double gain = j.d[static_cast<std::size_t>(c)];
+            if (!(mx ? gain > 0 : gain < 0)) continue;
+            const std::size_t idx = static_cast<std::size_t>(e) * S + j.st;
+            const Single cand = F(A[c * S + j.st] + gain + best.EnvelopeKey(idx));
+            const Single stored = rec.key[idx];
+            const bool has = rec.ri[idx] >= 0;
+            const bool better = mx ? (cand > stored || (has && cand == stored))
+                                   : (cand < stored || (has && cand == stored));
+            if (!better) continue;
+            write(e, j.st, cand, best.EnvelopeStep(idx), best.EnvelopeSpan5(idx), best.EnvelopeA5(idx),
+                  best.EnvelopePay(idx), &j.d);
         }
     }
     for (int r = 0; r < rec.NR; ++r) {
@@ -367,10 +383,9 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     std::array<Single, 9> wx{};
     WheelSetRec crane1, crane2;
     // The stations crane 2's (jumps2) and the row's crane 1's (jumps1) wheels
-    // stand on; rowGain holds crane 1's gains while its row is committed.
+    // stand on.
     SideJumps jumps1{}, jumps2{};
     int nj1 = 0, nj2 = 0;
-    std::vector<double> rowGain(C * S, 0.0);
     auto crane2Effects = [&](const WheelSetRec& c2, Effect& effect) {
         std::fill(B.begin(), B.end(), 0.0);
         ev.Solve(c2, effect);
@@ -386,11 +401,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
         nj1 = ev.ShearJumps(crane1, jumps1);
     };
     auto commit = [&](int i, const Best& best) {
-        for (int t = 0; t < nj1; ++t)
-            for (int c = 0; c < C; ++c) rowGain[c * S + jumps1[t].st] = jumps1[t].d[static_cast<std::size_t>(c)];
-        Commit(lay, ls, i, A.data(), RA.data(), best, crane1, rowGain.data(), rec);
-        for (int t = 0; t < nj1; ++t)
-            for (int c = 0; c < C; ++c) rowGain[c * S + jumps1[t].st] = 0.0;
+        Commit(lay, ls, i, A.data(), RA.data(), best, crane1, jumps1, nj1, rec);
     };
     // Crane 2 stepped pair by pair from its own placements.
     auto walkRowPairs = [&](int i, int last) {

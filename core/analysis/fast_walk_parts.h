@@ -406,16 +406,22 @@ struct Best : Sizes {
     std::vector<double> lkey, lpay;  // n * 2, n * 2 * 3
     std::vector<int> lk;
     std::vector<Single> lspan5, la5;
-    // Per station and envelope, the best of crane 2 with its wheels that
+    // Shear envelopes: per station, the best of crane 2 with its wheels that
     // stand on the station taken on their other side, where that makes the
-    // key more extreme (shear_sides.h); fk -1: none offered. `touched` lists
-    // the slots offered since the last Reset.
+    // key more extreme (shear_sides.h; fk -1: none offered, `touched` lists
+    // the slots offered since the last Reset). Where that is better than the
+    // best as placed, `other` is set: the envelopes take it, while the
+    // arrays above, as placed, serve the search of the interaction records.
+    // Only the few slots where a wheel of crane 2 stood are ever set.
     std::vector<double> fkey, fpay;  // E * S, E * S * C
     std::vector<int> fk, touched;
     std::vector<Single> fspan5, fa5;
+    std::vector<char> other;
+    std::array<bool, 8> shear{};  // per tracker: a shear channel
 
     void Init(const Layout& lay, int spans) {
         SetSizes(lay, spans);
+        for (int e = 0; e < E; ++e) shear[static_cast<std::size_t>(e)] = lay.ch[lay.eCh[e]].kind == Kind::Shear;
         key.assign(E * S, 0.0);
         pay.assign(E * S * C, 0.0);
         k.assign(E * S, -1);
@@ -433,6 +439,7 @@ struct Best : Sizes {
         fk.assign(E * S, -1);
         fspan5.assign(E * S, 0.0f);
         fa5.assign(E * S, 0.0f);
+        other.assign(E * S, 0);
         touched.clear();
         touched.reserve(static_cast<std::size_t>(E) * S);
     }
@@ -440,16 +447,26 @@ struct Best : Sizes {
         std::fill(k.begin(), k.end(), -1);
         std::fill(rhas.begin(), rhas.end(), 0);
         std::fill(lk.begin(), lk.end(), -1);
-        for (int idx : touched) fk[static_cast<std::size_t>(idx)] = -1;
+        for (int idx : touched) {
+            fk[static_cast<std::size_t>(idx)] = -1;
+            other[static_cast<std::size_t>(idx)] = 0;
+        }
         touched.clear();
     }
+
+    // What a shear envelope takes at slot u: crane 2's key, step, wheel 5
+    // and values, as placed or with its wheels taken across.
+    double EnvelopeKey(std::size_t u) const { return other[u] ? fkey[u] : key[u]; }
+    int EnvelopeStep(std::size_t u) const { return other[u] ? fk[u] : k[u]; }
+    Single EnvelopeSpan5(std::size_t u) const { return other[u] ? fspan5[u] : span5[u]; }
+    Single EnvelopeA5(std::size_t u) const { return other[u] ? fa5[u] : a5[u]; }
+    const double* EnvelopePay(std::size_t u) const { return (other[u] ? fpay : pay).data() + u * C; }
 
     // Offers crane 2 at step kk, `nj` of its wheels' stations in `jumps`.
     // `onEqual` replaces on an equal value (a smaller k offered later);
     // otherwise the first offered stays.
     void Offer(const Layout& lay, const double* B, const double* RB, int kk, Single s5, Single a5v, bool onEqual,
                const SideJumps& jumps, int nj) {
-        OfferOtherSides(lay, B, kk, s5, a5v, onEqual, jumps, nj);
         for (int e = 0; e < E; ++e) {
             const int c = lay.eCh[e];
             const bool mx = lay.eMax[e];
@@ -469,8 +486,11 @@ struct Best : Sizes {
                 a5[e * S + st] = a5v;
                 double* p = pay.data() + (static_cast<std::size_t>(e) * S + st) * C;
                 for (int cc = 0; cc < C; ++cc) p[cc] = B[cc * S + st];
+                if (shear[static_cast<std::size_t>(e)] && fk[static_cast<std::size_t>(e) * S + st] >= 0)
+                    Combine(static_cast<std::size_t>(e) * S + st, mx);
             }
         }
+        OfferOtherSides(lay, B, kk, s5, a5v, onEqual, jumps, nj);
         for (int r = 0; r < NR; ++r)
             for (int d = 0; d < 2; ++d) {
                 const double v = RB[r];
@@ -529,8 +549,16 @@ private:
                 fa5[u] = a5v;
                 double* p = fpay.data() + u * C;
                 for (int cc = 0; cc < C; ++cc) p[cc] = B[cc * S + j.st] + j.d[static_cast<std::size_t>(cc)];
+                Combine(u, mx);
             }
         }
+    }
+
+    // Slot u of a shear envelope, where a wheel of crane 2 stood: the
+    // better of crane 2 as placed and with its wheels taken across, of
+    // equal values the smaller step.
+    void Combine(std::size_t u, bool mx) {
+        other[u] = k[u] < 0 || (mx ? fkey[u] > key[u] : fkey[u] < key[u]) || (fkey[u] == key[u] && fk[u] < k[u]);
     }
 };
 
