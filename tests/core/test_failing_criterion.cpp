@@ -74,6 +74,19 @@ void ExpectCriterionFits(const Text& ratio, const Text& column4, int& failing, i
     EXPECT_FALSE(StartsWith(column4.substr(9), " ")) << column4;
 }
 
+// Every row of a table with a ratio in sub-item `ratio` shows beside it the
+// criterion that fits its colour; returns how many are red.
+int RedRowsWithFittingSigns(const ResultTable& t, int ratio) {
+    int red = 0;
+    for (int r = 0; r < t.RowCount(); ++r) {
+        if (t.TextAt(r, ratio).empty()) continue;
+        const bool isRed = t.Cell(r, ratio).colour == kRedColour;
+        red += isRed ? 1 : 0;
+        EXPECT_TRUE(StartsWith(t.TextAt(r, ratio + 1), isRed ? " >  1.00 " : " <  1.00 ")) << t.TextAt(r, ratio + 1);
+    }
+    return red;
+}
+
 // A run of heavy wheels on the default girder (spans 4000, 5000 and 6000
 // mm): some rows fail, others pass, in the checks and in the fatigue
 // details; every reader shows each ratio with the criterion that fits it.
@@ -99,30 +112,13 @@ TEST_P(FailingCriterionAfterARun, EveryReaderShowsTheSignThatFitsTheRatio) {
     ASSERT_GT(failing, 5);
     ASSERT_GT(passing, 5);
 
-    // The detailed check tables (and so the workbook copied from them).
-    const std::vector<ResultTable> lists = {
-        WriteStaticCheckList(g.m),
-        monorail ? WriteFatigueCheckListMonorail(g.m) : WriteFatigueCheckListOverheadCrane(g.m)};
-    int red = 0;
-    for (const ResultTable& t : lists)
-        for (int r = 0; r < t.RowCount(); ++r) {
-            if (t.TextAt(r, 3).empty()) continue;
-            const bool isRed = t.Cell(r, 3).colour == kRedColour;
-            red += isRed;
-            EXPECT_TRUE(StartsWith(t.TextAt(r, 4), isRed ? " >  1.00 " : " <  1.00 ")) << t.TextAt(r, 4);
-        }
-    EXPECT_GT(red, 0);
-
-    // The main window's summary lists: ratio and reference side by side.
-    const ResultTable summary = WriteSummaryULSSLSFLS(g.m);
-    red = 0;
-    for (int r = 0; r < summary.RowCount(); ++r) {
-        if (summary.TextAt(r, 1).empty()) continue;
-        const bool isRed = summary.Cell(r, 1).colour == kRedColour;
-        red += isRed;
-        EXPECT_TRUE(StartsWith(summary.TextAt(r, 2), isRed ? " >  1.00 " : " <  1.00 ")) << summary.TextAt(r, 2);
-    }
-    EXPECT_GT(red, 0);
+    // The detailed check tables (and so the workbook copied from them): the
+    // ratio in sub-item 3, the criterion in 4; the main window's summary
+    // list: the ratio in 1, the reference in 2.
+    const ResultTable fatigue =
+        monorail ? WriteFatigueCheckListMonorail(g.m) : WriteFatigueCheckListOverheadCrane(g.m);
+    EXPECT_GT(RedRowsWithFittingSigns(WriteStaticCheckList(g.m), 3) + RedRowsWithFittingSigns(fatigue, 3), 0);
+    EXPECT_GT(RedRowsWithFittingSigns(WriteSummaryULSSLSFLS(g.m), 1), 0);
 
     // The report: the ULS and SLS block, the fatigue block and the
     // compressed block print the ratio at column 74 and the criterion at
@@ -133,8 +129,7 @@ TEST_P(FailingCriterionAfterARun, EveryReaderShowsTheSignThatFitsTheRatio) {
     if (monorail) PrintFatigueResultsMonorail(g.r);
     else PrintFatigueResultsOverheadCrane(g.r);
     PrintResultsCompressed(g.r);
-    red = 0;
-    int printed = 0;
+    int red = 0, printed = 0;
     for (const DrawItem* ratio : g.page.OfKind(DrawItem::Kind::Label)) {
         if (ratio->points[0].x != 74) continue;
         const DrawItem* criterion = nullptr;
