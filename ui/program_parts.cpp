@@ -13,6 +13,7 @@
 #include "fatigue/fatigue_input.h"
 #include "fatigue/fatigue_run.h"
 #include "files/codepage.h"
+#include "loads/crane_use.h"
 #include "frm_beam.h"
 #include "frm_load.h"
 #include "frm_load_runway.h"
@@ -35,7 +36,7 @@ QString Shown(const std::string& cp1252) { return QString::fromStdString(Cp1252T
 bool Calculate(FrmVelko& w, ProgressSink& progress) {
     RunOptions options = DefaultRunOptions();
     options.analysisStarting = [&progress](Model& m) {
-        progress.RunStarting(m.Project.NumCranes == 2);
+        progress.RunStarting(RunsCrane2(m.Project));
         std::string shown = progress.Text();
         if (!shown.empty()) m.Analysis.ProgressText = shown;
     };

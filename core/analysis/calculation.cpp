@@ -11,6 +11,7 @@
 #include "analysis/analysis_error.h"
 #include "analysis/input_check.h"
 #include "analysis/span_properties.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -102,7 +103,7 @@ RunOutcome RunCalculation(Model& m, ProgressSink* progress, const RunOptions& op
         return out;
     }
 
-    out.twoCranes = p.NumCranes == 2;
+    out.twoCranes = RunsCrane2(p);
     AnalysisContext ctx;
     ctx.progress = progress;
     ctx.path = options.path;

@@ -1,8 +1,10 @@
 #include "analysis/envelopes.h"
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/interaction.h"
+#include "analysis/shear_sides.h"
 #include "analysis/span_properties.h"
 
 namespace tavrik {
@@ -51,6 +53,59 @@ void FoldReactions(const DynArray2D<Single>& v, DynArray<Single>& max, DynArray<
         if (R < min[j]) min[j] = R;
         if (R > max[j]) max[j] = R;
     }
+}
+
+// What the vertical (v) and horizontal (h) shears gain on the other side of
+// the wheels of crane c (0: wheels 1-4, 1: wheels 5-8) that stand on a
+// station, in N, at (span - 1) * 21 + station - 1; 0 where none stands.
+struct OtherSides {
+    std::vector<double> v[2], h[2];
+    bool any = false;
+};
+
+OtherSides OtherSidesOf(const Model& m) {
+    const int n = m.Project.NumSpans;
+    const AnalysisState& a = m.Analysis;
+    OtherSides o;
+    for (int c = 0; c < 2; ++c) {
+        o.v[c].assign(static_cast<std::size_t>(n) * kStations, 0.0);
+        o.h[c].assign(static_cast<std::size_t>(n) * kStations, 0.0);
+    }
+    for (int w = 1; w <= 8; ++w) {
+        const WheelSetRec& set = SetOf(a, w);
+        const int k = IndexOf(w);
+        if (set.V[k] == 0 && set.H[k] == 0) continue;
+        const int span = set.Span[k];
+        const Single Lf = static_cast<Single>(m.Project.SpanLength[span]);
+        ShearSide sides[2];
+        const int count = WheelShearSides(span, set.A[k], Lf, Lf, n, sides);
+        const int c = w <= 4 ? 0 : 1;
+        for (int t = 0; t < count; ++t) {
+            const auto idx = static_cast<std::size_t>((sides[t].span - 1) * kStations + sides[t].station - 1);
+            o.v[c][idx] += sides[t].sign * 1000.0 * set.V[k];
+            o.h[c][idx] += sides[t].sign * 1000.0 * set.H[k];
+            o.any = true;
+        }
+    }
+    return o;
+}
+
+// The station record a shear envelope is offered: the current values, with
+// each crane's wheels on the station taken on the other side where that
+// makes the key shear (vertical or horizontal) more extreme.
+void OfferOtherSides(const OtherSides& o, std::size_t idx, bool vertical, bool max, Single (&rec)[5]) {
+    double vz = rec[2], vy = rec[4];
+    bool moved = false;
+    for (int c = 0; c < 2; ++c) {
+        const double gain = vertical ? o.v[c][idx] : o.h[c][idx];
+        if (!(max ? gain > 0 : gain < 0)) continue;
+        vz += o.v[c][idx];
+        vy += o.h[c][idx];
+        moved = true;
+    }
+    if (!moved) return;
+    rec[2] = F(vz);
+    rec[4] = F(vy);
 }
 
 }  // namespace
@@ -141,15 +196,20 @@ void UpdateEnvelopesULS(Model& m) {
     };
     const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
     const Single span5 = a.Crane2Wheels.Span[1], a5 = a.Crane2Wheels.A[1];
+    const OtherSides other = OtherSidesOf(m);
     for (int i = 1; i <= n; ++i)
         for (int s = 1; s <= kStations; ++s) {
             const Single cur[5] = {0, r.UlsMyCur(i, s), r.UlsVzCur(i, s), r.UlsMzCur(i, s), r.UlsVyCur(i, s)};
             for (const Env& e : envs) {
                 auto& env = *e.env;
-                const Single v = cur[e.key];
+                Single rec[5] = {cur[0], cur[1], cur[2], cur[3], cur[4]};
+                if (other.any && (e.key == 2 || e.key == 4))
+                    OfferOtherSides(other, static_cast<std::size_t>((i - 1) * kStations + s - 1), e.key == 2, e.max,
+                                    rec);
+                const Single v = rec[e.key];
                 const bool replace = e.max ? v > env(i, s, e.key) : v < env(i, s, e.key);
                 if (!replace) continue;
-                for (int c = 1; c <= 4; ++c) env(i, s, c) = cur[c];
+                for (int c = 1; c <= 4; ++c) env(i, s, c) = rec[c];
                 env(i, s, 5) = span1;
                 env(i, s, 6) = a1;
                 if (e.cols == 8) {
@@ -331,19 +391,27 @@ void UpdateEnvelopesFLS(Model& m) {
     FoldReactions(r.FlsVzCur, r.FlsRzMax, r.FlsRzMin, n);
 
     const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
+    const OtherSides other = OtherSidesOf(m);
     for (int i = 1; i <= n; ++i)
         for (int s = 1; s <= kStations; ++s) {
             const Single My = r.FlsMyCur(i, s), Vz = r.FlsVzCur(i, s);
-            auto write = [&](DynArray3D<Single>& env) {
+            auto write = [&](DynArray3D<Single>& env, Single vz) {
                 env(i, s, 1) = My;
-                env(i, s, 2) = Vz;
+                env(i, s, 2) = vz;
                 env(i, s, 5) = span1;
                 env(i, s, 6) = a1;
             };
-            if (My > r.FlsMyMaxEnv(i, s, 1)) write(r.FlsMyMaxEnv);
-            if (My < r.FlsMyMinEnv(i, s, 1)) write(r.FlsMyMinEnv);
-            if (Vz > r.FlsVzMaxEnv(i, s, 2)) write(r.FlsVzMaxEnv);
-            if (Vz < r.FlsVzMinEnv(i, s, 2)) write(r.FlsVzMinEnv);
+            // The shear on the side of the wheels that makes it more extreme.
+            auto shear = [&](bool max) {
+                Single rec[5] = {0, My, Vz, 0, 0};
+                if (other.any)
+                    OfferOtherSides(other, static_cast<std::size_t>((i - 1) * kStations + s - 1), true, max, rec);
+                return rec[2];
+            };
+            if (My > r.FlsMyMaxEnv(i, s, 1)) write(r.FlsMyMaxEnv, Vz);
+            if (My < r.FlsMyMinEnv(i, s, 1)) write(r.FlsMyMinEnv, Vz);
+            if (const Single hi = shear(true); hi > r.FlsVzMaxEnv(i, s, 2)) write(r.FlsVzMaxEnv, hi);
+            if (const Single lo = shear(false); lo < r.FlsVzMinEnv(i, s, 2)) write(r.FlsVzMinEnv, lo);
         }
 }
 

@@ -89,15 +89,21 @@ Single F(double v) { return static_cast<Single>(v); }
 
 // Folds row i (crane 1 and the span loads in A, the row's best crane-2
 // contributions in `best`) into the records. Rows come from the last to the
-// first, so an equal value replaces a stored record.
+// first, so an equal value replaces a stored record. The shear envelopes
+// take crane 2 also with its wheels that stand on a station taken across
+// (Best::other), and crane 1's `nRow` wheels that stand on a station in
+// `rowJumps` across where that is more extreme.
 void Commit(const Layout& lay, LimitState ls, int i, const double* A, const double* RA, const Best& best,
-            const WheelSetRec& crane1, Records& rec) {
+            const WheelSetRec& crane1, const SideJumps& rowJumps, int nRow, Records& rec) {
     const int S = rec.S, C = rec.C;
     const Single s1 = crane1.Span[1], a1 = crane1.A[1];
-    auto write = [&](int e, int st, Single keyValue, int kk, Single s5, Single a5v, const double* pay) {
+    auto write = [&](int e, int st, Single keyValue, int kk, Single s5, Single a5v, const double* pay,
+                     const std::array<double, 4>* gain = nullptr) {
         const std::size_t idx = static_cast<std::size_t>(e) * S + st;
         rec.key[idx] = keyValue;
-        for (int c = 0; c < C; ++c) rec.vals[idx * C + c] = F(A[c * S + st] + pay[c]);
+        for (int c = 0; c < C; ++c)
+            rec.vals[idx * C + c] =
+                F(A[c * S + st] + (gain ? (*gain)[static_cast<std::size_t>(c)] : 0.0) + pay[c]);
         rec.ri[idx] = i;
         rec.rj[idx] = kk - i;
         rec.span1[idx] = s1;
@@ -133,8 +139,19 @@ void Commit(const Layout& lay, LimitState ls, int i, const double* A, const doub
     for (int e = 0; e < rec.E; ++e) {
         const int c = lay.eCh[e];
         const bool mx = lay.eMax[e];
+        // Only a shear envelope may take crane 2 with its wheels across.
+        const bool shear = best.shear[static_cast<std::size_t>(e)];
         for (int st = 0; st < S; ++st) {
             const std::size_t idx = static_cast<std::size_t>(e) * S + st;
+            if (shear && best.other[idx]) {
+                const Single cand = F(A[c * S + st] + best.fkey[idx]);
+                const Single stored = rec.key[idx];
+                const bool has = rec.ri[idx] >= 0;
+                if (mx ? (cand > stored || (has && cand == stored)) : (cand < stored || (has && cand == stored)))
+                    write(e, static_cast<int>(st), cand, best.fk[idx], best.fspan5[idx], best.fa5[idx],
+                          best.fpay.data() + idx * C);
+                continue;
+            }
             const Single cand = F(A[c * S + st] + best.key[idx]);
             const Single stored = rec.key[idx];
             const bool has = rec.ri[idx] >= 0;
@@ -143,6 +160,27 @@ void Commit(const Layout& lay, LimitState ls, int i, const double* A, const doub
             if (!better) continue;
             write(e, static_cast<int>(st), cand, best.k[idx], best.span5[idx], best.a5[idx],
                   best.pay.data() + idx * C);
+        }
+    }
+    // Crane 1's wheels that stand on a station, taken across where that is
+    // more extreme: the station's record is offered again with them moved,
+    // which, being more extreme, replaces what this row just wrote.
+    for (int t = 0; t < nRow; ++t) {
+        const SideJump& j = rowJumps[static_cast<std::size_t>(t)];
+        for (int e = 0; e < rec.E; ++e) {
+            const int c = lay.eCh[e];
+            const bool mx = lay.eMax[e];
+            const double gain = j.d[static_cast<std::size_t>(c)];
+            if (!(mx ? gain > 0 : gain < 0)) continue;
+            const std::size_t idx = static_cast<std::size_t>(e) * S + j.st;
+            const Single cand = F(A[c * S + j.st] + gain + best.EnvelopeKey(idx));
+            const Single stored = rec.key[idx];
+            const bool has = rec.ri[idx] >= 0;
+            const bool better = mx ? (cand > stored || (has && cand == stored))
+                                   : (cand < stored || (has && cand == stored));
+            if (!better) continue;
+            write(e, j.st, cand, best.EnvelopeStep(idx), best.EnvelopeSpan5(idx), best.EnvelopeA5(idx),
+                  best.EnvelopePay(idx), &j.d);
         }
     }
     for (int r = 0; r < rec.NR; ++r) {
@@ -344,17 +382,26 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
 
     std::array<Single, 9> wx{};
     WheelSetRec crane1, crane2;
+    // The stations crane 2's (jumps2) and the row's crane 1's (jumps1) wheels
+    // stand on.
+    SideJumps jumps1{}, jumps2{};
+    int nj1 = 0, nj2 = 0;
     auto crane2Effects = [&](const WheelSetRec& c2, Effect& effect) {
         std::fill(B.begin(), B.end(), 0.0);
         ev.Solve(c2, effect);
         ev.Add(effect, B.data());
         reactions(B.data(), RB.data());
+        nj2 = ev.ShearJumps(c2, jumps2);
     };
     auto rowEffects = [&](int i) {
         PlaceTrain(pin, i, 0, wx, crane1, crane2);
         std::copy(U.begin(), U.end(), A.begin());
         ev.AddWheels(crane1, A.data());
         reactions(A.data(), RA.data());
+        nj1 = ev.ShearJumps(crane1, jumps1);
+    };
+    auto commit = [&](int i, const Best& best) {
+        Commit(lay, ls, i, A.data(), RA.data(), best, crane1, jumps1, nj1, rec);
     };
     // Crane 2 stepped pair by pair from its own placements.
     auto walkRowPairs = [&](int i, int last) {
@@ -363,7 +410,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
         for (int j = 0; j <= last; ++j) {
             PlaceTrain(pin, i, j, wx, c1j, c2j);
             crane2Effects(c2j, pairSlot(j));
-            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false);
+            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false, jumps2, nj2);
         }
     };
     auto progress = [&](int i) {
@@ -388,7 +435,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             progress(i);
             rowEffects(i);
             walkRowPairs(i, 0);
-            Commit(lay, ls, i, A.data(), RA.data(), row, crane1, rec);
+            commit(i, row);
             if (search) search->Row(i, A.data(), row, crane1, RowPositions{byPair.data(), 1, false});
         }
     } else {
@@ -415,13 +462,13 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             for (int k = N; k > hi; --k) {
                 PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
                 crane2Effects(crane2, stepSlot(k));
-                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true);
+                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
             }
             for (int i = hi; i >= lo; --i) {
                 progress(i);
                 PlaceCrane2(pin, firstWheel(e, i), wx, crane2);
                 crane2Effects(crane2, stepSlot(i));
-                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true);
+                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
                 rowEffects(i);
                 const int last = LastCrane2Step(plan, i);
                 // The suffix holds crane 2 at exactly the row's positions
@@ -430,7 +477,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
                 for (int j = 0; same && j <= last; ++j)
                     same = Crane2FirstWheelX(pin.minCraneDistance, x4[i], j, pin.constantGap) == firstWheel(e, i + j);
                 if (!same) walkRowPairs(i, last);
-                Commit(lay, ls, i, A.data(), RA.data(), same ? suffix : row, crane1, rec);
+                commit(i, same ? suffix : row);
                 if (search)
                     search->Row(i, A.data(), same ? suffix : row, crane1,
                                 same ? RowPositions{byStep.data() + i, last + 1, true}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/driver_support.h"
+#include "analysis/shear_sides.h"
 #include "analysis/span_properties.h"
 
 namespace tavrik::fastwalk {
@@ -67,6 +68,15 @@ inline Layout MakeLayout(LimitState ls) {
     }
     return l;
 }
+
+// The wheels of one crane that stand on station st: what each channel gains
+// on their other side (only the shear channels gain).
+struct SideJump {
+    int st = 0;
+    std::array<double, 4> d{};
+};
+// Up to two stations for each of a crane's four wheels.
+using SideJumps = std::array<SideJump, 8>;
 
 // Tridiagonal three-moment system of one bending direction, factored.
 struct Tridiagonal {
@@ -153,6 +163,7 @@ public:
                 }
             }
         mY_.assign(n_ + 1, 0.0);
+        for (int c = 0; c < lay_.C; ++c) hasShear_ = hasShear_ || lay_.ch[c].kind == Kind::Shear;
     }
 
     int S() const { return S_; }
@@ -277,6 +288,36 @@ public:
         return v;
     }
 
+    // The stations the loaded wheels of `set` stand on, with the gain of
+    // each channel on the wheels' other side (shear_sides.h); returns how
+    // many, and none for a limit state without shear.
+    int ShearJumps(const WheelSetRec& set, SideJumps& out) const {
+        int count = 0;
+        if (!hasShear_) return 0;
+        for (int w = 1; w <= 4; ++w) {
+            if (set.V[w] == 0 && set.H[w] == 0) continue;
+            const int span = set.Span[w];
+            ShearSide sides[2];
+            const int k = WheelShearSides(span, set.A[w], L_[span], Lf_[span], n_, sides);
+            for (int t = 0; t < k; ++t) {
+                const int st = (sides[t].span - 1) * kSt + sides[t].station - 1;
+                int e = 0;
+                while (e < count && out[static_cast<std::size_t>(e)].st != st) ++e;
+                SideJump& j = out[static_cast<std::size_t>(e)];
+                if (e == count) {
+                    j = SideJump{};
+                    j.st = st;
+                    ++count;
+                }
+                for (int c = 0; c < lay_.C; ++c)
+                    if (lay_.ch[c].kind == Kind::Shear)
+                        j.d[static_cast<std::size_t>(c)] +=
+                            sides[t].sign * 1000.0 * (lay_.ch[c].vertical ? set.V[w] : set.H[w]);
+            }
+        }
+        return count;
+    }
+
     // The four wheels of one crane as placed.
     void AddWheels(const WheelSetRec& set, double* out) {
         if (scratch_.mY.empty()) Prepare(scratch_);
@@ -330,6 +371,7 @@ private:
     }
 
     const Layout& lay_;
+    bool hasShear_ = false;
     int n_ = 0, S_ = 0;
     std::vector<double> L_, Iy_, Iz_, q_, x_, cl_, cr_, mY_;
     std::vector<Single> Lf_;
@@ -364,9 +406,22 @@ struct Best : Sizes {
     std::vector<double> lkey, lpay;  // n * 2, n * 2 * 3
     std::vector<int> lk;
     std::vector<Single> lspan5, la5;
+    // Shear envelopes: per station, the best of crane 2 with its wheels that
+    // stand on the station taken on their other side, where that makes the
+    // key more extreme (shear_sides.h; fk -1: none offered, `touched` lists
+    // the slots offered since the last Reset). Where that is better than the
+    // best as placed, `other` is set: the envelopes take it, while the
+    // arrays above, as placed, serve the search of the interaction records.
+    // Only the few slots where a wheel of crane 2 stood are ever set.
+    std::vector<double> fkey, fpay;  // E * S, E * S * C
+    std::vector<int> fk, touched;
+    std::vector<Single> fspan5, fa5;
+    std::vector<char> other;
+    std::array<bool, 8> shear{};  // per tracker: a shear channel
 
     void Init(const Layout& lay, int spans) {
         SetSizes(lay, spans);
+        for (int e = 0; e < E; ++e) shear[static_cast<std::size_t>(e)] = lay.ch[lay.eCh[e]].kind == Kind::Shear;
         key.assign(E * S, 0.0);
         pay.assign(E * S * C, 0.0);
         k.assign(E * S, -1);
@@ -379,16 +434,39 @@ struct Best : Sizes {
         lk.assign(n * 2, -1);
         lspan5.assign(n * 2, 0.0f);
         la5.assign(n * 2, 0.0f);
+        fkey.assign(E * S, 0.0);
+        fpay.assign(static_cast<std::size_t>(E) * S * C, 0.0);
+        fk.assign(E * S, -1);
+        fspan5.assign(E * S, 0.0f);
+        fa5.assign(E * S, 0.0f);
+        other.assign(E * S, 0);
+        touched.clear();
+        touched.reserve(static_cast<std::size_t>(E) * S);
     }
     void Reset() {
         std::fill(k.begin(), k.end(), -1);
         std::fill(rhas.begin(), rhas.end(), 0);
         std::fill(lk.begin(), lk.end(), -1);
+        for (int idx : touched) {
+            fk[static_cast<std::size_t>(idx)] = -1;
+            other[static_cast<std::size_t>(idx)] = 0;
+        }
+        touched.clear();
     }
 
-    // Offers crane 2 at step kk. `onEqual` replaces on an equal value (a
-    // smaller k offered later); otherwise the first offered stays.
-    void Offer(const Layout& lay, const double* B, const double* RB, int kk, Single s5, Single a5v, bool onEqual) {
+    // What a shear envelope takes at slot u: crane 2's key, step, wheel 5
+    // and values, as placed or with its wheels taken across.
+    double EnvelopeKey(std::size_t u) const { return other[u] ? fkey[u] : key[u]; }
+    int EnvelopeStep(std::size_t u) const { return other[u] ? fk[u] : k[u]; }
+    Single EnvelopeSpan5(std::size_t u) const { return other[u] ? fspan5[u] : span5[u]; }
+    Single EnvelopeA5(std::size_t u) const { return other[u] ? fa5[u] : a5[u]; }
+    const double* EnvelopePay(std::size_t u) const { return (other[u] ? fpay : pay).data() + u * C; }
+
+    // Offers crane 2 at step kk, `nj` of its wheels' stations in `jumps`.
+    // `onEqual` replaces on an equal value (a smaller k offered later);
+    // otherwise the first offered stays.
+    void Offer(const Layout& lay, const double* B, const double* RB, int kk, Single s5, Single a5v, bool onEqual,
+               const SideJumps& jumps, int nj) {
         for (int e = 0; e < E; ++e) {
             const int c = lay.eCh[e];
             const bool mx = lay.eMax[e];
@@ -408,8 +486,11 @@ struct Best : Sizes {
                 a5[e * S + st] = a5v;
                 double* p = pay.data() + (static_cast<std::size_t>(e) * S + st) * C;
                 for (int cc = 0; cc < C; ++cc) p[cc] = B[cc * S + st];
+                if (shear[static_cast<std::size_t>(e)] && fk[static_cast<std::size_t>(e) * S + st] >= 0)
+                    Combine(static_cast<std::size_t>(e) * S + st, mx);
             }
         }
+        OfferOtherSides(lay, B, kk, s5, a5v, onEqual, jumps, nj);
         for (int r = 0; r < NR; ++r)
             for (int d = 0; d < 2; ++d) {
                 const double v = RB[r];
@@ -440,6 +521,44 @@ struct Best : Sizes {
                     lpay[slot * 3 + 2] = mz[g];
                 }
         }
+    }
+
+private:
+    void OfferOtherSides(const Layout& lay, const double* B, int kk, Single s5, Single a5v, bool onEqual,
+                         const SideJumps& jumps, int nj) {
+        for (int t = 0; t < nj; ++t) {
+            const SideJump& j = jumps[static_cast<std::size_t>(t)];
+            for (int e = 0; e < E; ++e) {
+                const int c = lay.eCh[e];
+                const bool mx = lay.eMax[e];
+                const double gain = j.d[static_cast<std::size_t>(c)];
+                if (!(mx ? gain > 0 : gain < 0)) continue;
+                const double v = B[c * S + j.st] + gain;
+                const int idx = e * S + j.st;
+                const auto u = static_cast<std::size_t>(idx);
+                const bool first = fk[u] < 0;
+                bool take;
+                if (first) take = true;
+                else if (mx) take = v > fkey[u] || (onEqual && v == fkey[u]);
+                else take = v < fkey[u] || (onEqual && v == fkey[u]);
+                if (!take) continue;
+                if (first) touched.push_back(idx);
+                fkey[u] = v;
+                fk[u] = kk;
+                fspan5[u] = s5;
+                fa5[u] = a5v;
+                double* p = fpay.data() + u * C;
+                for (int cc = 0; cc < C; ++cc) p[cc] = B[cc * S + j.st] + j.d[static_cast<std::size_t>(cc)];
+                Combine(u, mx);
+            }
+        }
+    }
+
+    // Slot u of a shear envelope, where a wheel of crane 2 stood: the
+    // better of crane 2 as placed and with its wheels taken across, of
+    // equal values the smaller step.
+    void Combine(std::size_t u, bool mx) {
+        other[u] = k[u] < 0 || (mx ? fkey[u] > key[u] : fkey[u] < key[u]) || (fkey[u] == key[u] && fk[u] < k[u]);
     }
 };
 

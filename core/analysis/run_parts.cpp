@@ -6,6 +6,7 @@
 
 #include "analysis/calculation.h"
 #include "analysis/envelopes.h"
+#include "loads/crane_use.h"
 #include "loads/design_loads.h"
 
 namespace tavrik {
@@ -18,8 +19,8 @@ Single Sum(Single a, Single b) { return static_cast<Single>(static_cast<double>(
 Single FormRunLengths(ProjectRecord& p) {
     p.BeamLength = 0;
     p.Wheelbase1 = Sum(Sum(p.WheelSpacing[1], p.WheelSpacing[2]), p.WheelSpacing[3]);
-    p.Wheelbase2 = Sum(Sum(p.WheelSpacing[4], p.WheelSpacing[5]), p.WheelSpacing[6]);
-    p.TrainLength = Sum(Sum(p.MinCraneDistance, p.Wheelbase1), p.Wheelbase2);
+    p.Wheelbase2 = Sum(Sum(UsedWheelSpacing(p, 4), UsedWheelSpacing(p, 5)), UsedWheelSpacing(p, 6));
+    p.TrainLength = Sum(Sum(UsedCraneGap(p), p.Wheelbase1), p.Wheelbase2);
     const Single needed = Sum(p.LoadPosition, p.TrainLength);
     Single beam = 0;
     for (int i = 1; i <= p.NumSpans; ++i) beam = Sum(beam, static_cast<Single>(p.SpanLength[i]));
@@ -28,7 +29,7 @@ Single FormRunLengths(ProjectRecord& p) {
 }
 
 void AnalyseULSAndSLS(Model& m, AnalysisContext& ctx) {
-    m.Analysis.RunNumCranes = m.Project.NumCranes;
+    m.Analysis.RunNumCranes = RunsCrane2(m.Project) ? 2 : 1;
     CalcDeadLoadULS(m);
     SetDesignWheelLoadsULS(m);
     SetDesignWheelSpacing(m);

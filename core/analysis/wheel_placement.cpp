@@ -1,5 +1,7 @@
 #include "analysis/wheel_placement.h"
 
+#include "loads/crane_use.h"
+
 namespace tavrik {
 
 PlacementInput MakePlacementInput(const Model& m) {
@@ -13,8 +15,8 @@ PlacementInput MakePlacementInput(const Model& m) {
         in.supportX[k] =
             static_cast<Single>(static_cast<double>(in.supportX[k - 1]) + static_cast<double>(p.SpanLength[k]));
     in.loadPosition = p.LoadPosition;
-    in.minCraneDistance = p.MinCraneDistance;
-    in.constantGap = p.ConstantCraneDistance == 1.0f;
+    in.minCraneDistance = UsedCraneGap(p);
+    in.constantGap = RunsCrane2(p) && p.ConstantCraneDistance == 1.0f;
     for (int k = 1; k <= 6; ++k) in.spacing[k] = a.DesignWheelSpacing[k];
     for (int w = 1; w <= 8; ++w) {
         in.v[w] = a.DesignWheelV[w];

@@ -23,8 +23,16 @@ void SetRatioRow(DynArray2D<Text>& rows, int i, const std::string& label, const 
                  const std::string& reference) {
     rows(i, 1) = label;
     rows(i, 2) = numbers;
-    rows(i, 3) = Ratio3(ratio);
-    rows(i, 4) = kCriterion + reference;
+    SetRatioAndCriterion(rows, i, Ratio3(ratio), reference);
+}
+
+bool RatioFails(const Text& ratioCell) { return ShownRatio(ratioCell) > 1.0; }
+
+const char* CriterionFor(const Text& ratioCell) { return RatioFails(ratioCell) ? kCriterionFailed : kCriterion; }
+
+void SetRatioAndCriterion(DynArray2D<Text>& rows, int i, Text ratio, const std::string& place) {
+    rows(i, 4) = CriterionFor(ratio) + place;
+    rows(i, 3) = std::move(ratio);
 }
 
 double ShownRatio(const Text& cell) {

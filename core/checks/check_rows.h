@@ -10,8 +10,23 @@
 
 namespace tavrik {
 
-// The criterion that starts column 4 of every row.
+// The criterion that starts column 4 of every row, and its form for a row
+// whose ratio fails: a printout in black and white must not read a failure
+// as a pass.
 inline constexpr const char* kCriterion = " <  1.00 ";
+inline constexpr const char* kCriterionFailed = " >  1.00 ";
+
+// Whether the ratio a cell of column 3 shows reads above 1.00: the one test
+// that marks a ratio red and turns its criterion. A cell without a number
+// does not fail.
+bool RatioFails(const Text& ratioCell);
+
+// The criterion of a row whose column 3 shows `ratioCell`.
+const char* CriterionFor(const Text& ratioCell);
+
+// Columns 3 and 4 of row i: the ratio as shown, then the criterion that
+// fits it followed by `place` (the place and the clause).
+void SetRatioAndCriterion(DynArray2D<Text>& rows, int i, Text ratio, const std::string& place);
 
 // The checks as their messages name them.
 inline constexpr const char* kSectionResistanceCheck = "Section resistance check";
@@ -33,7 +48,7 @@ std::string Whole(double v);
 std::string Place(Single v);
 
 // Columns 1 to 4 of row i: the label, the equation with its numbers, the
-// ratio "0.000", and kCriterion followed by `reference`.
+// ratio "0.000", and its criterion followed by `reference`.
 void SetRatioRow(DynArray2D<Text>& rows, int i, const std::string& label, const std::string& numbers, Single ratio,
                  const std::string& reference);
 

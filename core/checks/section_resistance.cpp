@@ -17,10 +17,11 @@ namespace {
 constexpr const char* kCheck = kSectionResistanceCheck;
 constexpr int kExponent = 2;  // a of the biaxial interaction (6.2.9)
 
-// Span, x, and the ending of column 4; columns 5 to 8 from the record.
-void WritePlace(DynArray2D<Text>& rows, int i, const DynArray2D<Single>& rec, const std::string& x,
-                const char* ending) {
-    rows(i, 4) = std::string(kCriterion) + "( " + std::to_string(i) + "/" + x + ending;
+// The ratio, its criterion with the span, x and the ending of column 4;
+// columns 5 to 8 from the record.
+void WriteRatioAndPlace(DynArray2D<Text>& rows, int i, Single shown, const DynArray2D<Single>& rec,
+                        const std::string& x, const char* ending) {
+    SetRatioAndCriterion(rows, i, Ratio3(shown), "( " + std::to_string(i) + "/" + x + ending);
     for (int c = 5; c <= 8; ++c) rows(i, c) = Place(rec(i, c));
 }
 
@@ -30,9 +31,8 @@ Single ShearRow(const Model& m, int i, const DynArray2D<Single>& rec, bool large
     const Single ratio = FiniteRatio(kCheck, i, static_cast<double>(VEd) / static_cast<double>(VzRd));
     rows(i, 1) = "IR = Vz,Ed/Vz,Rd = ";
     rows(i, 2) = Num1(VEd) + "/" + Num1(VzRd);
-    rows(i, 3) = Ratio3(ratio);
     // The largest-shear row has always written "mm" straight after the number.
-    WritePlace(rows, i, rec, largest ? Whole(rec(i, 9)) : Whole(rec(i, 9)) + " ", "mm; Ch 6.2.6)");
+    WriteRatioAndPlace(rows, i, ratio, rec, largest ? Whole(rec(i, 9)) : Whole(rec(i, 9)) + " ", "mm; Ch 6.2.6)");
     return ratio;
 }
 
@@ -71,8 +71,7 @@ void BendingRow(const Model& m, int i, const DynArray2D<Single>& rec, bool large
                      Num1(b.MzRdDesign) + " = ";
         ending = " mm; Ch 6.2.5/6.2.9)";
     }
-    rows(i, 3) = Ratio3(b.shown);
-    WritePlace(rows, i, rec, Whole(rec(i, 9)), ending);
+    WriteRatioAndPlace(rows, i, b.shown, rec, Whole(rec(i, 9)), ending);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "checks/wheel_load.h"
 #include "geometry/section.h"
 #include "geometry/section_checks.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -96,7 +97,7 @@ void CheckWheelLoadOnWeb(Model& m) {
     // Each crane's heaviest wheel with that crane's own dynamic factor.
     double crane1 = 0, crane2 = 0;
     for (int w = 1; w <= 4; ++w) crane1 = std::max(crane1, static_cast<double>(P.WheelVk[w]));
-    for (int w = 5; w <= 8; ++w) crane2 = std::max(crane2, static_cast<double>(P.WheelVk[w]));
+    for (int w = 5; w <= 8; ++w) crane2 = std::max(crane2, static_cast<double>(UsedWheelVk(P, w)));
     double heaviest = P.Psi1V * crane1;
     if (crane2 > 0) heaviest = std::max(heaviest, P.Psi2V * crane2);
     const Single FzEd = ToSingle(P.GammaULS * heaviest);

@@ -5,11 +5,12 @@
 
 #include "diagrams/diagram_frame.h"
 #include "diagrams/result_picture.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
 
-bool TwoCranes(const Model& m) { return m.Project.NumCranes == 2; }
+bool TwoCranes(const Model& m) { return RunsCrane2(m.Project); }
 bool Together(const Model& m) { return TwoCranes(m) && m.Project.CraneOperation == 2; }
 
 std::string Reactions(const DynArray<Single>& max, const DynArray<Single>& min, int k) {

@@ -5,6 +5,7 @@
 #include "diagrams/diagram_frame.h"
 #include "diagrams/result_picture.h"
 #include "files/number_format.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -49,7 +50,7 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
         DrawAxisLine(s, X0, yR);
         DrawSupportTicks(s, axis, yR + 2, -20);
     }
-    PrintTitle(s, X0 + 5, yR - 1.2 * h, {m.Project.NumCranes == 2 ? k.twoCranes : k.oneCrane});
+    PrintTitle(s, X0 + 5, yR - 1.2 * h, {RunsCrane2(m.Project) ? k.twoCranes : k.oneCrane});
     if (!axis.Drawable()) return true;
 
     const int n = axis.Spans();

@@ -6,6 +6,7 @@
 #include "diagrams/diagram_frame.h"
 #include "diagrams/result_picture.h"
 #include "files/number_format.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -68,7 +69,7 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     double h = 0;
     const double height = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
     s.SetForeColour(kBlack);
-    PrintTitle(s, X0 + 2, Y0 + 2, {m.Project.NumCranes == 2 ? k.twoCranes : k.oneCrane});
+    PrintTitle(s, X0 + 2, Y0 + 2, {RunsCrane2(m.Project) ? k.twoCranes : k.oneCrane});
     if (!axis.Drawable()) return true;
 
     const int n = axis.Spans();

@@ -7,6 +7,7 @@
 #include "analysis/calculation.h"
 #include "files/number_format.h"
 #include "files/number_reader.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -351,7 +352,7 @@ void ApplyMonorailCloseRule(FatigueBlockRec& b) {
 std::string CheckFatigueInput(const Model& m) {
     const ProjectRecord& p = m.Project;
     // The crane type's fatigue run decides which block it reads.
-    const bool overhead = p.NumCranes == 2 || p.CraneType == 1;
+    const bool overhead = RunsCrane2(p) || p.CraneType == 1;
     const FatigueKind kind = overhead ? FatigueKind::Overhead : FatigueKind::Monorail;
     const FatigueBlockRec& b = FatigueBlock(p, kind);
     const std::string prefix = overhead ? "Fatigue, overhead crane: " : "Fatigue, monorail: ";

@@ -77,13 +77,10 @@ std::string BracketedRangeTerm(const ProjectRecord& p, Single range, Integer cat
 
 std::string SpanPlace(int span, Long L, int station) {
     const auto product = static_cast<long long>(station - 1) * static_cast<long long>(L);
-    return std::string(kCriterion) + "( " + std::to_string(span) + "/" +
-           Whole(static_cast<double>(product) / 20.0) + " mm)";
+    return "( " + std::to_string(span) + "/" + Whole(static_cast<double>(product) / 20.0) + " mm)";
 }
 
-std::string SupportPlace(int support) {
-    return std::string(kCriterion) + "( Support: " + Whole(support) + ")";
-}
+std::string SupportPlace(int support) { return "( Support: " + Whole(support) + ")"; }
 
 double SpliceStation(Single d, Long L) {
     return std::nearbyint(static_cast<double>(d) * 20.0 / static_cast<double>(L) + 1.0);
@@ -141,24 +138,23 @@ ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array
 }
 
 void WriteFatigueRow(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
-                     std::string ratio, std::string place) {
+                     std::string ratio, const std::string& place) {
     rows(row, 1) = label;
     rows(row, 2) = std::move(equation);
-    rows(row, 3) = std::move(ratio);
-    rows(row, 4) = std::move(place);
+    SetRatioAndCriterion(rows, row, std::move(ratio), place);
 }
 
 void WritePlaceRow(ResultsRec& r, const FatigueDetailName& d, const char* place, int row, const std::string& label,
-                   std::string equation, double ratio, std::string criterion) {
+                   std::string equation, double ratio, const std::string& where) {
     WriteFatigueRow(r.FatRows(d.number), row, label, std::move(equation),
-                    FormatNumber(FiniteFatigueRatio(d, place, row, ratio), "0.000"), std::move(criterion));
+                    FormatNumber(FiniteFatigueRatio(d, place, row, ratio), "0.000"), where);
 }
 
 void StationSearch::Write(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
-                          std::string ratio, std::string place) {
+                          std::string ratio, const std::string& place) {
     written_ = true;
     shown_ = ShownRatio(ratio);
-    WriteFatigueRow(rows, row, label, std::move(equation), std::move(ratio), std::move(place));
+    WriteFatigueRow(rows, row, label, std::move(equation), std::move(ratio), place);
 }
 
 void RedimFatigueRows(ResultsRec& r, int detail, int count) {

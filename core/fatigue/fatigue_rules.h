@@ -87,10 +87,11 @@ std::string RangeTerm(const ProjectRecord& p, Single range, Integer category, in
 // The same with the stress in brackets: "[gammaFf*(range)/(category/gammaMf)]^5".
 std::string BracketedRangeTerm(const ProjectRecord& p, Single range, Integer category, int exponent);
 
-// Column 4 of a span or splice row: " <  1.00 ( <span>/<x> mm)" with
-// x = (station - 1) * L / 20 (the product in whole numbers).
+// The place of a span or splice row, "( <span>/<x> mm)" with
+// x = (station - 1) * L / 20 (the product in whole numbers); the row writer
+// puts the criterion before it.
 std::string SpanPlace(int span, Long L, int station);
-// Column 4 of a support row: " <  1.00 ( Support: <j>)".
+// The place of a support row: "( Support: <j>)".
 std::string SupportPlace(int support);
 
 // The station of a splice d mm from the left support of a span L long:
@@ -122,14 +123,15 @@ ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array
                        int exponent, bool roundTerms);
 
 // Writes the four columns of row `row` of a detail's table: the label, the
-// equation, the ratio as column 3 shows it, and the place.
+// equation, the ratio as column 3 shows it, and the ratio's criterion
+// followed by the place.
 void WriteFatigueRow(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
-                     std::string ratio, std::string place);
+                     std::string ratio, const std::string& place);
 // The row of a place that has one ratio (a support or a splice), written
 // directly into detail d's table: the ratio, which must be a finite number,
 // shown "0.000".
 void WritePlaceRow(ResultsRec& r, const FatigueDetailName& d, const char* place, int row, const std::string& label,
-                   std::string equation, double ratio, std::string criterion);
+                   std::string equation, double ratio, const std::string& where);
 
 // The span's governing station: stations are offered in order; the first
 // writes the row, a later one only when the value it offers is strictly
@@ -140,7 +142,7 @@ public:
     bool Takes(double offered) const { return !written_ || offered > shown_; }
     // Writes the four columns of row `row`; `ratio` is the column-3 text.
     void Write(DynArray2D<Text>& rows, int row, const std::string& label, std::string equation,
-               std::string ratio, std::string place);
+               std::string ratio, const std::string& place);
 
 private:
     bool written_ = false;

@@ -8,6 +8,7 @@
 #include "analysis/span_properties.h"
 #include "fatigue/fatigue_block.h"
 #include "fatigue/stress_sets.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -142,8 +143,8 @@ void AssessOverheadCrane(Model& m, AnalysisContext& ctx) {
     AnalysisState& a = m.Analysis;
     BeginFatigueRun(m, true);
 
-    const bool oneTrain = p.ConstantCraneDistance != 0;
-    const bool twoCranes = p.NumCranes == 2 && !oneTrain;
+    const bool oneTrain = RunsAsOneTrain(p);
+    const bool twoCranes = RunsCrane2(p) && !oneTrain;
     FatigueFactors f;
 
     // Pass 1: crane 1, or the one train (crane 2's wheels with crane 1's
@@ -152,7 +153,7 @@ void AssessOverheadCrane(Model& m, AnalysisContext& ctx) {
     r.NumWheels1 = static_cast<Integer>(oneTrain ? OneTrainWheelCount(p) : CraneWheelCount(p, 1));
     f.pass1 = FactorsOfPass(m, p.CraneClass1, r.NumWheels1);
     r.PsiFat1 = PsiFat(p.Psi1V);
-    for (int k = 1; k <= 6; ++k) a.DesignWheelSpacing[k] = p.WheelSpacing[k];
+    for (int k = 1; k <= 6; ++k) a.DesignWheelSpacing[k] = UsedWheelSpacing(p, k);
     for (int w = 1; w <= 8; ++w)
         a.DesignWheelV[w] = w <= 4 || oneTrain ? static_cast<Single>(static_cast<double>(r.PsiFat1) * p.WheelVk[w])
                                                : 0.0f;
@@ -215,7 +216,7 @@ void RunFatigueMonorail(Model& m, AnalysisContext& ctx) {
     r.NumWheels1 = static_cast<Integer>(CraneWheelCount(p, 1));
     f.pass1 = FactorsOfPass(m, p.MonorailClass, r.NumWheels1);
     r.PsiFat1 = PsiFat(p.Psi1V);
-    for (int k = 1; k <= 6; ++k) a.DesignWheelSpacing[k] = p.WheelSpacing[k];
+    for (int k = 1; k <= 6; ++k) a.DesignWheelSpacing[k] = UsedWheelSpacing(p, k);
     for (int w = 1; w <= 8; ++w)
         a.DesignWheelV[w] = w <= 4 ? static_cast<Single>(static_cast<double>(r.PsiFat1) * p.WheelVk[w]) : 0.0f;
     a.RunNumCranes = 1;

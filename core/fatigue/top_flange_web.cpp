@@ -14,6 +14,7 @@
 #include "fatigue/fatigue_checks.h"
 #include "files/number_format.h"
 #include "geometry/section_checks.h"
+#include "loads/crane_use.h"
 
 namespace tavrik {
 namespace {
@@ -48,7 +49,7 @@ std::vector<CraneTerm> Terms(const Model& m, const FatigueFactors& f, FatigueCon
         case FatigueConfig::OneCrane: {
             // Both cranes as one train: the heaviest wheel of the train, so a
             // heavier crane-2 wheel is not left out.
-            const double heaviest = p.ConstantCraneDistance != 0 ? std::max(crane1, crane2) : crane1;
+            const double heaviest = RunsAsOneTrain(p) ? std::max(crane1, crane2) : crane1;
             return {{r.PsiFat1 * heaviest, f.pass1, &r.Fls1}};
         }
         case FatigueConfig::Independent:

@@ -1,5 +1,7 @@
 #include "loads/design_loads.h"
 
+#include "loads/crane_use.h"
+
 namespace tavrik {
 namespace {
 
@@ -32,8 +34,8 @@ void SetDesignWheelLoadsULS(Model& m) {
     for (int w = 1; w <= 8; ++w) {
         const double psiV = w <= 4 ? p.Psi1V : p.Psi2V;
         const double psiH = w <= 4 ? p.Psi1H : p.Psi2H;
-        a.DesignWheelV[w] = static_cast<Single>(psiV * g * p.WheelVk[w]);
-        a.DesignWheelH[w] = static_cast<Single>(psiH * g * p.WheelHk[w]);
+        a.DesignWheelV[w] = static_cast<Single>(psiV * g * UsedWheelVk(p, w));
+        a.DesignWheelH[w] = static_cast<Single>(psiH * g * UsedWheelHk(p, w));
     }
 }
 
@@ -42,13 +44,13 @@ void SetDesignWheelLoadsSLS(Model& m) {
     AnalysisState& a = m.Analysis;
     const double g = p.GammaSLS;
     for (int w = 1; w <= 8; ++w) {
-        a.DesignWheelV[w] = static_cast<Single>(g * p.WheelVk[w]);
-        a.DesignWheelH[w] = static_cast<Single>(g * p.WheelHk[w]);
+        a.DesignWheelV[w] = static_cast<Single>(g * UsedWheelVk(p, w));
+        a.DesignWheelH[w] = static_cast<Single>(g * UsedWheelHk(p, w));
     }
 }
 
 void SetDesignWheelSpacing(Model& m) {
-    for (int k = 1; k <= 6; ++k) m.Analysis.DesignWheelSpacing[k] = m.Project.WheelSpacing[k];
+    for (int k = 1; k <= 6; ++k) m.Analysis.DesignWheelSpacing[k] = UsedWheelSpacing(m.Project, k);
 }
 
 }  // namespace tavrik

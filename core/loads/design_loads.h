@@ -11,11 +11,13 @@ void CalcDeadLoadULS(Model& m);
 void CalcDeadLoadSLS(Model& m);
 
 // DesignWheelV/H(1..8): ULS with the dynamic factors of each crane and
-// GammaULS; SLS with GammaSLS alone.
+// GammaULS; SLS with GammaSLS alone. Crane 2's wheels carry nothing unless
+// the run uses crane 2 (crane_use.h).
 void SetDesignWheelLoadsULS(Model& m);
 void SetDesignWheelLoadsSLS(Model& m);
 
-// DesignWheelSpacing(1..6) := WheelSpacing(1..6).
+// DesignWheelSpacing(1..6) := WheelSpacing(1..6), crane 2's as the run uses
+// them.
 void SetDesignWheelSpacing(Model& m);
 
 }  // namespace tavrik

@@ -6,6 +6,7 @@
 
 #include "fatigue/fatigue_block.h"
 #include "files/number_format.h"
+#include "loads/crane_use.h"
 #include "tables/table_reads.h"
 
 namespace tavrik {
@@ -73,7 +74,7 @@ ResultTable FatigueCheckTable(const Model& m, const FatigueBlockRec& block, cons
 
 ResultTable WriteStaticCheckList(const Model& m) {
     const ResultsRec& R = m.Results;
-    const bool twoCranes = m.Project.NumCranes == 2;
+    const bool twoCranes = RunsCrane2(m.Project);
     ResultTable t;
     CheckColumns(t, {0.06, 0.3, 0.25, 0.05, 0.2});
     t.AddColumn("Crane 1", 0.06);

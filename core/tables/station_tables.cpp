@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/number_format.h"
+#include "loads/crane_use.h"
 #include "tables/table_reads.h"
 
 namespace tavrik {
@@ -125,7 +126,7 @@ ResultTable WriteFatigueStressListCrane1(const Model& m) {
 // Crane 2 alone is assessed only on a two-crane runway: after a one-crane or
 // monorail run the set holds nothing of the current input.
 ResultTable WriteFatigueStressListCrane2(const Model& m) {
-    return FatigueStressTable(m, m.Results.Fls2, m.Project.NumCranes == 2 ? kAllSpans : 0);
+    return FatigueStressTable(m, m.Results.Fls2, RunsCrane2(m.Project) ? kAllSpans : 0);
 }
 
 }  // namespace tavrik

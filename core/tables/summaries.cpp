@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "checks/check_rows.h"
 #include "fatigue/fatigue_block.h"
 #include "files/number_format.h"
 #include "tables/table_reads.h"
@@ -33,7 +34,7 @@ void SummaryRow(ResultTable& t, const DynArray<Text>* g, RatioForm form) {
                  form == RatioForm::Reformatted && ratio ? FormatNumber(static_cast<Single>(*ratio), "0.000")
                                                          : stored);
     t.SetSubItemBold(r, 1);
-    if (ratio && *ratio > 1.0) t.SetSubItemColour(r, 1, kRedColour);
+    if (RatioFails(stored)) t.SetSubItemColour(r, 1, kRedColour);
     t.SetSubItem(r, 2, CellAt(row, 4));
 }
 

@@ -50,10 +50,7 @@ bool RatioAbove(const std::optional<double>& a, const std::optional<double>& b) 
     return *a > *b;
 }
 
-Long RatioColour(const Text& cell) {
-    const auto v = RatioOf(cell);
-    return v && *v > 1.0 ? kRedColour : kNormalColour;
-}
+Long RatioColour(const Text& cell) { return RatioFails(cell) ? kRedColour : kNormalColour; }
 
 Text StationLabel(const ProjectRecord& p, int span, int station) {
     const double x = static_cast<double>(p.SpanLength[span]) * (station - 1) / 20.0;

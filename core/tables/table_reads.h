@@ -29,7 +29,8 @@ std::optional<double> RatioOf(const Text& cell);
 // and equal to another no value.
 bool RatioAbove(const std::optional<double>& a, const std::optional<double>& b);
 // The colour of a shown ratio: red when its cell reads greater than 1.0,
-// strictly; a cell without a value keeps the normal colour.
+// strictly (RatioFails, which also turns the row's criterion); a cell
+// without a value keeps the normal colour.
 Long RatioColour(const Text& cell);
 
 // " i / x": the row label of station j (1..21) of span i, x the station's

@@ -316,6 +316,7 @@ TEST_P(OnBothPaths, TraceOfTwoCranesHoldsTheLastCrane2Step) {
     // end: wheel 5 at 10500, a = 4500 in span 2.
     Model m = EqualSpans(2, 6000);
     SetTrain(m, Train{{50, 50, 0, 0, 60, 60}, {}, {1500, 0, 0, 1500}, 1000});
+    m.Project.NumCranes = 2;
     m.Analysis.RunNumCranes = 2;
     Uls(m);
     for (int i = 0; i <= 40; ++i) {
@@ -404,6 +405,105 @@ TEST_P(OnBothPaths, WheelOnASupportOfAGirderStartingAtAFractionalTrainLength) {
         if (!moving) ExpectNear(m.Results.FlsRzMax[3], P, "FLS R3");
         else EXPECT_LE(m.Results.FlsVzMinEnv(2, 21, 2), -P * (1 - 2e-6));
     }
+}
+
+// ---- Shear beside a wheel that stands on a station or a support ----
+
+// The fixed wheel of SingleSpanFixedWheel stands on station 7: the shear
+// there is +P b / L just left of it and -P a / L just right of it, and the
+// envelopes keep both; the moment and the reactions are the same either way.
+TEST_P(OnBothPaths, WheelOnAStationGivesTheShearOnBothSides) {
+    Model m = SingleSpanFixedWheel();
+    Uls(m);
+    Fls(m);
+    const ResultsRec& r = m.Results;
+    const double P = 100e3, H = 10e3, L = 6000, a = 1800, b = L - a;
+    ExpectNear(r.UlsVzMaxEnv(1, 7, 2), P * b / L, "Vz just left");
+    ExpectNear(r.UlsVzMinEnv(1, 7, 2), -P * a / L, "Vz just right");
+    ExpectNear(r.UlsVyMaxEnv(1, 7, 4), H * b / L, "Vy just left");
+    ExpectNear(r.UlsVyMinEnv(1, 7, 4), -H * a / L, "Vy just right");
+    // The record just right of the wheel: the same moments, both shears of
+    // that side, the same position.
+    ExpectNear(r.UlsVzMinEnv(1, 7, 1), P * a * b / L, "My simultaneous");
+    ExpectNear(r.UlsVzMinEnv(1, 7, 4), -H * a / L, "Vy simultaneous");
+    EXPECT_EQ(r.UlsVzMinEnv(1, 7, 6), 1800.0f);
+    ExpectNear(r.UlsVzMinSpan(1, 2), -P * a / L, "span row");
+    ExpectNear(r.FlsVzMaxEnv(1, 7, 2), P * b / L, "FLS Vz just left");
+    ExpectNear(r.FlsVzMinEnv(1, 7, 2), -P * a / L, "FLS Vz just right");
+    ExpectNear(r.FlsVzMinEnv(1, 7, 1), P * a * b / L, "FLS My simultaneous");
+    // Unchanged: the moment and the reactions.
+    ExpectNear(r.UlsMyMaxEnv(1, 7, 2), P * b / L, "Vz beside the largest My");
+    ExpectNear(r.FlsRzMax[1], P * b / L, "R1");
+    ExpectNear(r.UlsRzMax[1], P * b / L, "R1 ULS");
+}
+
+// Two equal spans A-B-C, L = 6000, EI constant; two wheels P = 100 kN 3000
+// mm apart move in steps of 200 mm. The three-moment equation at B with a
+// load P at a from A in span 1 (M_A = M_C = 0):
+//   2 M_B (L + L) = -P a (L^2 - a^2) / L   =>   M_B = -P a (L^2 - a^2) / (4 L^2)
+// and the same with b, the distance from C, for a load in span 2. For a = 3000
+// (or b = 3000): M_B = -P 3000 x 27e6 / 144e6 = -562.5 P mm.
+// - Wheel 1 on B (step 30), wheel 2 at mid-span 2 (b = 3000). Just right of
+//   B with wheel 1 just inside span 2: V = -M_B / L + P + P / 2
+//   = (0.09375 + 1.5) P = 159.375 kN. Counted inside span 1 instead, wheel 1
+//   is missing there (59.375 kN), and the next step puts it 200 mm inside:
+//   (0.96667 + 0.01584 + 0.46667 + 0.09126) P = 154.04 kN.
+// - The mirror: wheel 2 on B, wheel 1 at mid-span 1 (step 15): just left of B
+//   V = M_B / L - P / 2 - P = -159.375 kN.
+// - Station 11 of span 1 (x = 3000) with a wheel on it (steps 0 and 15):
+//   just left of it V = M_B / L + P / 2 = 40.625 kN, just right
+//   40.625 - 100 = -59.375 kN; no position comes lower (step 14: -54.05 kN).
+TEST_P(OnBothPaths, TwoSpansShearBesideTheInnerSupportAndAStation) {
+    Model m = EqualSpans(2, 6000);
+    SetTrain(m, Train{{100, 100}, {}, {3000}, 0});
+    Uls(m);
+    Fls(m);
+    const ResultsRec& r = m.Results;
+    const double P = 100e3, L = 6000;
+    const double MB = -P * 3000 * (L * L - 3000 * 3000) / (4 * L * L);
+    ExpectNear(MB, -562.5 * P, "M_B");
+    const double rightOfB = -MB / L + P + P / 2, leftOfB = MB / L - P / 2 - P;
+    const double station11 = MB / L + P / 2;
+    ExpectNear(rightOfB, 159375, "hand");
+    for (const DynArray3D<Single>* max : {&r.UlsVzMaxEnv, &r.FlsVzMaxEnv}) {
+        ExpectNear((*max)(2, 1, 2), rightOfB, "just right of B");
+        ExpectNear((*max)(2, 1, 1), MB, "M_B beside it");
+        EXPECT_EQ((*max)(2, 1, 5), 1.0f);  // wheel 1 stands on B: span 1, a = L
+        EXPECT_EQ((*max)(2, 1, 6), 6000.0f);
+        ExpectNear((*max)(1, 11, 2), station11, "station 11, just left of the wheel");
+    }
+    for (const DynArray3D<Single>* min : {&r.UlsVzMinEnv, &r.FlsVzMinEnv}) {
+        ExpectNear((*min)(1, 21, 2), leftOfB, "just left of B");
+        ExpectNear((*min)(1, 11, 2), station11 - P, "station 11, just right of the wheel");
+        EXPECT_EQ((*min)(1, 11, 6), 0.0f);  // step 0, wheel 2 on the station, comes first
+    }
+    // The reaction at B is the same whichever span holds the wheel on it.
+    ExpectNear(r.UlsRzMax[2], r.FlsRzMax[2], "R_B");
+}
+
+// Three equal spans and a crane of two equal wheels: every position has its
+// mirror image among the positions, so each shear envelope is the mirror of
+// the other (largest at x = smallest, negated, at 3 L - x), and each moment
+// envelope of itself, also beside the supports and where a wheel stands on a
+// station.
+TEST_P(OnBothPaths, SymmetricGirderGivesSymmetricEnvelopes) {
+    Model m = EqualSpans(3, 6000, 1.826e8, 3.15e7);
+    SetTrain(m, Train{{100, 100}, {10, 10}, {3600}, 0});
+    Uls(m);
+    Fls(m);
+    const ResultsRec& r = m.Results;
+    const double tol = 1.0;  // N, N mm / 1000; the fault was kilonewtons
+    for (int i = 1; i <= 3; ++i)
+        for (int s = 1; s <= 21; ++s) {
+            SCOPED_TRACE("span " + std::to_string(i) + " station " + std::to_string(s));
+            const int mi = 4 - i, ms = 22 - s;
+            EXPECT_NEAR(r.UlsVzMaxEnv(i, s, 2), -r.UlsVzMinEnv(mi, ms, 2), tol) << "ULS Vz";
+            EXPECT_NEAR(r.UlsVyMaxEnv(i, s, 4), -r.UlsVyMinEnv(mi, ms, 4), tol) << "ULS Vy";
+            EXPECT_NEAR(r.FlsVzMaxEnv(i, s, 2), -r.FlsVzMinEnv(mi, ms, 2), tol) << "FLS Vz";
+            EXPECT_NEAR(r.UlsMyMaxEnv(i, s, 1), r.UlsMyMaxEnv(mi, ms, 1), 1000 * tol) << "ULS My";
+            EXPECT_NEAR(r.UlsMyMinEnv(i, s, 1), r.UlsMyMinEnv(mi, ms, 1), 1000 * tol) << "ULS My";
+            EXPECT_NEAR(r.FlsMyMaxEnv(i, s, 1), r.FlsMyMaxEnv(mi, ms, 1), 1000 * tol) << "FLS My";
+        }
 }
 
 // ---- The literal procedures of one position ----
@@ -544,6 +644,7 @@ TEST(WheelPlacement, StationsSupportsAndEnds) {
     // Crane 2 steps only when the gap is not exactly constant.
     Model g = EqualSpans(1, 20000);
     SetTrain(g, Train{{10, 0, 0, 0, 10}, {}, {1000}, 2000});
+    g.Project.NumCranes = 2;
     g.Project.ConstantCraneDistance = 1.0f;
     PlaceWheelLoads(g, 0, 5, 0);
     EXPECT_EQ(g.Analysis.WheelX[5], 3000.0f);

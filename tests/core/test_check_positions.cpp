@@ -224,8 +224,10 @@ TEST(CombinedChecks, GreatestRatioOfEveryPositionNotThatOfTheGreatestMy) {
         EXPECT_EQ(R.Sec2RowsMax(k, 2),
                   Fmt(g.My, "0.0") + "/200.0+" + Fmt(std::fabs(g.Mz), "0.0") + "/20.0 = ");
         EXPECT_EQ(R.Sec2RowsMax(k, 3), Fmt(g.ratio, "0.000"));
+        // The ratio fails, so its criterion reads ">".
+        EXPECT_GT(g.ratio, 1.0005);
         EXPECT_EQ(R.Sec2RowsMax(k, 4),
-                  " <  1.00 ( " + std::to_string(k) + "/" + Fmt(g.x, "0") + " mm; Ch 6.2.1)");
+                  " >  1.00 ( " + std::to_string(k) + "/" + Fmt(g.x, "0") + " mm; Ch 6.2.1)");
         EXPECT_EQ(R.Sec2RowsMax(k, 5), std::to_string(wheelSpan));
         EXPECT_EQ(R.Sec2RowsMax(k, 6), a1);
         // The span-moment buckling row (chi_LT = 1) takes the same position.

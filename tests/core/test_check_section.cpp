@@ -124,12 +124,12 @@ TEST(SectionResistance, BendingRowsWorkedByHand) {
         // (My,Ed + rho Mw,Rd) / My,Rd = (5 + 14.2) / 10 = 1.920: a failure.
         {"no bending resistance left", false, -5e6f, -90000, 0, 6000,
          [](Model& m) { m.Project.SpanProfile[2].MyRdNeg = 10; },
-         {"IR = (My,Ed + rho*Mw,Rd)/My,Rd = ", "(5.0 + 14.2)/10.0", "1.920", " <  1.00 ( 2/6000 mm; Ch 6.2.8)"}},
+         {"IR = (My,Ed + rho*Mw,Rd)/My,Rd = ", "(5.0 + 14.2)/10.0", "1.920", " >  1.00 ( 2/6000 mm; Ch 6.2.8)"}},
         // The same where no moment acts: class 1, My,Rd = 14, rho = 1:
         // MV = 14 - 21.3 < 0; (0 + 21.3) / 14 = 1.521.
         {"no bending resistance left, no moment", true, 0, 90000, 0, 0,
          [](Model& m) { m.Project.SpanProfile[2].MyRdPos = 14; },
-         {"IR = (My,Ed + rho*Mw,Rd)/My,Rd = ", "(0.0 + 21.3)/14.0", "1.521", " <  1.00 ( 2/0 mm; Ch 6.2.8)"}},
+         {"IR = (My,Ed + rho*Mw,Rd)/My,Rd = ", "(0.0 + 21.3)/14.0", "1.521", " >  1.00 ( 2/0 mm; Ch 6.2.8)"}},
     };
     for (const BendingCase& c : cases) {
         SCOPED_TRACE(c.name);

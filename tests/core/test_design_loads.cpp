@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "loads/design_loads.h"
 
 using namespace tavrik;
@@ -56,6 +58,7 @@ TEST(DesignLoads, WheelLoadsAndSpacings) {
     p.Psi1H = 1.2f;
     p.Psi2V = 1.3f;
     p.Psi2H = 1.4f;
+    p.NumCranes = 2;
     p.WheelVk[1] = 100;
     p.WheelVk[2] = 90;  // a two-wheel crane: wheels 3 and 4 stay 0
     p.WheelHk[1] = 10;
@@ -77,6 +80,41 @@ TEST(DesignLoads, WheelLoadsAndSpacings) {
     EXPECT_EQ(a.DesignWheelH[5], 8.0f);
     SetDesignWheelSpacing(m);
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(a.DesignWheelSpacing[k], 1000.0f * static_cast<float>(k));
+}
+
+// Crane 2's values stay stored when one crane or the monorail is chosen, but
+// only the second of two overhead cranes loads the girder with them.
+TEST(DesignLoads, ALoneCraneOrHoistLeavesCrane2Unloaded) {
+    struct Case {
+        Integer craneType, numCranes;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{2, 2}}) {
+        SCOPED_TRACE("crane type " + std::to_string(c.craneType) + ", cranes " + std::to_string(c.numCranes));
+        Model m = Girder(c.craneType);
+        ProjectRecord& p = m.Project;
+        p.NumCranes = c.numCranes;
+        p.Psi1V = p.Psi1H = p.Psi2V = p.Psi2H = 1.0f;
+        for (int w = 1; w <= 8; ++w) p.WheelVk[w] = p.WheelHk[w] = 10.0f * static_cast<float>(w);
+        for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = 1000.0f * static_cast<float>(k);
+        const AnalysisState& a = m.Analysis;
+        for (int uls = 0; uls <= 1; ++uls) {
+            if (uls) SetDesignWheelLoadsULS(m);
+            else SetDesignWheelLoadsSLS(m);
+            const double g = uls ? 1.35 : 1.0;
+            for (int w = 1; w <= 4; ++w) {
+                EXPECT_EQ(a.DesignWheelV[w], static_cast<Single>(g * 10 * w)) << w;
+                EXPECT_EQ(a.DesignWheelH[w], static_cast<Single>(g * 10 * w)) << w;
+            }
+            for (int w = 5; w <= 8; ++w) {
+                EXPECT_EQ(a.DesignWheelV[w], 0.0f) << w;
+                EXPECT_EQ(a.DesignWheelH[w], 0.0f) << w;
+            }
+        }
+        SetDesignWheelSpacing(m);
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(a.DesignWheelSpacing[k], k <= 3 ? 1000.0f * k : 0.0f) << k;
+        EXPECT_EQ(p.WheelVk[5], 50.0f);
+        EXPECT_EQ(p.WheelSpacing[4], 4000.0f);
+    }
 }
 
 }  // namespace

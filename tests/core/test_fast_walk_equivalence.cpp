@@ -8,7 +8,11 @@
 // simultaneous values and the position columns must agree too; where it is
 // not, the fast record must be the record of one of the positions that
 // reach it. The reference's per-position values are captured to decide
-// this. The trace and the progress text must be identical. The ULS walks
+// this. A wheel standing exactly on a station or a support offers the shear
+// envelopes there also the value on its other side (each crane's wheels
+// taken across where that makes the key more extreme); the capture works
+// those values out from the wheels of each position. The trace and the
+// progress text must be identical. The ULS walks
 // also keep the records of the section and buckling checks' greatest ratios
 // (random resistances), compared the same way.
 #include <gtest/gtest.h>
@@ -192,6 +196,9 @@ struct Position {
     Single span1, a1, span5, a5;
     std::vector<Single> v;  // channel c, station st at c * S + st
     std::vector<Single> r;  // reaction set r, support j at r * (n + 1) + j - 1
+    // What channel c gains at a station with crane k's wheels that stand on
+    // it taken on their other side (shear channels only), as v.
+    std::vector<double> gain[2];
 };
 
 struct Capture {
@@ -204,7 +211,42 @@ struct Capture {
     Single v(std::size_t p, int c, int i, int s) const {
         return pos[p].v[static_cast<std::size_t>(c * S + (i - 1) * kSt + s - 1)];
     }
+    // Channel c at (i, s) in the record that the envelope of key channel
+    // `key` offers at position p: dir +1 largest, -1 smallest, 0 as counted.
+    Single offered(std::size_t p, int key, int dir, int c, int i, int s) const {
+        const auto st = static_cast<std::size_t>((i - 1) * kSt + s - 1);
+        double value = v(p, c, i, s);
+        bool moved = false;
+        for (const std::vector<double>& g : pos[p].gain) {
+            const double k = g[static_cast<std::size_t>(key) * static_cast<std::size_t>(S) + st];
+            if (dir * k <= 0) continue;
+            value += g[static_cast<std::size_t>(c) * static_cast<std::size_t>(S) + st];
+            moved = true;
+        }
+        return moved ? static_cast<Single>(value) : v(p, c, i, s);
+    }
 };
+
+// The stations a loaded wheel at a in span `span` stands on, each with the
+// sign of its load on the other side: over the right support (a = L)
+// station 21, where it was counted inside the span, and station 1 of the next
+// span, where it was not (+1 both); else the station whose x as a 32-bit
+// float is a: counted right of the station when x <= a (-1), else left (+1).
+std::vector<std::pair<int, double>> SidesOfWheel(const Model& m, int span, Single a) {
+    const Single L = static_cast<Single>(m.Project.SpanLength[span]);
+    const int n = m.Project.NumSpans;
+    std::vector<std::pair<int, double>> out;
+    if (a == L) {
+        out.push_back({(span - 1) * kSt + kSt - 1, 1.0});
+        if (span < n) out.push_back({span * kSt, 1.0});
+        return out;
+    }
+    for (int s = 1; s <= kSt; ++s) {
+        const double x = (s - 1) * static_cast<double>(L) / 20.0;
+        if (static_cast<Single>(x) == a) out.push_back({(span - 1) * kSt + s - 1, x <= a ? -1.0 : 1.0});
+    }
+    return out;
+}
 
 std::vector<const DynArray2D<Single>*> Channels(const ResultsRec& r, Ls ls) {
     switch (ls) {
@@ -226,6 +268,19 @@ void Record(const Model& m, Ls ls, Capture& cap) {
     for (int c = 0; c < cap.C; ++c)
         for (int i = 1; i <= cap.n; ++i)
             for (int s = 1; s <= kSt; ++s) p.v[static_cast<std::size_t>(c * cap.S + (i - 1) * kSt + s - 1)] = (*ch[static_cast<std::size_t>(c)])(i, s);
+    const bool horizontalShear = ls == Ls::ULS;
+    for (int k = 0; k < 2; ++k) {
+        p.gain[k].assign(static_cast<std::size_t>(cap.C * cap.S), 0.0);
+        if (ls == Ls::SLS) continue;
+        const WheelSetRec& set = k == 0 ? a.Crane1Wheels : a.Crane2Wheels;
+        for (int w = 1; w <= 4; ++w) {
+            if (set.V[w] == 0 && set.H[w] == 0) continue;
+            for (const auto& [st, sign] : SidesOfWheel(m, set.Span[w], set.A[w])) {
+                p.gain[k][static_cast<std::size_t>(1 * cap.S + st)] += sign * 1000.0 * set.V[w];
+                if (horizontalShear) p.gain[k][static_cast<std::size_t>(3 * cap.S + st)] += sign * 1000.0 * set.H[w];
+            }
+        }
+    }
     const int shear[2] = {1, 3};
     for (int r = 0; r < cap.R; ++r) {
         const auto& V = *ch[static_cast<std::size_t>(shear[r])];
@@ -257,11 +312,11 @@ struct Checker {
     Ls ls;
 
     // Positions whose key value (channel c, magnitude for SLS) lies within
-    // rounding of the extreme E.
-    std::vector<std::size_t> Near(int c, int i, int s, double E, bool magnitude) const {
+    // rounding of the extreme E; dir as in Capture::offered.
+    std::vector<std::size_t> Near(int c, int i, int s, double E, bool magnitude, int dir = 0) const {
         std::vector<std::size_t> near;
         for (std::size_t p = 0; p < cap.pos.size(); ++p) {
-            const double v = cap.v(p, c, i, s);
+            const double v = cap.offered(p, c, dir, c, i, s);
             const double d = magnitude ? std::fabs(std::fabs(v) - std::fabs(E)) : std::fabs(v - E);
             if (d <= 2 * cap.tol(c)) near.push_back(p);
         }
@@ -269,9 +324,10 @@ struct Checker {
     }
 
     // Station record of a force envelope: `cols` 8 or 6, key channel `key`
-    // (0-based), record channel count C (4 ULS, 2 FLS).
-    void ForceRecord(const DynArray3D<Single>& R, const DynArray3D<Single>& F, int key, int cols, int i, int s,
-                     const char* what) const {
+    // (0-based), largest (dir +1) or smallest (-1), record channel count C
+    // (4 ULS, 2 FLS).
+    void ForceRecord(const DynArray3D<Single>& R, const DynArray3D<Single>& F, int key, int dir, int cols, int i,
+                     int s, const char* what) const {
         SCOPED_TRACE(std::string(what) + " span " + std::to_string(i) + " station " + std::to_string(s));
         const double E = R(i, s, key + 1);
         ASSERT_NEAR(F(i, s, key + 1), E, cap.tol(key));
@@ -280,10 +336,10 @@ struct Checker {
             EXPECT_EQ(F(i, s, 4), 0.0f);
         }
         if (std::fabs(E) <= 2 * cap.tol(key)) return;  // indistinct from the zero start
-        const std::vector<std::size_t> near = Near(key, i, s, E, false);
+        const std::vector<std::size_t> near = Near(key, i, s, E, false, dir);
         auto matches = [&](const DynArray3D<Single>& A, std::size_t p) {
             for (int c = 0; c < cap.C; ++c)
-                if (std::fabs(A(i, s, c + 1) - cap.v(p, c, i, s)) > cap.tol(c)) return false;
+                if (std::fabs(A(i, s, c + 1) - cap.offered(p, key, dir, c, i, s)) > cap.tol(c)) return false;
             const Position& q = cap.pos[p];
             if (A(i, s, 5) != q.span1 || A(i, s, 6) != q.a1) return false;
             if (cols == 8 && (A(i, s, 7) != q.span5 || A(i, s, 8) != q.a5)) return false;
@@ -330,22 +386,23 @@ struct Checker {
         struct E {
             const DynArray3D<Single> ResultsRec::*env;
             const DynArray2D<Single> ResultsRec::*row;
-            int key, cols;
+            int key, dir, cols;
             const char* name;
         };
         const E envs[] = {
-            {&ResultsRec::UlsMyMaxEnv, &ResultsRec::UlsMyMaxSpan, 0, 8, "My max"},
-            {&ResultsRec::UlsMyMinEnv, &ResultsRec::UlsMyMinSpan, 0, 8, "My min"},
-            {&ResultsRec::UlsVzMaxEnv, &ResultsRec::UlsVzMaxSpan, 1, 8, "Vz max"},
-            {&ResultsRec::UlsVzMinEnv, &ResultsRec::UlsVzMinSpan, 1, 8, "Vz min"},
-            {&ResultsRec::UlsMzMaxEnv, &ResultsRec::UlsMzMaxSpan, 2, 6, "Mz max"},
-            {&ResultsRec::UlsMzMinEnv, &ResultsRec::UlsMzMinSpan, 2, 6, "Mz min"},
-            {&ResultsRec::UlsVyMaxEnv, &ResultsRec::UlsVyMaxSpan, 3, 6, "Vy max"},
-            {&ResultsRec::UlsVyMinEnv, &ResultsRec::UlsVyMinSpan, 3, 6, "Vy min"},
+            {&ResultsRec::UlsMyMaxEnv, &ResultsRec::UlsMyMaxSpan, 0, 1, 8, "My max"},
+            {&ResultsRec::UlsMyMinEnv, &ResultsRec::UlsMyMinSpan, 0, -1, 8, "My min"},
+            {&ResultsRec::UlsVzMaxEnv, &ResultsRec::UlsVzMaxSpan, 1, 1, 8, "Vz max"},
+            {&ResultsRec::UlsVzMinEnv, &ResultsRec::UlsVzMinSpan, 1, -1, 8, "Vz min"},
+            {&ResultsRec::UlsMzMaxEnv, &ResultsRec::UlsMzMaxSpan, 2, 1, 6, "Mz max"},
+            {&ResultsRec::UlsMzMinEnv, &ResultsRec::UlsMzMinSpan, 2, -1, 6, "Mz min"},
+            {&ResultsRec::UlsVyMaxEnv, &ResultsRec::UlsVyMaxSpan, 3, 1, 6, "Vy max"},
+            {&ResultsRec::UlsVyMinEnv, &ResultsRec::UlsVyMinSpan, 3, -1, 6, "Vy min"},
         };
         for (const E& e : envs)
             for (int i = 1; i <= cap.n; ++i) {
-                for (int s = 1; s <= kSt; ++s) ForceRecord(r.*e.env, f.*e.env, e.key, e.cols, i, s, e.name);
+                for (int s = 1; s <= kSt; ++s)
+                    ForceRecord(r.*e.env, f.*e.env, e.key, e.dir, e.cols, i, s, e.name);
                 SpanRow(r.*e.row, f.*e.row, f.*e.env, r.*e.env, e.key, e.cols, i, e.name);
             }
         const DynArray<Single>* rr[4] = {&r.UlsRzMax, &r.UlsRzMin, &r.UlsRyMax, &r.UlsRyMin};
@@ -392,10 +449,10 @@ struct Checker {
         const ResultsRec& f = fast.Results;
         for (int i = 1; i <= cap.n; ++i)
             for (int s = 1; s <= kSt; ++s) {
-                ForceRecord(r.FlsMyMaxEnv, f.FlsMyMaxEnv, 0, 6, i, s, "FLS My max");
-                ForceRecord(r.FlsMyMinEnv, f.FlsMyMinEnv, 0, 6, i, s, "FLS My min");
-                ForceRecord(r.FlsVzMaxEnv, f.FlsVzMaxEnv, 1, 6, i, s, "FLS Vz max");
-                ForceRecord(r.FlsVzMinEnv, f.FlsVzMinEnv, 1, 6, i, s, "FLS Vz min");
+                ForceRecord(r.FlsMyMaxEnv, f.FlsMyMaxEnv, 0, 1, 6, i, s, "FLS My max");
+                ForceRecord(r.FlsMyMinEnv, f.FlsMyMinEnv, 0, -1, 6, i, s, "FLS My min");
+                ForceRecord(r.FlsVzMaxEnv, f.FlsVzMaxEnv, 1, 1, 6, i, s, "FLS Vz max");
+                ForceRecord(r.FlsVzMinEnv, f.FlsVzMinEnv, 1, -1, 6, i, s, "FLS Vz min");
             }
         for (int j = 1; j <= cap.n + 1; ++j) {
             EXPECT_NEAR(f.FlsRzMax[j], r.FlsRzMax[j], cap.rtol(0)) << j;

@@ -158,4 +158,37 @@ TEST_F(CalculateCommand, MonorailDialogClosesOnAHoistLongerThanTheGirderAndTheRu
     ExpectTheRunRefusedWith(fit);
 }
 
+// "Monorail" chosen after two cranes 1000 mm apart keeps the gap stored;
+// Calculate straight away gives what the hoist entered cleanly gives.
+TEST_F(CalculateCommand, MonorailAfterTwoCranesWithAGapCalculatesTheHoistAlone) {
+    ProjectRecord& p = m.Project;
+    p.NumCranes = 2;
+    p.MinCraneDistance = 1000;
+    p.WheelVk[5] = 50;
+    p.WheelSpacing[4] = 2000;
+    Open(ProgramParts());
+    Child<QRadioButton>("OptRunW")->click();
+    Settle();
+    ASSERT_EQ(p.MinCraneDistance, 1000.0f);
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    const ResultsRec withGap = m.Results;
+
+    // The same hoist entered cleanly.
+    Child<QRadioButton>("OptOverH")->click();
+    p.MinCraneDistance = 0;
+    Child<QRadioButton>("OptRunW")->click();
+    Settle();
+    w->Execute(FrmVelko::Command::ButtonCalculate);
+    Settle();
+    ASSERT_EQ(m.Status.ResultsValid, kTrue);
+    EXPECT_TRUE(withGap.UlsRzMax == m.Results.UlsRzMax);
+    EXPECT_TRUE(withGap.UlsVzMinEnv == m.Results.UlsVzMinEnv);
+    EXPECT_TRUE(withGap.FlsRzMax1 == m.Results.FlsRzMax1);
+    EXPECT_TRUE(withGap.WheelRows == m.Results.WheelRows);
+    EXPECT_TRUE(withGap.Fat2Rows == m.Results.Fat2Rows);
+    EXPECT_TRUE(withGap.Fls1.FlsSupportSigRange == m.Results.Fls1.FlsSupportSigRange);
+}
+
 }  // namespace tavrik::ui::test

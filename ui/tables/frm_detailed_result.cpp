@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loads/crane_use.h"
 #include "tables/detailed_results.h"
 #include "tables/result_list.h"
 #include "tables/window_support.h"
@@ -86,7 +87,7 @@ void FrmDetailedResult::FillResultTree() {
         return nullptr;
     };
     for (const Node& n : kNodes) {
-        if (std::string_view(n.key) == "FLS2" && m_.Project.NumCranes != 2) continue;
+        if (std::string_view(n.key) == "FLS2" && !RunsCrane2(m_.Project)) continue;
         QTreeWidgetItem* parent = n.parent ? find(n.parent) : nullptr;
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
         item->setText(0, QString::fromLatin1(n.text));
