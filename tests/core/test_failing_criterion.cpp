@@ -121,8 +121,9 @@ TEST_P(FailingCriterionAfterARun, EveryReaderShowsTheSignThatFitsTheRatio) {
     EXPECT_GT(RedRowsWithFittingSigns(WriteSummaryULSSLSFLS(g.m), 1), 0);
 
     // The report: the ULS and SLS block, the fatigue block and the
-    // compressed block print the ratio at column 74 and the criterion at
-    // column 80 of the same line.
+    // compressed block print the ratio at column 74 and the criterion next
+    // on the same line (from column 80; a criterion set smaller to fit the
+    // page starts a little further right, without its leading blank).
     g.SetUp();
     g.m.Work.PrintPosY = 5;
     PrintResultsULSSLS(g.r);
@@ -134,13 +135,16 @@ TEST_P(FailingCriterionAfterARun, EveryReaderShowsTheSignThatFitsTheRatio) {
         if (ratio->points[0].x != 74) continue;
         const DrawItem* criterion = nullptr;
         for (const DrawItem* c : g.page.OfKind(DrawItem::Kind::Label))
-            if (c->points[0].x == 80 && c->points[0].y == ratio->points[0].y) criterion = c;
+            if (c->points[0].x >= 80 && c->points[0].y == ratio->points[0].y &&
+                (criterion == nullptr || c->points[0].x < criterion->points[0].x))
+                criterion = c;
         ASSERT_NE(criterion, nullptr) << ratio->text;
+        const std::string shown = criterion->text.substr(criterion->text.find_first_not_of(' '));
         const bool isRed = ratio->colour == 255;
         red += isRed;
         ++printed;
         EXPECT_EQ(isRed, RatioColour(ratio->text) == kRedColour);
-        EXPECT_TRUE(StartsWith(criterion->text, isRed ? " >  1.00 " : " <  1.00 ")) << criterion->text;
+        EXPECT_TRUE(StartsWith(shown, isRed ? ">  1.00 " : "<  1.00 ")) << criterion->text;
     }
     EXPECT_GT(red, 0);
     EXPECT_GT(printed, red);

@@ -185,8 +185,10 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
         }
         const QString failed = RunCopy(copy, m, page, clock);
         if (!failed.isEmpty()) {
+            // The dry run went through, so what failed now is the printer or
+            // the file (a full disk stops the next page).
             page.Abort();
-            fail(k - 1, failed);
+            fail(k - 1, destination() + QStringLiteral(" did not take the report.\n") + failed);
             return;
         }
         if (!page.End()) {
