@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/calculation.h"
-#include "analysis/input_check.h"
 #include "bench_runway.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
@@ -31,66 +30,42 @@ bool PrepareLong(Model& m, Long span) {
     return true;
 }
 
-// The analyses as a run makes them: section properties, ULS and SLS, then
-// the fatigue passes with nothing checked.
-void LongGirder_Analyses(benchmark::State& state, Long span) {
-    Model m;
-    if (!PrepareLong(m, span)) {
-        state.SkipWithError("tables not found");
-        return;
-    }
-    // No detail selected: the fatigue run makes its passes and checks nothing.
-    FatigueBlockRec& b = m.Project.FatigueBlockOverhead;
-    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kFalse;
-    b.Detail5Check = kFalse;
-    RunOptions options;
-    RegisterFatigue(options);
-    for (auto _ : state) {
-        const RunOutcome out = RunCalculation(m, nullptr, options);
-        if (!out.ok) {
-            state.SkipWithError(out.message.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(m.Results.UlsMyMaxEnv.raw().data());
-    }
-    state.counters["steps"] = PlanSteps(m).N;
-}
-
-void LongGirder_WholeCalculate(benchmark::State& state, Long span) {
+// `checks` false: the analyses as a run makes them (section properties,
+// ULS and SLS, the fatigue passes) with no check and no fatigue detail.
+void LongGirder(benchmark::State& state, Long span, bool checks) {
     Model m;
     if (!PrepareLong(m, span)) {
         state.SkipWithError("tables not found");
         return;
     }
     RunOptions options;
-    RegisterDesignChecks(options);
-    RegisterFatigue(options);
-    for (auto _ : state) {
-        const RunOutcome out = RunCalculation(m, nullptr, options);
-        if (!out.ok) {
-            state.SkipWithError(out.message.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(m.Results.Fat6Gov.raw().data());
+    if (checks) {
+        RegisterDesignChecks(options);
+    } else {
+        FatigueBlockRec& b = m.Project.FatigueBlockOverhead;
+        for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kFalse;
+        b.Detail5Check = kFalse;
     }
+    RegisterFatigue(options);
+    bench::CalculateEach(state, m, options);
     state.counters["steps"] = PlanSteps(m).N;
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(LongGirder_Analyses, Span96m, Long{96000})
+BENCHMARK_CAPTURE(LongGirder, Span96mAnalyses, Long{96000}, false)
     ->Name("Calculate/Girder30x96m_TwoCranesTogether/analyses")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(LongGirder_WholeCalculate, Span96m, Long{96000})
+BENCHMARK_CAPTURE(LongGirder, Span96m, Long{96000}, true)
     ->Name("Calculate/Girder30x96m_TwoCranesTogether/analyses+checks+fatigue(all details)")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(LongGirder_Analyses, Longest, kLongestSpan)
+BENCHMARK_CAPTURE(LongGirder, LongestAnalyses, kLongestSpan, false)
     ->Name("Calculate/Girder30x218653mm_32767Steps_TwoCranesTogether/analyses")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(LongGirder_WholeCalculate, Longest, kLongestSpan)
+BENCHMARK_CAPTURE(LongGirder, Longest, kLongestSpan, true)
     ->Name("Calculate/Girder30x218653mm_32767Steps_TwoCranesTogether/analyses+checks+fatigue(all details)")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
