@@ -7,6 +7,7 @@
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
 #include "bench_runway.h"
+#include "calculate_each.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
 

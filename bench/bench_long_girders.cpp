@@ -10,6 +10,7 @@
 
 #include "analysis/calculation.h"
 #include "bench_runway.h"
+#include "calculate_each.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
 

@@ -3,9 +3,6 @@
 // independent four-wheel cranes.
 #include <string>
 
-#include <benchmark/benchmark.h>
-
-#include "analysis/calculation.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 #include "model/model.h"
@@ -61,19 +58,6 @@ inline bool PrepareRunway(Model& m) {
         b.SpliceDist[k] = 3000;
     }
     return true;
-}
-
-// Calculate on m once per iteration; a run that does not complete ends the
-// benchmark with its message.
-inline void CalculateEach(benchmark::State& state, Model& m, const RunOptions& options) {
-    for (auto _ : state) {
-        const RunOutcome out = RunCalculation(m, nullptr, options);
-        if (!out.ok) {
-            state.SkipWithError(out.message.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(m.Results.UlsMyMaxEnv.raw().data());
-    }
 }
 
 }  // namespace tavrik::bench
