@@ -7,6 +7,7 @@
 #include "analysis/calculation.h"
 #include "analysis/input_check.h"
 #include "bench_runway.h"
+#include "calculate_each.h"
 #include "checks/design_checks.h"
 #include "fatigue/fatigue_run.h"
 
@@ -44,14 +45,7 @@ void Runway_WholeCalculate(benchmark::State& state, bool withFatigue, Integer op
     RegisterDesignChecks(options);
     if (!search) options.interactionRatios = nullptr;
     if (withFatigue) RegisterFatigue(options);
-    for (auto _ : state) {
-        const RunOutcome out = RunCalculation(m, nullptr, options);
-        if (!out.ok) {
-            state.SkipWithError(out.message.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(m.Results.Fat6Gov.raw().data());
-    }
+    bench::CalculateEach(state, m, options);
     if (withFatigue) {
         int rows = 0;
         for (int d = 1; d <= 6; ++d) rows += m.Results.FatRows(d).count(1);

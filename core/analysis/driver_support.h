@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the reference and the fast moving-load walk share.
+#include <chrono>
 #include <string>
 
 #include "analysis/moving_load.h"
@@ -17,18 +18,25 @@ public:
     // Shows `percent` without touching the stored value or text; for a walk
     // that does not visit the positions in order.
     void Intermediate(double percent);
-    void Yield() {
-        if (sink_) sink_->Yield();
-    }
+    void Yield();
+    // For work between positions: yields and shows `percent` as
+    // Intermediate does once kBusyInterval has passed since the sink last
+    // heard from the run, so that the windows stay painted and the text
+    // moves however long a stretch of work takes.
+    void Busy(double percent);
     void Finish();
 
+    static constexpr std::chrono::milliseconds kBusyInterval{20};
+
 private:
+    using Clock = std::chrono::steady_clock;
     void Publish();
     Model& m_;
     ProgressSink* sink_;
     LimitState ls_;
     std::string head_;
     int D_ = 0;
+    Clock::time_point heard_{};
 };
 
 void WriteTraceEntry(Model& m, int i, const WheelSetRec& crane1, const WheelSetRec& crane2);

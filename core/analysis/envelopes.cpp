@@ -256,6 +256,7 @@ void UpdateInteractionULS(Model& m, const InteractionRatios& ratios) {
     const int n = p.NumSpans;
     const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
     const Single span5 = a.Crane2Wheels.Span[1], a5 = a.Crane2Wheels.A[1];
+    const bool flange = ratios.FlangeStresses();
     for (int i = 1; i <= n; ++i) {
         for (int s = 1; s <= kStations; ++s) {
             const Single My = r.UlsMyCur(i, s), Vz = r.UlsVzCur(i, s), Mz = r.UlsMzCur(i, s);
@@ -271,6 +272,7 @@ void UpdateInteractionULS(Model& m, const InteractionRatios& ratios) {
             } else {
                 offer(r.UlsSecNegSpan, ratios.Section(i, My, Vz, Mz));
             }
+            if (flange) offer(r.UlsMisesSpan, ratios.FlangeStress(i, My, Mz));
         }
         int g, o;
         if (!GoverningEnd(i, n, r.UlsMyCur(i, 1), r.UlsMyCur(i, kStations), g, o)) continue;

@@ -29,7 +29,8 @@
 //
 // With the checks' ratios (ULS), each row is also handed to the search of
 // the interaction records (fast_interaction.h), with crane 2's effect at
-// each of the row's steps kept for it.
+// each of the row's steps kept for it and its station values at each step
+// handed over as they are formed.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -368,15 +369,33 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     Records rec;
     rec.Init(lay, n);
 
+    // Progress: the rows; with the interaction search the seeds before them
+    // as well, so that the bar moves through both.
+    const bool searching = ls == LimitState::ULS && ctx.interaction;
+    const double units = searching ? 2.0 * (N + 1) : N;
+    double done = 0;
+    auto percent = [&] { return units == 0 ? 100.0 : 100.0 * done / units; };
+    auto progress = [&] {
+        log.Yield();
+        log.Intermediate(percent());
+    };
+
     // The interaction search keeps crane 2's effect at every step of a run
     // (by crane-2 step k) and of a row walked pair by pair (by j).
     using Effect = Evaluator::CraneEffect;
-    const bool searching = ls == LimitState::ULS && ctx.interaction;
-    std::vector<Effect> byStep(searching ? N + 1 : 0), byPair(searching ? N + 1 : 1);
-    for (Effect& e : byStep) ev.Prepare(e);
-    for (Effect& e : byPair) ev.Prepare(e);
+    std::vector<Effect> byStep, byPair(1);
+    if (searching) {
+        // A long girder's steps take a while to make room for.
+        byStep.reserve(static_cast<std::size_t>(N + 1));
+        for (int k = 0; k <= N; ++k) {
+            ev.Prepare(byStep.emplace_back());
+            if (k % 1024 == 0) log.Busy(percent());
+        }
+    }
+    ev.Prepare(byPair[0]);
     std::unique_ptr<InteractionSearch> search;
-    if (searching) search = std::make_unique<InteractionSearch>(m, ev, *ctx.interaction);
+    if (searching)
+        search = std::make_unique<InteractionSearch>(m, ev, *ctx.interaction, [&] { log.Busy(percent()); });
     auto stepSlot = [&](int k) -> Effect& { return searching ? byStep[static_cast<std::size_t>(k)] : byPair[0]; };
     auto pairSlot = [&](int j) -> Effect& { return searching ? byPair[static_cast<std::size_t>(j)] : byPair[0]; };
 
@@ -405,6 +424,11 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     };
     // Crane 2 stepped pair by pair from its own placements.
     auto walkRowPairs = [&](int i, int last) {
+        if (searching && byPair.size() < static_cast<std::size_t>(last + 1)) {
+            const std::size_t had = byPair.size();
+            byPair.resize(static_cast<std::size_t>(last + 1));
+            for (std::size_t j = had; j < byPair.size(); ++j) ev.Prepare(byPair[j]);
+        }
         row.Reset();
         WheelSetRec c1j, c2j;
         for (int j = 0; j <= last; ++j) {
@@ -413,16 +437,12 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false, jumps2, nj2);
         }
     };
-    auto progress = [&](int i) {
-        log.Yield();
-        log.Intermediate(N == 0 ? 100.0 : 100.0 * (N - i) / N);
-    };
-
     if (search) {
         Effect seed1, seed2;
         ev.Prepare(seed1);
         ev.Prepare(seed2);
-        for (int i = N; i >= 0; --i) {
+        for (int i = N; i >= 0; --i, ++done) {
+            progress();
             PlaceTrain(pin, i, 0, wx, crane1, crane2);
             ev.Solve(crane1, seed1);
             ev.Solve(crane2, seed2);
@@ -431,8 +451,8 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     }
 
     if (!plan.stepping) {
-        for (int i = N; i >= 0; --i) {
-            progress(i);
+        for (int i = N; i >= 0; --i, ++done) {
+            progress();
             rowEffects(i);
             walkRowPairs(i, 0);
             commit(i, row);
@@ -459,16 +479,20 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             const double e = E[hi];
             // Crane-2 steps beyond the run's last row come first.
             suffix.Reset();
-            for (int k = N; k > hi; --k) {
+            if (search) search->BeginRun(lo, N);
+            auto step = [&](int k) {
                 PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
                 crane2Effects(crane2, stepSlot(k));
                 suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
+                if (search) search->AddStep(k, B.data());
+            };
+            for (int k = N; k > hi; --k) {
+                step(k);
+                log.Busy(percent());
             }
-            for (int i = hi; i >= lo; --i) {
-                progress(i);
-                PlaceCrane2(pin, firstWheel(e, i), wx, crane2);
-                crane2Effects(crane2, stepSlot(i));
-                suffix.Offer(lay, B.data(), RB.data(), i, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
+            for (int i = hi; i >= lo; --i, ++done) {
+                progress();
+                step(i);
                 rowEffects(i);
                 const int last = LastCrane2Step(plan, i);
                 // The suffix holds crane 2 at exactly the row's positions

@@ -1,8 +1,9 @@
 #pragma once
 // The ULS checks that combine forces: the section check (bending about both
-// axes with shear) and the lateral-torsional buckling check. Their ratio
-// depends on My, Mz and Vz of one and the same crane position together, and
-// its greatest value need not lie where My is greatest, so the ULS walk
+// axes with shear), the lateral-torsional buckling check and, under a
+// monorail, the von Mises stress of the bottom flange. Their ratio depends
+// on My, Mz and Vz of one and the same crane position together, and its
+// greatest value need not lie where My is greatest, so the ULS walk
 // evaluates it at every position and station it visits and keeps, per span,
 // the position of the greatest ratio beside the envelopes.
 //
@@ -48,6 +49,15 @@ public:
     // False only if no such position has a support-moment buckling ratio
     // above `record`.
     virtual bool SupportMayExceed(int span, const SupportRange& range, Single record) const = 0;
+
+    // Whether the girder carries a monorail, whose bottom flange is checked
+    // for its von Mises stress; only then are the two below asked.
+    virtual bool FlangeStresses() const = 0;
+    // sigma_vM / fy of the bottom flange at a station.
+    virtual Single FlangeStress(int span, Single My, Single Mz) const = 0;
+    // Not below FlangeStress(span, My', Mz') for myLo <= My' <= myHi and
+    // |Mz'| <= mz.
+    virtual Single FlangeStressBound(int span, Single myLo, Single myHi, Single mz) const = 0;
 };
 
 // The end of span i (1..n) whose hogging moment the buckling record keeps,

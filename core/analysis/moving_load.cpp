@@ -34,7 +34,7 @@ const char* Name(LimitState ls) {
     }
 }
 
-void RedimResults(Model& m, LimitState ls, bool interaction) {
+void RedimResults(Model& m, LimitState ls, const InteractionRatios* interaction) {
     ResultsRec& r = m.Results;
     const int n = m.Project.NumSpans;
     switch (ls) {
@@ -43,6 +43,8 @@ void RedimResults(Model& m, LimitState ls, bool interaction) {
                 if (interaction) a->redim(1, n, 1, 10);
                 else a->erase();
             }
+            if (interaction && interaction->FlangeStresses()) r.UlsMisesSpan.redim(1, n, 1, 10);
+            else r.UlsMisesSpan.erase();
             if (interaction) r.UlsLtbNegSpan.redim(1, n, 1, 9);
             else r.UlsLtbNegSpan.erase();
             for (DynArray<Single>* a : {&r.UlsRzMax, &r.UlsRzMin, &r.UlsRyMax, &r.UlsRyMin}) a->redim(1, n + 1);
@@ -129,7 +131,7 @@ void AnalyseMovingLoads(Model& m, AnalysisContext& ctx, LimitState ls) {
     if (n < 1 || n > 30) throw AnalysisError("The girder must have 1 to 30 spans.");
     if (p.TrainLength > p.BeamLength)
         throw AnalysisError("De angivna m\xe5tten f\xf6r traversen/traverserna ryms ej p\xe5 balken!");
-    RedimResults(m, ls, ctx.interaction != nullptr);
+    RedimResults(m, ls, ctx.interaction);
     const StepPlan plan = PlanSteps(m);
     if (plan.N < 0) throw AnalysisError("The wheel train has no load position on the girder.");
     if (ls != LimitState::SLS) RedimTrace(m, plan.N);
@@ -190,8 +192,21 @@ void ProgressLog::Position(int i) {
     Publish();
 }
 
+void ProgressLog::Yield() {
+    if (!sink_) return;
+    sink_->Yield();
+    heard_ = Clock::now();
+}
+
+void ProgressLog::Busy(double percent) {
+    if (!sink_ || Clock::now() - heard_ < kBusyInterval) return;
+    Yield();
+    Intermediate(percent);
+}
+
 void ProgressLog::Intermediate(double percent) {
     if (!sink_) return;
+    heard_ = Clock::now();
     const std::string value = std::to_string(static_cast<int>(std::nearbyint(percent))) + "%";
     const std::string text = ls_ == LimitState::ULS ? "Calculating ULS ..." + value
                                                     : head_ + kCrLf + "Calculating " + Name(ls_) + " ..." + value;
@@ -204,8 +219,9 @@ void ProgressLog::Finish() {
 }
 
 void ProgressLog::Publish() {
-    if (sink_)
-        sink_->Report(m_.Analysis.ProgressText, static_cast<int>(std::nearbyint(m_.Analysis.ProgressValue)));
+    if (!sink_) return;
+    heard_ = Clock::now();
+    sink_->Report(m_.Analysis.ProgressText, static_cast<int>(std::nearbyint(m_.Analysis.ProgressValue)));
 }
 
 void WriteTraceEntry(Model& m, int i, const WheelSetRec& crane1, const WheelSetRec& crane2) {

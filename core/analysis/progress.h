@@ -18,7 +18,9 @@ public:
     // whose window was closed starts again from the window's initial text.
     virtual std::string Text() const { return {}; }
 
-    // Called once per wheel-train position so that the windows stay painted.
+    // Called once per wheel-train position, and between positions at least
+    // every few tens of milliseconds of other work (with a Report that moves
+    // the bar), so that the windows stay painted.
     virtual void Yield() {}
 
     // Called once the input check and the fit test have passed, right before

@@ -8,6 +8,7 @@
 
 #include "checks/combined_ratios.h"
 #include "checks/ltb_factors.h"
+#include "checks/wheel_load.h"
 #include "geometry/section.h"
 #include "geometry/section_checks.h"
 
@@ -22,7 +23,7 @@ Single Kilo(Single moment) { return static_cast<Single>(std::fabs(static_cast<do
 
 class CheckRatios final : public InteractionRatios {
 public:
-    explicit CheckRatios(const Model& m) : P_(m.Project) {
+    explicit CheckRatios(const Model& m) : P_(m.Project), monorail_(m.Project.CraneType != 1) {
         // The buckling check applies the defaults before it forms a ratio.
         if (IsTrue(P_.DefaultCFactors)) SetDefaultCFactors(P_);
         const int n = P_.NumSpans;
@@ -34,6 +35,12 @@ public:
             const ProfileRec& p = s.p;
             s.fy = SteelOf(m, p).fy;
             s.sectionUsable = Positive(P_.GammaM0) && Positive(p.VzRd);
+            if (monorail_) {
+                s.flange = FlangeStressPointsOf(P_, p);
+                s.flangeUsable = Positive(static_cast<double>(p.B2) - p.Tw) && Positive(p.Tf2) &&
+                                 Positive(s.flange.Iy) && Positive(s.flange.IzFlange) && Positive(s.flange.f) &&
+                                 Positive(s.fy);
+            }
             s.bucklingUsable = Positive(gM1);
             if (!s.bucklingUsable) continue;
             s.MyRdPos = static_cast<Single>(p.MyRdPos / gM1);
@@ -129,11 +136,33 @@ public:
         return !(bound <= record);
     }
 
+    bool FlangeStresses() const override { return monorail_; }
+
+    Single FlangeStress(int span, Single My, Single Mz) const override {
+        const Span& s = At(span);
+        if (!s.flangeUsable) return kInfinite;
+        // As the row forms it: sigma_vM to 32 bits, then the ratio.
+        const Single svm = ToSingle(FlangeVonMises(s.flange, My, Mz));
+        const Single ratio = ToSingle(static_cast<double>(svm) / s.fy);
+        return std::isfinite(ratio) ? ratio : kInfinite;
+    }
+
+    Single FlangeStressBound(int span, Single myLo, Single myHi, Single mz) const override {
+        const Span& s = At(span);
+        if (!s.flangeUsable) return kInfinite;
+        const Single ends = std::max(FlangeStress(span, myLo, mz), FlangeStress(span, myHi, mz));
+        // sigma_vM is convex in the stress along the flange only up to the
+        // rounding of its last steps, a few units of the last place.
+        return ToSingle(static_cast<double>(ends) * (1 + 1e-6));
+    }
+
 private:
     struct Span {
         ProfileRec p;
         double fy = 0;
         bool sectionUsable = false, bucklingUsable = false, endSpan = false;
+        FlangeStressPoints flange;
+        bool flangeUsable = false;
         Single MyRdPos = 0, MyRdNeg = 0, MzRd = 0, L = 0;
         // The cases whose factors do not depend on the position.
         BucklingResistance span, reversing, endMoment;
@@ -185,6 +214,7 @@ private:
     }
 
     ProjectRecord P_;
+    bool monorail_ = false;
     std::vector<Span> spans_;
 };
 

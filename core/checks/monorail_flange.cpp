@@ -111,6 +111,47 @@ void CheckBottomFlangeResistance(Model& m) {
     GoverningByRatio(R.WheelRows, ratios, 4, R.WheelGov);
 }
 
+FlangeStressPoints FlangeStressPointsOf(const ProjectRecord& P, const ProfileRec& p) {
+    FlangeStressPoints s;
+    const double F = MonorailWheelLoadOnFlange(P);
+    double xmin = P.BeamLength;
+    for (int k = 1; k <= 3; ++k)
+        if (P.WheelSpacing[k] != 0) xmin = std::min(xmin, static_cast<double>(P.WheelSpacing[k]));
+    const double b = p.B2, tw = p.Tw, tf = p.Tf2, r = p.R, wn = P.MonorailWheelN;
+    // Local stresses at the underside, signed as Table 5.2 gives them.
+    const auto mu = static_cast<Single>(2 * wn / (b - tw));
+    const FlangeCoefficients c = LocalBendingCoefficients(mu);
+    const double unit = F / (tf * tf);
+    const double sx[3] = {c.cx0 * unit, c.cx1 * unit, c.cx2 * unit};
+    const double sy[3] = {c.cy0 * unit, c.cy1 * unit, c.cy2 * unit};
+    const double arm[3] = {tw / 2 + r, b / 2 - wn, b / 2};
+    const bool close = static_cast<Single>(1.5 * b) > xmin;  // a second wheel closer than 1.5 b
+    for (int k = 0; k < 3; ++k) {
+        s.sx[k] = close ? 2 * sx[k] : sx[k];
+        s.sy[k] = close ? 2 * sy[k] : sy[k];
+        s.arm[k] = arm[k];
+    }
+    s.f = static_cast<Single>(static_cast<double>(P.Psi1V) * static_cast<double>(P.GammaULS));
+    s.Iy = p.Iy;
+    s.lever = p.EzEl - tf / 2;
+    s.IzFlange = p.IzBottomFlange;
+    return s;
+}
+
+double FlangeVonMises(const FlangeStressPoints& s, double My, double Mz) {
+    // Global stresses at the characteristic level.
+    const double sg = My / s.f / s.Iy * s.lever;
+    double worst = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double sz = std::fabs(Mz / s.f / s.IzFlange * s.arm[k]);
+        for (double sign : {1.0, -1.0}) {
+            const auto x = static_cast<Single>(s.sx[k] + (sg + sign * sz));
+            worst = std::max(worst, VonMises(x, s.sy[k]));
+        }
+    }
+    return worst;
+}
+
 void CheckFlangeLocalStresses(Model& m) {
     const ProjectRecord& P = m.Project;
     ResultsRec& R = m.Results;
@@ -118,53 +159,31 @@ void CheckFlangeLocalStresses(Model& m) {
     R.MisesRows.redim(1, n, 1, 4);
     R.MisesGov.redim(1, 6);
 
-    const double F = MonorailWheelLoadOnFlange(P);
-    double xmin = P.BeamLength;
-    for (int s = 1; s <= 3; ++s)
-        if (P.WheelSpacing[s] != 0) xmin = std::min(xmin, static_cast<double>(P.WheelSpacing[s]));
     const auto f = static_cast<Single>(static_cast<double>(P.Psi1V) * static_cast<double>(P.GammaULS));
-
+    // The crane position and station of the greatest stress when the ULS
+    // analysis kept it; else the span's largest and smallest moment, each
+    // with its own Mz.
+    const bool kept = &KeptOrEnvelope(R.UlsMisesSpan, R.UlsMyMaxSpan, n) == &R.UlsMisesSpan;
     std::vector<Single> ratios(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const ProfileRec p = P.SpanProfile[i];
-        const double b = p.B2, tw = p.Tw, tf = p.Tf2, r = p.R, wn = P.MonorailWheelN;
-        RequirePositive(kStressCheck, i, "b - tw of the bottom flange", b - tw);
-        RequirePositive(kStressCheck, i, "the bottom flange thickness tf", tf);
+        RequirePositive(kStressCheck, i, "b - tw of the bottom flange", static_cast<double>(p.B2) - p.Tw);
+        RequirePositive(kStressCheck, i, "the bottom flange thickness tf", p.Tf2);
         RequirePositive(kStressCheck, i, "the second moment Iy", p.Iy);
         RequirePositive(kStressCheck, i, "the second moment of the bottom flange Iz", p.IzBottomFlange);
         RequirePositive(kStressCheck, i, "psi1V x gammaULS", f);
         const Single fy = SteelOf(m, p).fy;
         RequirePositive(kStressCheck, i, "fy", fy);
 
-        // Local stresses at the underside, signed as Table 5.2 gives them.
-        const auto mu = static_cast<Single>(2 * wn / (b - tw));
-        const FlangeCoefficients c = LocalBendingCoefficients(mu);
-        const double unit = F / (tf * tf);
-        double sx[3] = {c.cx0 * unit, c.cx1 * unit, c.cx2 * unit};
-        double sy[3] = {c.cy0 * unit, c.cy1 * unit, c.cy2 * unit};
-        if (static_cast<Single>(1.5 * b) > xmin)  // a second wheel closer than 1.5 b
-            for (int k = 0; k < 3; ++k) {
-                sx[k] *= 2;
-                sy[k] *= 2;
-            }
-        const double arm[3] = {tw / 2 + r, b / 2 - wn, b / 2};
-
-        // Global stresses at the characteristic level. Between the span's
-        // largest and smallest moment the stress at the flange takes every
-        // value, and the von Mises stress is convex in it, so both ends are
-        // tried; the lateral moment's stress has either sign, as the wheels
-        // stand on both sides of the web.
+        const FlangeStressPoints points = FlangeStressPointsOf(P, p);
         double worst = 0;
-        for (const DynArray2D<Single>* rec : {&R.UlsMyMaxSpan, &R.UlsMyMinSpan}) {
-            const double My = (*rec)(i, 1), Mz = (*rec)(i, 3);
-            const double sg = My / f / p.Iy * (p.EzEl - tf / 2);
-            for (int k = 0; k < 3; ++k) {
-                const double sz = std::fabs(Mz / f / p.IzBottomFlange * arm[k]);
-                for (double sign : {1.0, -1.0}) {
-                    const auto x = static_cast<Single>(sx[k] + (sg + sign * sz));
-                    worst = std::max(worst, VonMises(x, sy[k]));
-                }
-            }
+        if (kept) {
+            worst = FlangeVonMises(points, R.UlsMisesSpan(i, 1), R.UlsMisesSpan(i, 3));
+        } else {
+            // Between the two moments the stress along the flange takes
+            // every value, and sigma_vM is convex in it: both ends count.
+            for (const DynArray2D<Single>* rec : {&R.UlsMyMaxSpan, &R.UlsMyMinSpan})
+                worst = std::max(worst, FlangeVonMises(points, (*rec)(i, 1), (*rec)(i, 3)));
         }
         const Single svm = ToSingle(worst);
         const Single ratio = FiniteRatio(kStressCheck, i, static_cast<double>(svm) / static_cast<double>(fy));

@@ -46,4 +46,26 @@ FlangeCoefficients LocalBendingCoefficients(Single mu);
 // to 4), N (0 when none is positive).
 double MonorailWheelLoadOnFlange(const ProjectRecord& p);
 
+// The bottom flange of a monorail span under the heaviest hoist wheel: the
+// local stresses of EN 1993-6 5.8 at its three points (signed as Table 5.2
+// gives them, doubled where a second wheel is closer than 1.5 b) and what
+// turns a span's ULS moments into the global stresses at those points.
+struct FlangeStressPoints {
+    double sx[3] = {}, sy[3] = {};  // local stresses, MPa
+    double arm[3] = {};             // distance of each point from the web's centre line, mm
+    double f = 0;                   // psi1V x gammaULS (32-bit): the ULS moments divided back
+    double Iy = 0, lever = 0;       // Iy, and EzEl - tf / 2: the flange's mid-plane above the centroid
+    double IzFlange = 0;            // b^3 tf / 12 of the bottom flange
+};
+FlangeStressPoints FlangeStressPointsOf(const ProjectRecord& P, const ProfileRec& p);
+
+// sigma_vM in MPa (EN 1993-6 7.5) at the worst of the three points under the
+// ULS moments My and Mz (N mm) of one crane position and station: the
+// global stress of My at the flange's mid-plane and that of Mz with either
+// sign (the wheels stand on both sides of the web). Over every My between
+// two values and every |Mz| up to a value the greatest sigma_vM lies at one
+// of the two ends with the greatest |Mz| (sigma_vM is convex in the stress
+// along the flange), up to the rounding of its last step.
+double FlangeVonMises(const FlangeStressPoints& s, double My, double Mz);
+
 }  // namespace tavrik

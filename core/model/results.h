@@ -59,9 +59,12 @@ struct ResultsRec {
     // (1 To n, 1 To 10): the station record 1..8, 9 x (mm), 10 the ratio;
     // section check with My >= 0 (Pos) and My < 0 (Neg), span-moment
     // buckling case (My >= 0). UlsLtbNegSpan (1 To n, 1 To 9): the support-
-    // moment buckling case, columns 1..8 as UlsLtbSpan, 9 the ratio. Empty
-    // after an analysis without the checks' ratios.
+    // moment buckling case, columns 1..8 as UlsLtbSpan, 9 the ratio.
+    // UlsMisesSpan (1 To n, 1 To 10), laid out as UlsSecPosSpan: the von
+    // Mises stress of a monorail's bottom flange (kept for a monorail only).
+    // Empty after an analysis without the checks' ratios.
     DynArray2D<Single> UlsSecPosSpan, UlsSecNegSpan, UlsLtbPosSpan, UlsLtbNegSpan;
+    DynArray2D<Single> UlsMisesSpan;
 
     // ---- SLS (re-dimensioned by the SLS analysis) ----
     // Station envelopes (1 To n, 1 To 21, 1 To 3): deflection of largest

@@ -2,13 +2,17 @@
 // engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_error.h"
 #include "analysis/calculation.h"
+#include "checks/design_checks.h"
+#include "fatigue/fatigue_run.h"
 #include "files/number_format.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
@@ -272,6 +276,90 @@ TEST_F(CalculationRun, ReferenceAndFastRunsAgreeOnTheDefaultProject) {
     for (int i = 1; i <= 3; ++i)
         EXPECT_NEAR(m.Results.SlsUzMaxSpan(i, 1), ref.Results.SlsUzMaxSpan(i, 1), 1e-5 * ref.Results.SlsUzMaxSpan(i, 1));
     EXPECT_EQ(m.Analysis.TraceA1, ref.Analysis.TraceA1);
+}
+
+// Records when the run hands control to the window, by the processor time
+// the run has used (which other work on the machine does not stretch): the
+// longest time without a call of the sink, and the longest time the text
+// shown stayed the same.
+struct TimingSink : ProgressSink {
+    static double Now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+    void Report(const std::string& text, int) override {
+        Heard();
+        if (text == shown) return;
+        stillest = std::max(stillest, last - changed);
+        changed = last;
+        shown = text;
+    }
+    void Yield() override { Heard(); }
+    void Heard() {
+        const double now = Now();
+        silence = std::max(silence, now - last);
+        last = now;
+    }
+    void End() {
+        Heard();
+        stillest = std::max(stillest, last - changed);
+    }
+    double last = Now(), changed = last;
+    double silence = 0, stillest = 0;
+    std::string shown;
+};
+
+// The longest girders took minutes in the search of every crane position
+// for the section and buckling checks, and the window heard nothing
+// meanwhile. Ten spans of 96 m of HEB 600, two four-wheel cranes acting
+// together, every fatigue detail: every phase of the run (the ULS and SLS
+// analyses with that search, the checks, the three fatigue passes and
+// their checks) hands control to the window at least every 100 ms and the
+// progress text moves on as often; the log keeps its lines.
+TEST_F(CalculationRun, LongRunHandsControlToTheWindowEvery100ms) {
+    ProjectRecord& p = m.Project;
+    const ProfileRec* heb600 = nullptr;
+    for (int k = m.Tables.ProfileTable.lbound(); k <= m.Tables.ProfileTable.ubound(); ++k)
+        if (m.Tables.ProfileTable[k].Name == "HEB 600") heb600 = &m.Tables.ProfileTable[k];
+    ASSERT_NE(heb600, nullptr);
+    for (int i = 1; i <= 10; ++i) {
+        p.SpanLength[i] = 96000;
+        p.SpanProfile[i] = *heb600;
+        p.SpanProfile[i].DisplayName = heb600->Name;
+    }
+    p.NumCranes = 2;
+    p.CraneOperation = 2;
+    p.ConstantCraneDistance = 0;
+    const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
+    for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1];
+    for (int w = 1; w <= 8; ++w) {
+        p.WheelVk[w] = w <= 4 ? 120.0f : 90.0f;
+        p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
+    }
+    p.MinCraneDistance = 1000;
+    FatigueBlockRec& b = p.FatigueBlockOverhead;
+    for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
+    b.Detail5Check = kTrue;
+    for (int k = 1; k <= 4; ++k) {
+        b.SpliceOn[k] = kTrue;
+        b.SpliceSpan[k] = static_cast<Single>(2 * k);
+        b.SpliceDist[k] = 3000;
+    }
+    RunOptions o;
+    RegisterDesignChecks(o);
+    RegisterFatigue(o);
+    o.secondsSinceMidnight = [] { return 0.0; };
+    m.Analysis.ProgressText = "Text1";
+
+    TimingSink sink;
+    const RunOutcome r = RunCalculation(m, &sink, o);
+    sink.End();
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_LE(sink.silence, 0.1);
+    EXPECT_LE(sink.stillest, 0.1);
+    EXPECT_EQ(sink.shown, m.Analysis.ProgressText);
+    std::string log = "Calculating ULS ...100%\r\nCalculating ULS finnished\r\nCalculating SLS ...100%\r\n"
+                      "Calculating SLS finnished";
+    for (int pass = 1; pass <= 3; ++pass) log += "\r\nCalculating FLS ...100%\r\nCalculating FLS finnished";
+    log += "\r\nCalculation FLS finnished  - 00:00:00\r";
+    EXPECT_EQ(m.Analysis.ProgressText, log);
 }
 
 TEST(FormatGeneral, SevenSignificantDigits) {

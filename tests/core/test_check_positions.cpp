@@ -313,6 +313,138 @@ TEST(CombinedChecks, DefaultProjectSpanOne) {
     EXPECT_EQ(R.Sec2RowsMax(1, 6), Fmt(200.0 * g.step, "0"));
 }
 
+// ---- The von Mises stress of a monorail's bottom flange ----
+
+// The default project as a monorail hoist: HEA 300 (b = 300, tw = 8.5,
+// tf = 14, r = 27, Iy = 1.826e8 mm4, centroid 145 mm above the underside),
+// S355; two wheels of 30 kN 1400 mm apart, the first with 3 kN sideways,
+// psi = 1.1 and gamma = 1.35 on both.
+Model MonorailProject(AnalysisPath path, const std::vector<Long>& spans, bool deadLoad) {
+    Model m;
+    EXPECT_TRUE(LoadTables(TAVRIK_DATA_DIR, m.Tables).ok);
+    SetDefaultProject(m);
+    ProjectRecord& p = m.Project;
+    p.CraneType = 2;
+    p.LoadLevel = 4;
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        p.SpanLength[i] = k < spans.size() ? spans[k] : 0;
+        if (k >= spans.size()) p.SpanProfile[i] = ProfileRec{};
+    }
+    p.IncludeBeamDeadLoad = ToBoolean(deadLoad);
+    p.WheelVk[1] = p.WheelVk[2] = 30;
+    p.WheelHk[1] = 3;
+    p.WheelSpacing[1] = 1400;
+    RunOptions options;
+    RegisterDesignChecks(options);
+    options.path = path;
+    const RunOutcome out = RunCalculation(m, nullptr, options);
+    EXPECT_TRUE(out.ok) << out.message;
+    return m;
+}
+
+// sigma_vM (MPa) at the worst of the three points of the flange (EN 1993-6
+// 5.8 and Table 5.2 with n = 15 mm; 7.5: EN 1993-1-1 6.2.1(5) with
+// tau = 0) under the characteristic moments My, Mz (kNm) at a station.
+double FlangeVonMisesByHand(double My, double Mz) {
+    const double b = 300, tw = 8.5, tf = 14, r = 27, n = 15, Iy = 1.826e8, lever = 145 - tf / 2;
+    const double Iz = b * b * b * tf / 12;
+    const double mu = 2 * n / (b - tw);
+    const double cx[3] = {0.05 - 0.58 * mu + 0.148 * std::exp(3.015 * mu), 2.23 - 1.49 * mu + 1.39 * std::exp(-18.33 * mu),
+                          0.73 - 1.58 * mu + 2.91 * std::exp(-6 * mu)};
+    const double cy[3] = {-2.11 + 1.977 * mu + 0.0076 * std::exp(6.53 * mu),
+                          10.108 - 7.408 * mu - 10.108 * std::exp(-1.364 * mu), 0};
+    const double unit = 30000.0 / 2 / (tf * tf);  // half the wheel load over tf^2
+    const double arm[3] = {tw / 2 + r, b / 2 - n, b / 2};
+    double worst = 0;
+    for (int k = 0; k < 3; ++k)
+        for (double side : {1.0, -1.0}) {
+            const double sx = cx[k] * unit + My * 1e6 / Iy * lever + side * std::fabs(Mz) * 1e6 / Iz * arm[k];
+            const double sy = cy[k] * unit;
+            worst = std::max(worst, std::sqrt(sx * sx + sy * sy - sx * sy));
+        }
+    return worst;
+}
+
+// One span of 6 m without dead load: the ULS moments divided back by
+// psi x gamma = 1.485 are those of the characteristic loads, from statics.
+// At the flange tip (point 2): mu = 30 / 291.5 = 0.10292,
+// c_x = 0.73 - 1.58 mu + 2.91 e^(-6 mu) = 2.13674, sigma_x,loc =
+// 2.13674 x 15000 / 14^2 = 163.53 MPa, sigma_y = 0, so sigma_vM = sigma_x;
+// the global stresses there are My x 138 / 1.826e8 and
+// Mz x 150 / (300^3 x 14 / 12) = Mz x 150 / 3.15e7.
+//   The greatest My, 69.9 kNm, occurs twice: wheel 1 at 2000 mm, station
+//   3300 mm (R_A = 30 x 4000 / 6000 + 30 x 2600 / 6000 = 33 kN,
+//   My = 33 x 3.3 - 30 x 1.3 = 69.9, Mz = 3 x 2000 x 2700 / 6000 = 2.70):
+//   163.53 + 52.83 + 12.86 = 229.2 MPa; and its mirror, wheel 1 at 2600 mm,
+//   station 2700 mm, Mz = 3 x 2600 x 3300 / 6000 = 4.29:
+//   163.53 + 52.83 + 20.43 = 236.8 MPa.
+//   Wheel 1 at mid-span, wheel 2 at 4400 mm, station 3000 mm: R_A = 15 + 8
+//   = 23 kN, My = 69.0 kNm, Mz = 3 x 3000 x 3000 / 6000 = 4.5 kNm:
+//   163.53 + 69.0e6 x 138 / 1.826e8 + 4.5e6 x 150 / 3.15e7
+//   = 163.53 + 52.15 + 21.43 = 237.10 MPa, the worst of every position;
+//   237.10 / 355 = 0.668.
+// (Points 0 and 1 there: 190.7 and 228.1 MPa.)
+TEST(CombinedChecks, MonorailVonMisesAtTheWorstPosition) {
+    EXPECT_NEAR(FlangeVonMisesByHand(69.0, 4.5), 237.10, 0.01);
+    EXPECT_NEAR(FlangeVonMisesByHand(69.9, 2.7), 229.21, 0.01);
+    for (AnalysisPath path : {AnalysisPath::Fast, AnalysisPath::Reference}) {
+        SCOPED_TRACE(path == AnalysisPath::Fast ? "fast walk" : "reference walk");
+        const Model m = MonorailProject(path, {6000}, false);
+        const ResultsRec& R = m.Results;
+        const std::vector<std::string> row{"IR = SigvM/fyk = ", "237.1/355.0 = ", "0.668",
+                                           " <  1.00 (Ch 5.8/7.5/EN 1993-6)"};
+        EXPECT_EQ(Row(R.MisesRows, 1), row);
+        EXPECT_EQ(Head(Row(R.MisesGov), 4), row);
+        // The position and station the row's numbers come from.
+        EXPECT_NEAR(R.UlsMisesSpan(1, 1), 69.0e6 * 1.485, 1e2);
+        EXPECT_NEAR(R.UlsMisesSpan(1, 3), 4.5e6 * 1.485, 1e1);
+        EXPECT_EQ(R.UlsMisesSpan(1, 6), 3000.0f);
+        EXPECT_EQ(R.UlsMisesSpan(1, 9), 3000.0f);
+    }
+}
+
+// The default project's spans of 4, 5 and 6 m with their dead load, worked
+// with the three-moment equations at every position and station: in every
+// span the greatest sigma_vM lies at another position than the greatest or
+// the smallest My (span 3: 221.7 MPa with wheel 1 at 12 000 mm, station
+// 3000 mm, against 215.3 MPa from those two).
+TEST(CombinedChecks, MonorailVonMisesDefaultProject) {
+    const double q = 1.35 * 88.3 * 9.81 / 1e6;  // kN/mm
+    const HandGirder girder{{0, 4000, 5000, 6000}, q};
+    const double f = 1.1 * 1.35;
+    for (AnalysisPath path : {AnalysisPath::Fast, AnalysisPath::Reference}) {
+        SCOPED_TRACE(path == AnalysisPath::Fast ? "fast walk" : "reference walk");
+        const Model m = MonorailProject(path, {4000, 5000, 6000}, true);
+        const ResultsRec& R = m.Results;
+        double governing = 0;
+        for (int k = 1; k <= 3; ++k) {
+            SCOPED_TRACE("span " + std::to_string(k));
+            const double L = girder.L[static_cast<std::size_t>(k)];
+            double worst = 0, atExtremes = 0, myMax = -1e9, myMin = 1e9, mzAtMax = 0, mzAtMin = 0;
+            for (int i = 0; i <= (15000 - 1400) / 200; ++i) {
+                const std::vector<Wheel> wheels = {{200.0 * i, 30 * f, 3 * f}, {200.0 * i + 1400, 30 * f, 0}};
+                for (int s = 1; s <= 21; ++s) {
+                    const double x = (s - 1) * L / 20;
+                    const double My = girder.Moment(k, x, wheels, true), Mz = girder.Moment(k, x, wheels, false);
+                    worst = std::max(worst, FlangeVonMisesByHand(My / f, Mz / f));
+                    if (My > myMax) myMax = My, mzAtMax = Mz;
+                    if (My < myMin) myMin = My, mzAtMin = Mz;
+                }
+            }
+            atExtremes = std::max(FlangeVonMisesByHand(myMax / f, mzAtMax / f),
+                                  FlangeVonMisesByHand(std::min(myMin, 0.0) / f, mzAtMin / f));
+            EXPECT_GT(worst, atExtremes + 0.2);
+            EXPECT_EQ(R.MisesRows(k, 2), Fmt(worst, "0.0") + "/355.0 = ");
+            EXPECT_EQ(R.MisesRows(k, 3), Fmt(worst / 355, "0.000"));
+            governing = std::max(governing, worst);
+        }
+        EXPECT_EQ(R.MisesGov[2], "221.7/355.0 = ");
+        EXPECT_EQ(R.MisesGov[3], "0.625");
+        EXPECT_NEAR(governing, 221.73, 0.01);
+    }
+}
+
 // Both walks give the same check rows, on the section engine's sections:
 // three spans, two independent two-wheel cranes, welded and rolled sections.
 TEST(CombinedChecks, BothWalksGiveTheSameRows) {

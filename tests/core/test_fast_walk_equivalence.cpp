@@ -14,7 +14,8 @@
 // those values out from the wheels of each position. The trace and the
 // progress text must be identical. The ULS walks
 // also keep the records of the section and buckling checks' greatest ratios
-// (random resistances), compared the same way.
+// (random resistances) and, on monorail girders, of the bottom flange's von
+// Mises stress, compared the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +67,7 @@ struct Features {
     int n;
     Cranes cranes;
     bool outside, fixed, fractional;
+    bool monorail = false;  // the von Mises stress of the bottom flange is searched as well
 };
 
 // Resistances and buckling constants for the section and buckling checks,
@@ -105,6 +107,28 @@ void SetCheckSections(Model& m, unsigned seed) {
         s.Zg = static_cast<Single>(uni(-300, 300));
         s.ZjPos = static_cast<Single>(uni(-50, 50));
         s.ZjNeg = static_cast<Single>(uni(-50, 50));
+    }
+}
+
+// The bottom flange, the hoist's wheel loads and the distance n for the von
+// Mises stress of a monorail girder, from a generator of their own. The
+// wheel loads of the analysis stay as the train sets them; the flange's
+// local stresses take the largest of `V` (characteristic loads).
+void SetFlangeSections(Model& m, unsigned seed, const std::vector<float>& V) {
+    std::mt19937 rng(seed ^ 0xf1a9eu);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    ProjectRecord& p = m.Project;
+    p.CraneType = 2;
+    p.MonorailWheelN = static_cast<Single>(uni(8, 30));
+    p.Psi1V = 1.1f;
+    p.GammaULS = 1.35f;
+    for (int w = 1; w <= 4; ++w) p.WheelVk[w] = V[static_cast<std::size_t>(w - 1)];
+    for (int i = 1; i <= p.NumSpans; ++i) {
+        ProfileRec& s = p.SpanProfile[i];
+        s.Tf2 = static_cast<Single>(uni(8, 30));
+        s.R = static_cast<Single>(uni(0, 25));
+        s.EzEl = static_cast<Single>(s.H * uni(0.35, 0.65));
+        s.IzBottomFlange = static_cast<Single>(static_cast<double>(s.B2) * s.B2 * s.B2 * s.Tf2 / 12);
     }
 }
 
@@ -170,6 +194,7 @@ Scenario Generate(unsigned seed, const Features& f) {
     }
     Model m = MakeGirder(spans);
     SetCheckSections(m, seed);
+    if (f.monorail) SetFlangeSections(m, seed, t.V);
     const bool udl = chance(0.6);
     for (int i = 1; i <= n; ++i) m.Analysis.SpanUDL[i] = udl ? static_cast<float>(uni(0, 20)) : 0.0f;
     SetTrain(m, t);
@@ -185,7 +210,8 @@ Scenario Generate(unsigned seed, const Features& f) {
     Scenario s;
     s.name = "seed " + std::to_string(seed) + ", " + std::to_string(n) + " spans" + (twoCranes ? ", two cranes" : "") +
              (stepping ? " stepped" : "") + (constantGap ? ", constant gap" : "") + (outside ? ", outside" : "") +
-             (fixed ? ", fixed" : "") + (fractional ? ", fractional" : "") + (udl ? ", udl" : "");
+             (fixed ? ", fixed" : "") + (fractional ? ", fractional" : "") + (udl ? ", udl" : "") +
+             (f.monorail ? ", monorail" : "");
     s.model = std::move(m);
     return s;
 }
@@ -524,15 +550,25 @@ struct Checker {
         ASSERT_EQ(f.UlsSecPosSpan.ubound(1), cap.n);
         struct Form {
             const DynArray2D<Single> ResultsRec::*rec;
-            int kind;  // 0 section My >= 0, 1 section My < 0, 2 span buckling, 3 support buckling
+            // 0 section My >= 0, 1 section My < 0, 2 span buckling, 3 support
+            // buckling, 4 von Mises stress of a monorail's bottom flange
+            int kind;
             const char* name;
         };
         const Form forms[] = {{&ResultsRec::UlsSecPosSpan, 0, "section, My >= 0"},
                               {&ResultsRec::UlsSecNegSpan, 1, "section, My < 0"},
                               {&ResultsRec::UlsLtbPosSpan, 2, "span-moment buckling"},
-                              {&ResultsRec::UlsLtbNegSpan, 3, "support-moment buckling"}};
-        for (const Form& form : forms)
+                              {&ResultsRec::UlsLtbNegSpan, 3, "support-moment buckling"},
+                              {&ResultsRec::UlsMisesSpan, 4, "von Mises"}};
+        for (const Form& form : forms) {
+            if (form.kind == 4 && !ir.FlangeStresses()) {
+                EXPECT_TRUE((r.*form.rec).empty());
+                EXPECT_TRUE((f.*form.rec).empty());
+                continue;
+            }
+            ASSERT_EQ((f.*form.rec).ubound(1), cap.n) << form.name;
             for (int i = 1; i <= cap.n; ++i) InteractionRecord(ir, r.*form.rec, f.*form.rec, form.kind, i, form.name);
+        }
     }
 
     // Ratio of a form at station s of span i for the values v (My, Vz, Mz) of
@@ -546,6 +582,7 @@ struct Checker {
             return ir.SupportBuckling(i, v(0, g), v(0, 10), v(0, o), v(2, g));
         }
         const Single My = v(0, s);
+        if (kind == 4) return ir.FlangeStress(i, My, v(2, s));
         if ((kind == 1) != (My < 0)) return none;
         return kind == 2 ? ir.SpanBuckling(i, My, v(2, s)) : ir.Section(i, My, v(1, s), v(2, s));
     }
@@ -722,6 +759,83 @@ TEST(FastWalkEquivalence, RandomGirders) {
     }
 }
 
+// The von Mises stress of a monorail's bottom flange, on girders of every
+// kind (the search does not ask whether a hoist could run there).
+TEST(FastWalkEquivalence, MonorailFlangeRecords) {
+    const Features cases[] = {
+        {1, kOne, false, false, false, true},        {3, kOne, true, false, true, true},
+        {12, kOne, false, false, false, true},       {4, kOne, false, true, false, true},
+        {2, kIndependent, false, false, false, true}, {5, kIndependent, true, false, true, true},
+        {9, kSimultaneous, false, false, false, true},
+    };
+    unsigned seed = 20260301;
+    for (const Features& f : cases) {
+        const Scenario sc = Generate(seed++, f);
+        Compare(sc, Ls::ULS);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Long spans under a heavy distributed load: the ratios of many crane
+// positions lie close together, so that bounds over whole rows of positions
+// seldom settle the search; hundreds of steps for the steps and rows to be
+// taken in blocks of several levels. Equal spans of `span` mm, random
+// sections and loads.
+Scenario LongSpans(unsigned seed, int n, Long span, Cranes cranes, bool outside, bool fractional, bool monorail) {
+    std::mt19937 rng(seed);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto irand = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    std::vector<SpanData> spans;
+    for (int i = 0; i < n; ++i)
+        spans.push_back({span, std::exp(uni(std::log(1e9), std::log(1e10))), std::exp(uni(std::log(1e7), std::log(1e8)))});
+    Model m = MakeGirder(spans);
+    SetCheckSections(m, seed);
+    Train t;
+    t.V = {static_cast<float>(irand(40, 150)), static_cast<float>(irand(40, 150)), 0, 0,
+           static_cast<float>(irand(40, 150)), static_cast<float>(irand(40, 150)), 0, 0};
+    t.H = {static_cast<float>(uni(1, 15)), 0, 0, 0, 0, static_cast<float>(uni(1, 15)), 0, 0};
+    t.spacing = {static_cast<float>(irand(600, 3000)) + Frac(rng, fractional), 0, 0,
+                 static_cast<float>(irand(600, 3000)) + Frac(rng, fractional), 0, 0};
+    t.minCraneDistance = static_cast<float>(irand(500, 2000)) + Frac(rng, fractional);
+    if (monorail) SetFlangeSections(m, seed, t.V);
+    for (int i = 1; i <= n; ++i) m.Analysis.SpanUDL[i] = static_cast<float>(uni(15, 40));
+    SetTrain(m, t);
+    ProjectRecord& p = m.Project;
+    const bool independent = cranes == kIndependent;
+    m.Analysis.RunNumCranes = independent ? 2 : 1;
+    p.NumCranes = cranes == kOne ? 1 : 2;
+    p.LoadStartStopOutside = outside ? 1 : 0;
+    Scenario sc;
+    sc.name = "long spans, seed " + std::to_string(seed) + ", " + std::to_string(n) + " x " + std::to_string(span) +
+              " mm" + (independent ? ", stepped" : "") + (outside ? ", outside" : "") +
+              (fractional ? ", fractional" : "") + (monorail ? ", monorail" : "");
+    sc.model = std::move(m);
+    return sc;
+}
+
+TEST(FastWalkEquivalence, LongSpans) {
+    struct Case {
+        unsigned seed;
+        int n;
+        Long span;
+        Cranes cranes;
+        bool outside, fractional, monorail;
+    };
+    // Seeds of girders whose greatest ratios lie where only a search that
+    // visits the right blocks of rows and steps finds them.
+    const Case cases[] = {
+        {2, 3, 14000, kIndependent, false, true, false},
+        {3, 2, 19000, kIndependent, true, true, true},
+        {12, 4, 14000, kIndependent, false, false, true},
+        {77005, 2, 60000, kSimultaneous, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const Scenario sc = LongSpans(c.seed, c.n, c.span, c.cranes, c.outside, c.fractional, c.monorail);
+        Compare(sc, Ls::ULS);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 // Many more random girders; run on demand (TAVRIK_LONG_TESTS=1), not in the
 // regular suite.
 // Girder k of the long run below.
@@ -750,6 +864,14 @@ TEST(FastWalkEquivalence, ManyRandomGirders) {
         const Scenario sc = LongRunGirder(k);
         for (Ls ls : {Ls::ULS, Ls::SLS, Ls::FLS}) {
             Compare(sc, ls);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // Every fourth girder also as a monorail girder.
+        if (k % 4 == 0) {
+            Scenario mono = sc;
+            SetFlangeSections(mono.model, k, {120, 80, 60, 40});
+            mono.name += ", monorail";
+            Compare(mono, Ls::ULS);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
