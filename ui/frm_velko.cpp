@@ -111,15 +111,14 @@ bool EndsAPhase(const std::string& log) {
 // Reports the run's progress to the progress window, which is made on first
 // use and written to whether or not it is shown. The run reports at every
 // crane position; the window keeps every report but is refreshed at most
-// every kRefreshInterval, and at once when a phase of the run is finished,
-// so that the showing costs the run next to nothing. The rest of the
-// program is kept responsive by handing control to the event loop at most
-// every kYieldInterval.
+// every kInterval, and at once when a phase of the run is finished, so that
+// the showing costs the run next to nothing. The windows are painted and
+// the user's clicks handled as often: at each refresh, and at a report or a
+// yield that comes kInterval after the last time.
 class CalcProgress : public ProgressSink {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr auto kRefreshInterval = std::chrono::milliseconds(50);
-    static constexpr auto kYieldInterval = std::chrono::milliseconds(10);
+    static constexpr auto kInterval = std::chrono::milliseconds(50);
 
     CalcProgress(std::function<FrmProgress*()> window, QWidget* over)
         : window_(std::move(window)), over_(over) {}
@@ -129,17 +128,20 @@ public:
         written_ = w;
         w->KeepLog(text, percent);
         const Clock::time_point now = Clock::now();
-        if (w->isVisible() && (now - shownAt_ >= kRefreshInterval || EndsAPhase(text))) {
+        if (w->isVisible() && (now - shownAt_ >= kInterval || EndsAPhase(text))) {
             w->ShowLog();
             shownAt_ = now;
             pending_ = false;
+            PassControl();
         } else {
             pending_ = true;
+            if (now - yieldedAt_ >= kInterval) PassControl();
         }
-        PassControl(now);
     }
     std::string Text() const override { return window_()->Log(); }
-    void Yield() override { PassControl(Clock::now()); }
+    void Yield() override {
+        if (Clock::now() - yieldedAt_ >= kInterval) PassControl();
+    }
     void RunStarting(bool twoCranes) override {
         if (!busyCursor_) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -168,10 +170,7 @@ public:
     }
 
 private:
-    // Windows are painted and the user's clicks handled, not more often than
-    // every kYieldInterval: a run that reports less often yields at each report.
-    void PassControl(Clock::time_point now) {
-        if (now - yieldedAt_ < kYieldInterval) return;
+    void PassControl() {
         QCoreApplication::processEvents();
         yieldedAt_ = Clock::now();
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -122,9 +123,18 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Thread CPU time, which other programs' load on the machine disturbs less
+// than the wall clock.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Both in turn, so that a machine whose load changes meanwhile weighs on
 // both alike: the time is the window's; the counters are the two medians
-// and their ratio, the figure that stays within 1.2.
+// and their ratio, the figure that stays within 1.2, by the wall clock and
+// by the processor time of the program's thread.
 void WindowOverAlone(benchmark::State& state, bool runway) {
     ProjectWindow w(runway);
     Model alone;
@@ -133,25 +143,31 @@ void WindowOverAlone(benchmark::State& state, bool runway) {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    std::vector<double> aloneMs, windowMs;
+    std::vector<double> aloneMs, windowMs, aloneCpu, windowCpu;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
+        const double c0 = CpuMs();
         const bool ranAlone = RunCalculation(alone, nullptr, DefaultRunOptions()).ok;
         const Clock::time_point t1 = Clock::now();
+        const double c1 = CpuMs();
         const bool ranInWindow = w.Calculate();
         const Clock::time_point t2 = Clock::now();
+        const double c2 = CpuMs();
         if (!ranAlone || !ranInWindow) {
             state.SkipWithError("a run did not complete");
             return;
         }
         aloneMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         windowMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        aloneCpu.push_back(c1 - c0);
+        windowCpu.push_back(c2 - c1);
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     const double a = Median(aloneMs), b = Median(windowMs);
     state.counters["alone_ms"] = a;
     state.counters["window_ms"] = b;
     state.counters["ratio"] = b / a;
+    state.counters["cpu_ratio"] = Median(windowCpu) / Median(aloneCpu);
 }
 
 }  // namespace
