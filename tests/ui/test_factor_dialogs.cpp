@@ -34,13 +34,6 @@ QStringList ListTexts(const QListWidget* l) {
     return out;
 }
 
-bool Blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != img.pixel(0, 0)) return false;
-    return true;
-}
-
 enum class Way { CloseButton, CloseBox, Escape };
 const char* WayName(Way w) {
     return w == Way::CloseButton ? "Close button" : w == Way::CloseBox ? "close box" : "Escape";
@@ -78,16 +71,6 @@ protected:
         Settle();
         QTest::keyClick(Box(d, box), key);
         Settle();
-    }
-    // The main window shows the results of a run: a diagram, a summary and
-    // the result nodes; Calculate is off.
-    void ResultsShown() {
-        m.Status.ResultsValid = kTrue;
-        w->EnableCalculate(false);
-        w->ShowTreeViewResults();
-        w->lstViewDetailed().addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("row")}));
-        w->picRes().Draw([](DrawSurface& s) { s.Line(0, 0, 300, 150); });
-        ASSERT_FALSE(Blank(w->picRes().Image()));
     }
     // What closing either dialog does to the main window.
     void ExpectResultsGone() {

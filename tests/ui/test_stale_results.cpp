@@ -6,32 +6,23 @@
 #include <QPushButton>
 
 #include "dialog_fixture.h"
-#include "picture_box.h"
 
 namespace tavrik::ui::test {
 namespace {
 
 using Cmd = FrmVelko::Command;
 
-bool Blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != img.pixel(0, 0)) return false;
-    return true;
-}
-
 class StaleResults : public DialogTest {
 public:
-    // A run's results on the main window: the diagram, a summary row and
-    // the result nodes.
-    void ResultsShown() {
-        m.Status.ResultsValid = kTrue;
-        w->EnableCalculate(false);
-        w->ShowTreeViewResults();
-        w->lstViewDetailed().addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("row")}));
-        w->picRes().Draw([](DrawSurface& s) { s.Line(0, 0, 300, 150); });
-        ASSERT_FALSE(Blank(w->picRes().Image()));
-        ASSERT_TRUE(HasResultNodes());
+    using DialogTest::ResultsShown;
+    // The overhead crane's fatigue dialog opened, the results then shown again.
+    QDialog* FatigueDialogOverResults() {
+        w->Execute(Cmd::InputFatigue);
+        Settle();
+        ResultsShown();
+        auto* d = w->findChild<QDialog*>(QStringLiteral("frmFatigue1"));
+        EXPECT_NE(d, nullptr);
+        return d;
     }
     // Nothing of them is left.
     void ExpectNoResultsShown(const char* what) {
@@ -77,22 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"FatigueDialogOpened", [](StaleResults&, FrmVelko& w) { w.Execute(Cmd::InputFatigue); }},
         Change{"FatigueValueChanged",
-               [](StaleResults& t, FrmVelko& w) {
-                   w.Execute(Cmd::InputFatigue);
-                   Settle();
-                   t.ResultsShown();
-                   QDialog* d = w.findChild<QDialog*>(QStringLiteral("frmFatigue1"));
-                   ASSERT_NE(d, nullptr);
-                   d->findChild<QCheckBox*>(QStringLiteral("chkFat4"))->click();
+               [](StaleResults& t, FrmVelko&) {
+                   if (QDialog* d = t.FatigueDialogOverResults())
+                       d->findChild<QCheckBox*>(QStringLiteral("chkFat4"))->click();
                }},
         Change{"FatigueDialogClosed",
-               [](StaleResults& t, FrmVelko& w) {
-                   w.Execute(Cmd::InputFatigue);
-                   Settle();
-                   t.ResultsShown();
-                   QDialog* d = w.findChild<QDialog*>(QStringLiteral("frmFatigue1"));
-                   ASSERT_NE(d, nullptr);
-                   d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+               [](StaleResults& t, FrmVelko&) {
+                   if (QDialog* d = t.FatigueDialogOverResults())
+                       d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
                }},
         Change{"DesignFactorsClosedUnchanged",
                [](StaleResults& t, FrmVelko& w) { t.CloseModalOpenedBy([&w] { w.Execute(Cmd::Setup); }); }},
