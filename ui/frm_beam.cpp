@@ -338,9 +338,7 @@ void FrmBeam::done(int r) {
     m_.Status.InputOK = ToBoolean(ok);
     for (const std::string& text : messages) Services().Message(this, FromText(text), MsgIcon::Exclamation);
     // The results no longer match, whether or not the dialog may close.
-    m_.Status.ResultsValid = kFalse;
-    main_.EnableCalculate();
-    main_.ClearResults();
+    main_.Invalidate();
     main_.ShowTreeView();
     if (ok) QDialog::done(r);
 }

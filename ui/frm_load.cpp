@@ -86,9 +86,8 @@ FrmLoad::FrmLoad(FrmVelko& main) : LoadDialog(main, "frmLoad", QStringLiteral("O
     chkMinDistConst_->setObjectName(QStringLiteral("chkMinDistConst"));
     txtMinAvst_ = Box(cranes, "txtMinAvst", "#0", &p.MinCraneDistance, Effect::Sketch);
     Rule(txtMinAvst_, 100, true, " Min distance 100 ");
-    txtMinAvst_->SetAfterCheck([this](float, bool ok) {
-        if (!ok) txtMinAvst_->setText(QStringLiteral("101"));
-    });
+    // A refused gap offers the smallest one accepted.
+    txtMinAvst_->SetRefusedText(QStringLiteral("101"));
     frIndepend_ = Frame(cranes, "frIndepend", "Two cranes acting ");
     optSimultan_ = new QRadioButton(QStringLiteral("Simultaneously"), frIndepend_);
     optSimultan_->setObjectName(QStringLiteral("optSimultan"));

@@ -687,12 +687,10 @@ void FrmProfile::CloseCommand() {
 }
 
 void FrmProfile::done(int r) {
-    m_.Status.ResultsValid = kFalse;
     SaveOutgoing();
-    main_.EnableCalculate();
-    // The end posts and the load level may have changed: no diagram or list
-    // of the earlier run stays on the main window.
-    main_.ClearResults();
+    // The end posts and the load level may have changed: nothing of the
+    // earlier run stays on the main window.
+    main_.Invalidate();
     if (span_) span_->RefillProfiles();
     QDialog::done(r);
 }

@@ -41,23 +41,54 @@ FrmProgress::FrmProgress(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void FrmProgress::SetLog(const std::string& text, int percent) {
+    KeepLog(text, percent);
+    ShowLog();
+}
+
+void FrmProgress::KeepLog(const std::string& text, int percent) {
     log_ = text;
+    percent_ = std::clamp(percent, 0, 100);
+}
+
+void FrmProgress::ShowLog() {
     std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
+    shown.reserve(log_.size());
+    for (std::size_t i = 0; i < log_.size(); ++i) {
+        if (log_[i] == '\r') {
             shown += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (i + 1 < log_.size() && log_[i + 1] == '\n') ++i;
         } else {
-            shown += text[i];
+            shown += log_[i];
         }
     }
-    txt_->setPlainText(QString::fromStdString(Cp1252ToUtf8(shown)));
-    txt_->verticalScrollBar()->setValue(txt_->verticalScrollBar()->maximum());
-    bar_->setValue(std::clamp(percent, 0, 100));
+    const QString text = QString::fromStdString(Cp1252ToUtf8(shown));
+    if (txt_->toPlainText() != text) {
+        txt_->setPlainText(text);
+        txt_->verticalScrollBar()->setValue(txt_->verticalScrollBar()->maximum());
+    }
+    // The bar would paint itself at once at every new percent; it is
+    // painted with the log instead, when the window is next painted.
+    if (bar_->value() != percent_) {
+        bar_->setUpdatesEnabled(false);
+        bar_->setValue(percent_);
+        bar_->setUpdatesEnabled(true);
+        bar_->update();
+    }
 }
 
 int FrmProgress::Percent() const { return bar_->value(); }
+
+void FrmProgress::OpenOver(const QWidget* over) {
+    if (!placed_ && over) {
+        placed_ = true;
+        QRect r(QPoint(0, 0), frameGeometry().size());
+        r.moveCenter(over->frameGeometry().center());
+        move(r.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
 
 void FrmProgress::SetBusy(bool busy) {
     busy_ = busy;

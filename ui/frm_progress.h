@@ -17,10 +17,21 @@ class FrmProgress : public QWidget {
 public:
     explicit FrmProgress(QWidget* parent = nullptr);
 
-    // The log (line breaks CR LF or CR) and the bar's value, 0 to 100.
+    // The log (line breaks CR LF or CR) and the bar's value, 0 to 100,
+    // shown at once.
     void SetLog(const std::string& text, int percent);
+    // Keeps the log and the value without showing them (Log() has them);
+    // ShowLog shows what is kept. A run that reports at every crane position
+    // keeps every report but shows only a few.
+    void KeepLog(const std::string& text, int percent);
+    void ShowLog();
     const std::string& Log() const { return log_; }
+    // The bar's value as shown.
     int Percent() const;
+
+    // Shows the window in front of the others; a window not shown before
+    // opens centred over `over` (the main window).
+    void OpenOver(const QWidget* over);
 
     // While a run works on the window, neither Close nor the window's close
     // box may take it away.
@@ -35,7 +46,9 @@ protected:
 
 private:
     std::string log_;
+    int percent_ = 0;
     bool busy_ = false;
+    bool placed_ = false;
     QPlainTextEdit* txt_;
     QPushButton* cmdOK_;
     QProgressBar* bar_;

@@ -134,9 +134,7 @@ void FrmRail::WriteRailResult() {
 }
 
 void FrmRail::done(int r) {
-    m_.Status.ResultsValid = kFalse;
-    main_.EnableCalculate();
-    main_.ClearResults();
+    main_.Invalidate();
     main_.ShowTreeView();
     QDialog::done(r);
 }

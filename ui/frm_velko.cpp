@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include "files/codepage.h"
 #include "screen_fit.h"
@@ -97,24 +99,60 @@ const SummaryNode kSummaryNodes[] = {
     {"Summary", Summary::Governing},
 };
 
+// A log whose last line tells that a phase of the run is finished
+// ("Calculating ULS finnished", "Calculation FLS finnished  - 00:00:03").
+bool EndsAPhase(const std::string& log) {
+    const std::size_t end = log.find_last_not_of("\r\n");
+    if (end == std::string::npos) return false;
+    const std::size_t lineBreak = log.find_last_of("\r\n", end);
+    const std::size_t start = lineBreak == std::string::npos ? 0 : lineBreak + 1;
+    return std::string_view(log).substr(start, end + 1 - start).find("finnished") != std::string_view::npos;
+}
+
 // Reports the run's progress to the progress window, which is made on first
-// use and written to whether or not it is shown.
+// use and written to whether or not it is shown. The run reports at every
+// crane position; the window keeps every report but is refreshed at most
+// every kInterval, and at once when a phase of the run is finished, so that
+// the showing costs the run next to nothing. The windows are painted and
+// the user's clicks handled as often: at each refresh, and at a report or a
+// yield that comes kInterval after the last time.
 class CalcProgress : public ProgressSink {
 public:
-    CalcProgress(std::function<FrmProgress*()> window) : window_(std::move(window)) {}
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kInterval = std::chrono::milliseconds(50);
 
-    void Report(const std::string& text, int percent) override { window_()->SetLog(text, percent); }
+    CalcProgress(std::function<FrmProgress*()> window, QWidget* over)
+        : window_(std::move(window)), over_(over) {}
+
+    void Report(const std::string& text, int percent) override {
+        FrmProgress* w = window_();
+        written_ = w;
+        w->KeepLog(text, percent);
+        const Clock::time_point now = Clock::now();
+        if (w->isVisible() && (now - shownAt_ >= kInterval || EndsAPhase(text))) {
+            w->ShowLog();
+            shownAt_ = now;
+            pending_ = false;
+            PassControl();
+        } else {
+            pending_ = true;
+            if (now - yieldedAt_ >= kInterval) PassControl();
+        }
+    }
     std::string Text() const override { return window_()->Log(); }
-    void Yield() override { QCoreApplication::processEvents(); }
+    void Yield() override {
+        if (Clock::now() - yieldedAt_ >= kInterval) PassControl();
+    }
     void RunStarting(bool twoCranes) override {
         if (!busyCursor_) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             busyCursor_ = true;
         }
         if (twoCranes) {
+            // A new window opens over the main window; one left open from
+            // an earlier run stays where it is, and comes to the front.
             FrmProgress* w = window_();
-            w->show();
-            w->raise();
+            w->OpenOver(over_);
             w->SetBusy(true);
             shown_ = w;
         }
@@ -125,14 +163,27 @@ public:
             QApplication::restoreOverrideCursor();
             busyCursor_ = false;
         }
+        // The run's last report is what stays on the window.
+        if (written_ && pending_) written_->ShowLog();
+        pending_ = false;
         if (shown_) shown_->SetBusy(false);
         shown_ = nullptr;
     }
 
 private:
+    void PassControl() {
+        QCoreApplication::processEvents();
+        yieldedAt_ = Clock::now();
+    }
+
     std::function<FrmProgress*()> window_;
+    QPointer<QWidget> over_;
     bool busyCursor_ = false;
     QPointer<FrmProgress> shown_;
+    QPointer<FrmProgress> written_;
+    bool pending_ = false;
+    Clock::time_point shownAt_{};
+    Clock::time_point yieldedAt_{};
 };
 
 }  // namespace
@@ -758,7 +809,6 @@ void FrmVelko::CraneTypeClicked(int craneType) {
     EnableCalculate();
     ShowTreeView();
     Invalidate();
-    ClearResults();
     UpdateCommandStates();
 }
 
@@ -779,11 +829,17 @@ void FrmVelko::EnableCalculate(bool on) {
     UpdateCommandStates();
 }
 
-void FrmVelko::Invalidate() { m_.Status.ResultsValid = kFalse; }
+void FrmVelko::Invalidate() {
+    m_.Status.ResultsValid = kFalse;
+    ClearResults();
+    // Calculate is what brings results back.
+    EnableCalculate();
+}
 
 void FrmVelko::ClearResults() {
     picRes_->Clear();
     lstViewDetailed_->clear();
+    RemoveResultNodes();
 }
 
 // ---------------------------------------------------------------------------
@@ -812,6 +868,17 @@ void FrmVelko::ShowTreeView() {
     tree_->scrollToItem(fatigue);
     root->setExpanded(true);
     input->setExpanded(true);
+}
+
+// The nodes ShowTreeViewResults adds.
+void FrmVelko::RemoveResultNodes() {
+    QTreeWidgetItem* root = tree_->topLevelItemCount() > 0 ? tree_->topLevelItem(0) : nullptr;
+    if (!root) return;
+    for (int i = root->childCount() - 1; i >= 0; --i) {
+        const QString key = root->child(i)->data(0, Qt::UserRole).toString();
+        if (key == QLatin1String("Result") || key == QLatin1String("Diagram") || key == QLatin1String("Comp"))
+            delete root->takeChild(i);
+    }
 }
 
 void FrmVelko::ShowTreeViewResults() {
@@ -1193,13 +1260,13 @@ void FrmVelko::RunCalculation() {
     bool completed = false;
     SetRunning(true);
     {
-        CalcProgress sink(window);
+        CalcProgress sink(window, this);
         try {
             completed = sub_.runCalculation(*this, sink);
         } catch (const std::exception& e) {
             sink.Finish();
             completed = false;
-            m_.Status.ResultsValid = kFalse;
+            Invalidate();
             Services().Message(this,
                                QStringLiteral("The calculation stopped before its end:\n%1")
                                    .arg(QString::fromStdString(e.what())),
@@ -1207,7 +1274,11 @@ void FrmVelko::RunCalculation() {
         }
     }
     SetRunning(false);
-    if (!completed) return;
+    if (!completed) {
+        // A run stopped within the analyses has replaced some of the results.
+        if (!IsTrue(m_.Status.ResultsValid)) Invalidate();
+        return;
+    }
 
     ShowTreeViewResults();
     EnableCalculate(false);

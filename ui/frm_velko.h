@@ -83,9 +83,12 @@ public:
     // The Calculate button's state (the Calculate menu does not follow it).
     void EnableCalculate(bool on = true);
     bool CalculateEnabled() const { return calcEnabled_; }
-    // Results no longer match the input.
+    // The results no longer match the input: they are marked invalid,
+    // nothing of them stays on the window (ClearResults) and Calculate is
+    // enabled. Every change that invalidates the results goes through here.
     void Invalidate();
-    // Clears the diagram picture and the result list.
+    // Clears what shows the results: the diagram picture, the result list
+    // and the tree's result nodes.
     void ClearResults();
     // Draws the beam sketch of the project's crane type on picBalk.
     void DrawBeamSketch();
@@ -194,6 +197,7 @@ private:
     QString Caption() const;
 
     bool NodeAvailable(const QString& text) const;
+    void RemoveResultNodes();
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
 
     Model& m_;

@@ -1,5 +1,7 @@
 #include "input_box.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -20,6 +22,36 @@ bool g_refocusing = false;
 // The box whose refusal waits to be shown: no command may run meanwhile.
 QPointer<InputBox> g_pendingRefusal;
 
+// The rule of the input windows for their buttons: a button pressed (by
+// the mouse or by its access key) while a box of its window holds a value
+// that the box refuses does nothing. The box's message is the only one and
+// the focus goes back into the box. A button that does not take the focus
+// leaves the box where it is: the box stores what it shows first.
+class ButtonGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Shortcut)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled()) return false;
+        QWidget* window = button->window();
+        // A press that takes the focus has already made the box refuse.
+        if (g_pendingRefusal && g_pendingRefusal->window() == window) return true;
+        auto* box = qobject_cast<InputBox*>(window->focusWidget());
+        if (!box || !box->isModified() || !box->isEnabled()) return false;
+        return !box->Commit();
+    }
+};
+
+void GuardButtons() {
+    static QPointer<ButtonGuard> guard;
+    if (guard || !qApp) return;
+    guard = new ButtonGuard(qApp);
+    qApp->installEventFilter(guard);
+}
+
 bool NotANumber(const QString& typed) {
     const std::string t = Utf8ToCp1252(typed.toStdString());
     const bool blank = t.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -28,7 +60,10 @@ bool NotANumber(const QString& typed) {
 
 }  // namespace
 
-InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { SetBackground(NormalColour()); }
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
+    SetBackground(NormalColour());
+    GuardButtons();
+}
 
 const QColor& InputBox::FocusColour() {
     static const QColor c(0x00, 0xFF, 0x00);
@@ -155,6 +190,15 @@ void InputBox::RefuseLater(const QString& text, bool valueRefused) {
 
 NumericBox::NumericBox(QWidget* parent) : InputBox(parent) {}
 
+void InputBox::KeepRefused(const QString& typed) {
+    // Effects of the refusal (a dialog filled again) may have shown the
+    // stored value, which a number beyond the float range shows as "Inf".
+    setText(refusedText_.isNull() ? typed : refusedText_);
+    // What the box shows is still to be judged: a command started now
+    // refuses it again rather than running on it.
+    setModified(true);
+}
+
 void NumericBox::SetRange(float lo, float hi, QString rule) {
     hasRange_ = true;
     lo_ = lo;
@@ -175,14 +219,16 @@ bool NumericBox::Commit() {
     try {
         // Letters must not become a silent 0.
         if (RefuseIfNotANumber(rule_)) return false;
-        std::string t = Utf8ToCp1252(text().toStdString());
+        const QString typed = text();
+        std::string t = Utf8ToCp1252(typed.toStdString());
         const float v = TextToNumber(t);
         if (store_) store_(v);
-        ShowValue(v);
         // Written so that a value beyond the float range (or NaN) never passes.
         const bool inRange = accepts_ ? accepts_(v) : !hasRange_ || (v >= lo_ && v <= hi_);
-        if (!inRange) RefuseLater(rule_, true);
+        if (inRange) ShowValue(v);
+        else RefuseLater(rule_, true);
         if (afterCheck_) afterCheck_(v, inRange);
+        if (!inRange) KeepRefused(typed);
         if (inRange && accepted_) accepted_(v);
         return inRange;
     } catch (const std::exception&) {

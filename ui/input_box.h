@@ -23,6 +23,9 @@ public:
     void SetArrowMoves(QWidget* up, QWidget* down, QWidget* left = nullptr, QWidget* right = nullptr);
     // Where the focus goes after a refused value; none: back into this box.
     void SetRefusalFocus(QWidget* target) { refusalFocus_ = target; }
+    // The text a refused value leaves in the box; none (the default): the
+    // text as typed, so that the user corrects what they typed.
+    void SetRefusedText(QString text) { refusedText_ = std::move(text); }
     // Runs on Enter before the focus moves; returning false keeps the focus.
     void SetEnterHandler(std::function<bool()> f) { onEnter_ = std::move(f); }
     // Runs when the box loses the focus to another control of the program.
@@ -53,12 +56,16 @@ protected:
     // names the text and then the box's rule, and the text stays, modified,
     // for the user to correct. True when refused: nothing may be stored.
     bool RefuseIfNotANumber(const QString& rule);
+    // After a refused value: the box shows the typed text (or the one
+    // SetRefusedText gave), still to be judged.
+    void KeepRefused(const QString& typed);
 
 private:
     bool selectAll_ = true;
     QPointer<QWidget> next_;
     QPointer<QWidget> up_, down_, left_, right_;
     QPointer<QWidget> refusalFocus_;
+    QString refusedText_;
     std::function<bool()> onEnter_;
     std::function<void()> onLeave_;
 };

@@ -227,9 +227,13 @@ void LoadDialog::closeEvent(QCloseEvent* e) {
     if (!checked_) ValidateLoadInput();
     const bool stay = keepOpen_;
     keepOpen_ = false;
-    if (!stay) main_.Invalidate();
-    main_.EnableCalculate();
-    main_.ClearResults();
+    // Kept open, the dialog leaves the results valid but shows none of them.
+    if (stay) {
+        main_.ClearResults();
+        main_.EnableCalculate();
+    } else {
+        main_.Invalidate();
+    }
     main_.ShowTreeView();
     if (stay) {
         e->ignore();

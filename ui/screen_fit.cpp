@@ -74,6 +74,7 @@ void FitInArea(QWidget& w, const QRect& area) {
     const QSize natural = w.testAttribute(Qt::WA_Resized) ? w.size() : w.sizeHint().expandedTo(w.minimumSize());
     const auto within = [&room](QSize s) { return s.width() <= room.width() && s.height() <= room.height(); };
     if (!within(natural)) {
+        QSize fitted = natural;
         // Scroll bars only where the contents cannot shrink to the room.
         const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
         if (!within(least) && WrapInScrollArea(w)) {
@@ -81,8 +82,13 @@ void FitInArea(QWidget& w, const QRect& area) {
             // Never larger than what shows everything.
             const int bar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &w);
             w.setMaximumSize(natural + QSize(bar, bar));
+            // The bar of one direction takes room from the other: where
+            // there is room for it, the contents keep their size there and
+            // scroll in one direction only.
+            if (natural.height() > room.height()) fitted.rwidth() += bar;
+            if (natural.width() > room.width()) fitted.rheight() += bar;
         }
-        w.resize(natural.boundedTo(room));
+        w.resize(fitted.boundedTo(room));
     }
     // Within the area, the frame included.
     QRect f(w.pos(), w.size() + frame);

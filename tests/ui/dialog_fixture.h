@@ -11,10 +11,19 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "picture_box.h"
 #include "program_parts.h"
 #include "window_fixture.h"
 
 namespace tavrik::ui::test {
+
+// An image of one colour only.
+inline bool Blank(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != img.pixel(0, 0)) return false;
+    return true;
+}
 
 class DialogTest : public WindowTest {
 protected:
@@ -55,6 +64,18 @@ protected:
             act(*d);
         });
         return found;
+    }
+
+    // The main window shows the results of a run: a diagram, a summary and
+    // the result nodes; Calculate is off.
+    void ResultsShown() {
+        m.Status.ResultsValid = kTrue;
+        w->EnableCalculate(false);
+        w->ShowTreeViewResults();
+        w->lstViewDetailed().addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("row")}));
+        w->picRes().Draw([](DrawSurface& s) { s.Line(0, 0, 300, 150); });
+        ASSERT_FALSE(Blank(w->picRes().Image()));
+        ASSERT_TRUE(HasResultNodes());
     }
 
     QStringList MessageTexts() const {

@@ -122,11 +122,16 @@ TEST_F(DetailedResults, EachNodeShowsItsTable) {
     EXPECT_NEAR(list.columnWidth(0), ListWidth(list) / 5.0, 1);
     EXPECT_NEAR(list.columnWidth(1), 0.95 * ListWidth(list) / 5.0, 1);
 
-    // Group nodes leave the list as it is; so does MzVy without horizontal loads.
+    // Group nodes have no table: the list shows none, not the one before.
     for (const char* group : {"Tavrik", "ULS", "SLS", "Codecheck", "FLS"}) {
+        d.NodeClicked(QStringLiteral("MyVz max/min"));
+        ASSERT_EQ(list.topLevelItemCount(), 63) << group;
         d.NodeClicked(QString::fromLatin1(group));
-        EXPECT_EQ(list.topLevelItemCount(), 63) << group;
+        EXPECT_EQ(list.topLevelItemCount(), 0) << group;
+        EXPECT_TRUE(Captions(list).isEmpty()) << group;
     }
+    // MzVy without horizontal loads leaves the list as it is.
+    d.NodeClicked(QStringLiteral("MyVz max/min"));
     m.Project.LoadsInY = kFalse;
     d.NodeClicked(QStringLiteral("MzVy max/min"));
     EXPECT_EQ(Captions(list).value(1), QStringLiteral("My-max"));
@@ -418,13 +423,26 @@ TEST_F(Export, TenColumnsOnlyAToHFitted) {
     EXPECT_EQ(s.widths.count(10), 0u);
 }
 
-TEST_F(Export, BeforeAnyNodeAnEmptyWorkbookIsShown) {
+// With no table in the list, Export says so and writes no workbook: before
+// any node, and after a group node has emptied the list.
+TEST_F(Export, WithNoTableShownNothingIsWritten) {
     FrmDetailedResult& d = Window();
-    d.ExportToExcel();
-    ASSERT_EQ(services.urls.size(), 1u);
-    const Sheet s = ReadSheet(services.urls[0].toLocalFile());
-    ASSERT_TRUE(s.ok);
-    EXPECT_TRUE(s.cells.empty());
+    auto* button = d.findChild<QPushButton*>(QStringLiteral("cmdDetailedResult"));
+    for (const char* before : {"", "ULS", "Codecheck"}) {
+        services.messages.clear();
+        if (*before) {
+            d.NodeClicked(QStringLiteral("Static"));
+            d.NodeClicked(QString::fromLatin1(before));
+        }
+        button->click();
+        Settle();
+        ASSERT_EQ(services.messages.size(), 1u) << before;
+        EXPECT_EQ(services.messages[0].text,
+                  QStringLiteral("No table is shown: choose a table in the tree before exporting it."));
+        EXPECT_EQ(services.messages[0].icon, MsgIcon::None);
+        EXPECT_TRUE(services.urls.empty()) << before;
+        EXPECT_TRUE(Files().isEmpty()) << before;
+    }
 }
 
 TEST_F(Export, FailuresAreToldAndLeaveTheWindowAsItWas) {

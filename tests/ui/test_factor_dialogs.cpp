@@ -34,13 +34,6 @@ QStringList ListTexts(const QListWidget* l) {
     return out;
 }
 
-bool Blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != img.pixel(0, 0)) return false;
-    return true;
-}
-
 enum class Way { CloseButton, CloseBox, Escape };
 const char* WayName(Way w) {
     return w == Way::CloseButton ? "Close button" : w == Way::CloseBox ? "close box" : "Escape";
@@ -78,16 +71,6 @@ protected:
         Settle();
         QTest::keyClick(Box(d, box), key);
         Settle();
-    }
-    // The main window shows the results of a run: a diagram, a summary and
-    // the result nodes; Calculate is off.
-    void ResultsShown() {
-        m.Status.ResultsValid = kTrue;
-        w->EnableCalculate(false);
-        w->ShowTreeViewResults();
-        w->lstViewDetailed().addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("row")}));
-        w->picRes().Draw([](DrawSurface& s) { s.Line(0, 0, 300, 150); });
-        ASSERT_FALSE(Blank(w->picRes().Image()));
     }
     // What closing either dialog does to the main window.
     void ExpectResultsGone() {
@@ -189,7 +172,8 @@ TEST_F(FactorDialogTest, SetupBoxesStoreThenCheckTheirRanges) {
     const BoxCase cases[] = {
         {"igammam0", "0.5", "", "0.50", 0.5f},
         {"igammam0", "1.51", " 0.5 <= gammam0 <=1.5 ", "1.51", 1.51f},
-        {"igammam1", "0,49", " 0.5 <= gammam1 <=1.5 ", "0.49", 0.49f},
+        // A refused value stays as typed, for the engineer to correct.
+        {"igammam1", "0,49", " 0.5 <= gammam1 <=1.5 ", "0,49", 0.49f},
         {"igammaMf", "1.5", "", "1.50", 1.5f},
         {"igammaMf", "  1.35", "", "1.35", 1.35f},
         {"ineta", "1,2", "", "1.20", 1.2f},
@@ -200,16 +184,16 @@ TEST_F(FactorDialogTest, SetupBoxesStoreThenCheckTheirRanges) {
         {"ilamdaLT0w", "abc", "\"abc\" is not a number.\n 0.1 <= lamdaLT0 <= 0.8 ", "abc", 0.4f},
         {"ibeta", "0.9", "", "0.90", 0.9f},
         {"ibeta", "1.01", " 0.1 <= beta <= 1 ", "1.01", 1.01f},
-        {"ibetaw", "", " 0.1 <= beta <= 1 ", "0.00", 0.0f},
-        {"iLfULS", "0", " 0 < Loadfactor < 4.0 ", "0.00", 0.0f},
-        {"iLfULS", "4", " 0 < Loadfactor < 4.0 ", "4.00", 4.0f},
+        {"ibetaw", "", " 0.1 <= beta <= 1 ", "", 0.0f},
+        {"iLfULS", "0", " 0 < Loadfactor < 4.0 ", "0", 0.0f},
+        {"iLfULS", "4", " 0 < Loadfactor < 4.0 ", "4", 4.0f},
         {"iLfULS", "3.99", "", "3.99", 3.99f},
-        {"iLfSLS", "1e40", " 0 < Loadfactor < 4.0 ", "Inf", inf},
+        {"iLfSLS", "1e40", " 0 < Loadfactor < 4.0 ", "1e40", inf},
         {"igammaFf", "0.49", " 0.5 <= gammaFf <=1.5 ", "0.49", 0.49f},
         {"txtDefZ", "199", " L/200  <= Deformation <= L/2000  ", "199", 199.0f},
         {"txtDefY", "150", " L/200  <= Deformation <= L/2000  ", "150", 150.0f},
         {"txtDefY", "2000", "", "2000", 2000.0f},
-        {"txtDefZ", "-1e40", " L/200  <= Deformation <= L/2000  ", "-Inf", -inf},
+        {"txtDefZ", "-1e40", " L/200  <= Deformation <= L/2000  ", "-1e40", -inf},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
@@ -312,7 +296,7 @@ TEST_F(FactorDialogTest, SetupPictureWindowsOpenWithoutOwnerAndTheDialogShowsThe
     EXPECT_EQ(services.messages[0].text, QStringLiteral(" 0.5 <= gammam1 <=1.5 "));
 }
 
-TEST_F(FactorDialogTest, SetupClosingClearsTheResultsButKeepsTheTree) {
+TEST_F(FactorDialogTest, SetupClosingClearsTheResultsAndTheirNodes) {
     for (Way way : {Way::CloseButton, Way::CloseBox, Way::Escape}) {
         SCOPED_TRACE(WayName(way));
         FrmSetup& d = OpenSetup();
@@ -320,7 +304,8 @@ TEST_F(FactorDialogTest, SetupClosingClearsTheResultsButKeepsTheTree) {
         CloseBy(d, way, "CmdOK");
         EXPECT_FALSE(d.isVisible());
         ExpectResultsGone();
-        EXPECT_TRUE(HasResultNodes());
+        // No node is left to answer " Calculate before results can be presented ".
+        EXPECT_FALSE(HasResultNodes());
         EXPECT_TRUE(services.messages.empty());
         setup.reset();
     }
@@ -485,11 +470,12 @@ TEST_F(FactorDialogTest, BucklingBoxesRefuseFactorsBelowTheirBounds) {
         {"txtC1EndPos", "1", "", "1.000", 1.0f},
         {"txtC1EndPos", "0.999", " C1 >= 1.0", "0.999", 0.999f},
         {"txtC2EndPos", "0.3", "", "0.300", 0.3f},
-        {"txtC2MidPos", "0.29", " C2 >= 0.3", "0.290", 0.29f},
+        {"txtC2MidPos", "0.29", " C2 >= 0.3", "0.29", 0.29f},
         {"txtC3MidPos", "0,3", "", "0.300", 0.3f},
-        {"txtC3EndNeg", "0.2999", " C3 >= 0.3", "0.300", 0.2999f},
+        // Refused, it stays as typed rather than shown rounded up to its bound.
+        {"txtC3EndNeg", "0.2999", " C3 >= 0.3", "0.2999", 0.2999f},
         {"txtC1MidNeg", "abc", "\"abc\" is not a number.\n C1 >= 1.0", "abc", 1.5f},
-        {"txtC1EndNeg", "1e40", " C1 >= 1.0", "Inf", std::numeric_limits<float>::infinity()},
+        {"txtC1EndNeg", "1e40", " C1 >= 1.0", "1e40", std::numeric_limits<float>::infinity()},
         {"txtC3MidNeg", "25", "", "25.000", 25.0f},
     };
     for (const BoxCase& c : cases) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "fatigue/frm_fatigue2.h"
 #include "fatigue/frm_info_fatigue.h"
 #include "files/project_file.h"
+#include "screen_fit.h"
 
 namespace tavrik::ui::test {
 namespace {
@@ -243,15 +246,18 @@ TEST_F(FatigueDialogTest, RefusedValuesShowTheRuleAndKeepTheFocus) {
         const char* box;
         const char* typed;
         const char* rule;
-        const char* shown;
+        const char* shown;      // the box's text after the refusal
+        const char* corrected;  // typed after leaving it as shown was refused again; "": accepted as shown
     };
+    // A refused value stays as typed (not rounded into the range, as 1000.3
+    // to "1000" would be); a refused splice distance proposes the span's length.
     const Case cases[] = {
-        {"txtFat2C1", "161", " 36 <= C-factor <= 160 ", "161"},
-        {"txtFat2C1", "abc", "\"abc\" is not a number.\n 36 <= C-factor <= 160 ", "abc"},
-        {"txtFat6d1", "1000.3", " 25 <= e <= 1000 ", "1000"},
-        {"txtW2a", "2.95", " a >=3 mm", "3.0"},
-        {"txtWS1t", "100.3", " 2 <= t <= 100 ", "100"},
-        {"txtFat5d1_2", "9.9", " 10 <= d <= L ", "6000"},
+        {"txtFat2C1", "161", " 36 <= C-factor <= 160 ", "161", "56"},
+        {"txtFat2C1", "abc", "\"abc\" is not a number.\n 36 <= C-factor <= 160 ", "abc", "56"},
+        {"txtFat6d1", "1000.3", " 25 <= e <= 1000 ", "1000.3", "1000"},
+        {"txtW2a", "2.95", " a >=3 mm", "2.95", "3"},
+        {"txtWS1t", "100.3", " 2 <= t <= 100 ", "100.3", "100"},
+        {"txtFat5d1_2", "9.9", " 10 <= d <= L ", "6000", ""},
     };
     for (const Case& c : cases) {
         services.messages.clear();
@@ -263,15 +269,16 @@ TEST_F(FatigueDialogTest, RefusedValuesShowTheRuleAndKeepTheFocus) {
         EXPECT_EQ(BoxOf(d, c.box)->text(), QString::fromLatin1(c.shown));
         if (std::string(c.box) == "txtFat5d1_2") EXPECT_FLOAT_EQ(Overhead().SpliceDist[2], 9.9f);
         // Until it is corrected the box keeps the focus; leaving it with what
-        // it shows stores that.
+        // it shows judges that.
         services.messages.clear();
         TypeInto(BoxOf(d, c.box), BoxOf(d, c.box)->text(), BoxOf(d, "txtFat5C1"));
-        if (std::string(c.typed) == "161" || std::string(c.typed) == "abc") {
-            EXPECT_EQ(services.messages.size(), 1u);
-            TypeInto(BoxOf(d, c.box), QStringLiteral("56"), BoxOf(d, "txtFat5C1"));
-        } else {
-            EXPECT_TRUE(services.messages.empty()) << c.box;
+        if (*c.corrected) {
+            EXPECT_EQ(MessageTexts(), QStringList{QString::fromLatin1(c.rule)}) << c.box;
+            EXPECT_EQ(Focused(d), QString::fromLatin1(c.box));
+            services.messages.clear();
+            TypeInto(BoxOf(d, c.box), QString::fromLatin1(c.corrected), BoxOf(d, "txtFat5C1"));
         }
+        EXPECT_TRUE(services.messages.empty()) << c.box;
         EXPECT_EQ(Focused(d), QStringLiteral("txtFat5C1"));
     }
     EXPECT_EQ(Overhead().Detail2.Cat1, 56);
@@ -649,6 +656,64 @@ TEST(FatigueInfoWindow, StaysOnTheScreen) {
         if (frame.height() <= area.height()) EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
         info.close();
     }
+}
+
+// On a screen of 1024 x 768 every picture window fits, frame and title bar
+// included, as every window of the program does: one that fits stays as its
+// factors size it; the tallest ones keep the picture at its natural size and
+// scroll it up and down, and a click on their own surface still closes them.
+TEST(FatigueInfoWindow, EveryPictureFitsA1024By768Screen) {
+    const QRect smallScreen(0, 0, 1024, 768);
+    using P = CategoryPicture;
+    int scrolled = 0;
+    for (P picture : {P::C2v, P::C2shear, P::C4, P::C5, P::C1attach, P::C1Weld, P::C1bolt}) {
+        for (double factor : {1.07, 1.1}) {
+            const PictureSize natural = CategoryPictureSize(picture);
+            const QSize designed(static_cast<int>(std::lround((natural.width + 4) * 1.03)),
+                                 static_cast<int>(std::lround((natural.height + 4) * factor)));
+            const std::string what = std::to_string(natural.width) + "x" + std::to_string(natural.height) + " at " +
+                                     std::to_string(factor);
+            FrmInfoFatigue info;
+            info.SetPicture(picture, factor);
+            FitInArea(info, smallScreen);  // as every window is fitted when it is shown
+            info.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+            Settle();
+            // Room for a usual frame and title bar (16 x 40) on the screen.
+            EXPECT_LE(info.width() + 16, smallScreen.width()) << what;
+            EXPECT_LE(info.height() + 40, smallScreen.height()) << what;
+            EXPECT_EQ(info.pic1().Picture().size(), QSize(natural.width, natural.height)) << what;
+            EXPECT_EQ(info.pic1().size().height(), natural.height + 4) << what;
+            auto* scroll = info.findChild<QScrollArea*>(QStringLiteral("screenFit"));
+            if (designed.height() + 40 <= smallScreen.height()) {
+                EXPECT_EQ(scroll, nullptr) << what;
+                EXPECT_EQ(info.frameGeometry().size(), designed) << what;
+                continue;
+            }
+            ++scrolled;
+            ASSERT_NE(scroll, nullptr) << what;
+            // Up and down only: the picture's whole width is seen.
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << what;
+            EXPECT_GE(scroll->viewport()->width(), info.pic1().width()) << what;
+            // Scrolled down, the picture's lower edge is seen.
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            Settle();
+            const QPoint bottom = info.pic1().mapTo(scroll->viewport(), QPoint(0, info.pic1().height() - 1));
+            EXPECT_TRUE(scroll->viewport()->rect().contains(bottom)) << what;
+            // The picture takes its clicks; the window's surface above it closes it.
+            QWidget* surface = info.pic1().parentWidget();
+            QTest::mouseClick(&info.pic1(), Qt::LeftButton, {}, QPoint(200, 200));
+            Settle();
+            EXPECT_TRUE(info.isVisible()) << what;
+            scroll->verticalScrollBar()->setValue(0);
+            Settle();
+            QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 1));
+            Settle();
+            EXPECT_FALSE(info.isVisible()) << what;
+        }
+    }
+    // Table 8.4 at both factors and Table 8.3 at 1.07 and 1.1.
+    EXPECT_EQ(scrolled, 4);
 }
 
 }  // namespace

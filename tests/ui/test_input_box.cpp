@@ -78,7 +78,8 @@ TEST_F(NumericBoxes, PointAndCommaReadAlikeAndShowInThePattern) {
     };
     const Case cases[] = {
         {"1,25", 1.25f, "1.25"},  {"1.25", 1.25f, "1.25"},  {"  0,8", 0.8f, "0.80"},
-        {"1,000", 1.0f, "1.00"},  {"1.2E0", 1.2f, "1.20"},  {"1 2", 12.0f, "12.00"},
+        // 12 is refused: the text stays as typed.
+        {"1,000", 1.0f, "1.00"},  {"1.2E0", 1.2f, "1.20"},  {"1 2", 12.0f, "1 2"},
     };
     for (const Case& k : cases) {
         services.messages.clear();

@@ -133,7 +133,8 @@ TEST_F(MainWindow, TypedFykIsCheckedAgainstItsRange) {
     };
     const Case cases[] = {
         {"2000", 2000.0f, "2000", false}, {"50", 50.0f, "50", false},
-        {"2000,4", 2000.4f, "2000", true}, {"49.9", 49.9f, "50", true},
+        // Refused values stay as typed, not shown as a value in the range.
+        {"2000,4", 2000.4f, "2000,4", true}, {"49.9", 49.9f, "49.9", true},
         {"235,0", 235.0f, "235", false},
     };
     for (const Case& k : cases) {
@@ -391,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"Profile", 1, "profile", false, false, false, ""},
         NodeCase{"Beam", 1, "beam", true, true, true, ""},
         NodeCase{"Rail", 1, "rail", true, true, true, ""},
-        NodeCase{"Rail", 2, "", true, false, false, "Rail not available for Monorails"},
+        NodeCase{"Rail", 2, "", true, true, true, "Rail not available for Monorails"},
         NodeCase{"Lateral Tors Buckl", 1, "buckling", true, true, true, ""},
         NodeCase{"Loads", 1, "loadOverhead", true, true, true, ""},
         NodeCase{"Loads", 2, "loadMonorail", true, true, true, ""},

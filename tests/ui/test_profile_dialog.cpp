@@ -213,12 +213,13 @@ TEST_F(ProfileDialog, WeldedBoxesRefuseBelowTheirLimits) {
     NumericBox* h = Box("isth");
     NumericBox* b = Box("istb1");
 
-    // A refused thickness: the rule once, 0.1 stored, ".0" shown, focus kept.
+    // A refused thickness: the rule once, 0.1 stored, "0" kept as typed,
+    // focus kept.
     TypeInto(tf, QStringLiteral("0"), h);
     EXPECT_EQ(MessageTexts(), QStringList{" tf1 >= 0.1 "});
     EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_FLOAT_EQ(cur().Tf1, 0.1f);
-    EXPECT_EQ(tf->text(), QStringLiteral(".0"));
+    EXPECT_EQ(tf->text(), QStringLiteral("0"));
     EXPECT_TRUE(tf->hasFocus());
     TypeInto(tf, QStringLiteral("25"), h);
     EXPECT_EQ(services.messages.size(), 1u);

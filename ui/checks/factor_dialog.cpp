@@ -87,9 +87,7 @@ void FactorDialog::closeEvent(QCloseEvent* e) {
         if (box && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_.Status.ResultsValid = kFalse;
-    main_.EnableCalculate();
-    main_.ClearResults();
+    main_.Invalidate();
     if (rebuildTree_) main_.ShowTreeView();
     e->accept();
     QDialog::done(QDialog::Accepted);

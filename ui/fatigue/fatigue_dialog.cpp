@@ -54,13 +54,20 @@ bool FatigueBox::Commit() {
     if (RefuseIfNotANumber(Shown(FatigueBoxRule(def_)))) return false;
     setModified(false);
     try {
-        const std::string typed = Utf8ToCp1252(text().toStdString());
+        const QString typedText = text();
+        const std::string typed = Utf8ToCp1252(typedText.toStdString());
         FatigueEntry e;
         dialog_.Store([&] { e = EnterFatigueValue(dialog_.model().Project, dialog_.Kind(), def_, typed); });
+        if (e.refused) {
+            RefuseLater(Shown(e.rule), true);
+            // A refused splice distance proposes its span's length; any
+            // other box keeps what was typed.
+            KeepRefused(def_.kind == FatigueBoxKind::SpliceDistance ? Shown(e.shown) : typedText);
+            return false;
+        }
         setText(Shown(e.shown));
         setModified(false);
-        if (e.refused) RefuseLater(Shown(e.rule), true);
-        return !e.refused;
+        return true;
     } catch (const std::exception&) {
         RefuseLater(QStringLiteral("Input string mismatch "));
         return false;
@@ -85,7 +92,6 @@ void FatigueDialog::Store(const std::function<void()>& change) {
     change();
     if (Block() == before) return;
     main_.Invalidate();
-    main_.EnableCalculate();
 }
 
 FatigueBox* FatigueDialog::Box(QWidget* parent, const char* name) {
@@ -370,8 +376,6 @@ void FatigueDialog::closeEvent(QCloseEvent* e) {
         return;
     }
     main_.Invalidate();
-    main_.EnableCalculate();
-    main_.ClearResults();
     main_.ShowTreeView();
     e->accept();
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "picture_box.h"
+#include "screen_fit.h"
 
 namespace tavrik::ui {
 namespace {
@@ -103,9 +105,16 @@ FrmInfoFatigue::FrmInfoFatigue(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmInfoFatigue"));
     setWindowTitle(QStringLiteral("Detail Categories Ref EN 1993-1-9 , ch 8"));
-    pic1_ = new FatiguePictureHolder(this);
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    pic1_ = new FatiguePictureHolder(surface_);
     pic1_->setGeometry(QRect(QPoint(0, kTop), kEmptyHolder));
-    resize(kDesignedClient);
+    surface_->setFixedSize(kDesignedClient);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface_);
+    // The window is as large as its surface.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmInfoFatigue::SetPicture(CategoryPicture picture, double heightFactor) {
@@ -124,21 +133,22 @@ void FrmInfoFatigue::ApplySize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     const int outerW = static_cast<int>(std::lround(holder.width() * kWidthFactor));
     const int outerH = static_cast<int>(std::lround(holder.height() * heightFactor_));
-    setFixedSize(std::max(outerW - frame.width(), holder.width()),
-                 std::max(outerH - frame.height(), kTop + holder.height()));
-}
-
-void FrmInfoFatigue::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
+    surface_->setFixedSize(std::max(outerW - frame.width(), holder.width()),
+                           std::max(outerH - frame.height(), kTop + holder.height()));
     // The picture box runs the window's width; its height stays.
-    pic1_->resize(width(), pic1_->height());
+    pic1_->resize(surface_->width(), pic1_->height());
+    if (QLayout* l = surface_->parentWidget()->layout()) l->activate();
 }
 
 void FrmInfoFatigue::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     ApplySize();
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) move(PlaceOnScreen(s->availableGeometry(), frameGeometry().size()));
+    if (!s) return;
+    // Within the screen as every window of the program; a window that fits
+    // stands centred on it.
+    FitInArea(*this, s->availableGeometry());
+    move(PlaceOnScreen(s->availableGeometry(), frameGeometry().size()));
 }
 
 void FrmInfoFatigue::mouseReleaseEvent(QMouseEvent* e) {

@@ -47,13 +47,15 @@ public:
     static void Open(CategoryPicture picture, double heightFactor);
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void ApplySize();
 
+    // The window's own surface with the picture on it; on a screen too small
+    // for the window it scrolls (FitInArea), the picture at its natural size.
+    QWidget* surface_;
     FatiguePictureHolder* pic1_;
     double heightFactor_ = 1.0;
 };

@@ -18,6 +18,7 @@ namespace tavrik::ui {
 namespace {
 
 const QString kCalculateFirst = QStringLiteral(" Calculate before results can be presented ");
+const QString kNoTableShown = QStringLiteral("No table is shown: choose a table in the tree before exporting it.");
 
 struct Node {
     const char* key;
@@ -104,7 +105,12 @@ void FrmDetailedResult::FillResultTree() {
 
 void FrmDetailedResult::NodeClicked(const QString& text) {
     const std::string node = text.toStdString();
-    if (!IsDetailedTableNode(node)) return;
+    // A group node has no table: the list shows none rather than the table
+    // of the node clicked before, which Export would then write.
+    if (!IsDetailedTableNode(node)) {
+        ShowTable(ResultTable(), *list_);
+        return;
+    }
     // A table of a run that no longer matches the input is not shown.
     if (!IsTrue(m_.Status.ResultsValid)) {
         Services().Message(this, kCalculateFirst, MsgIcon::None);
@@ -115,7 +121,14 @@ void FrmDetailedResult::NodeClicked(const QString& text) {
     if (table) ShowTable(*table, *list_);
 }
 
-void FrmDetailedResult::ExportToExcel() { ExportToSpreadsheet(ReadTable(*list_), this); }
+void FrmDetailedResult::ExportToExcel() {
+    const ResultTable shown = ReadTable(*list_);
+    if (shown.ColumnCount() == 0) {
+        Services().Message(this, kNoTableShown, MsgIcon::None);
+        return;
+    }
+    ExportToSpreadsheet(shown, this);
+}
 
 void FrmDetailedResult::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
