@@ -1102,8 +1102,6 @@ void FrmVelko::FileNew() {
     SetDefaultProject(m_);
     WritefrmInput();
     Invalidate();
-    EnableCalculate();
-    ClearResults();
     ShowTreeView();
     emit ProjectReplaced();
     MarkUnchanged();
@@ -1182,8 +1180,6 @@ void FrmVelko::OpenPath(const QString& path) {
     }
     WritefrmInput();
     Invalidate();
-    EnableCalculate();
-    ClearResults();
     ShowTreeView();
     emit ProjectReplaced();
     MarkUnchanged();
