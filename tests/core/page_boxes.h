@@ -43,6 +43,13 @@ inline double SansAdvance(unsigned char c, bool bold) {
 
 // Height of a line of the sans face (ascent and descent), in font sizes.
 inline constexpr double kSansLineHeight = 1.1171875;
+// The top of a line keeps room for accents above the tallest marks of plain
+// text (brackets, ascenders and capitals reach 0.73 of the size above the
+// baseline, which lies 0.905 below the top): a line set under a larger one
+// may reach into that room, and nothing printed meets.
+inline constexpr double kSansAccentRoom = 0.905 - 0.73;
+// The diagram scale's width: every diagram of the report is drawn in it.
+inline constexpr double kDiagramScaleWidth = 1200;
 // The narrow face's characters are this much narrower.
 inline constexpr double kNarrowFactor = 0.82;
 
@@ -79,6 +86,16 @@ struct PageBox {
     bool InScale(double width, double height) const {
         return std::abs(scaleWidth - width) < 1e-9 && std::abs(scaleHeight - height) < 1e-9;
     }
+    bool InDiagram() const { return std::abs(scaleWidth - kDiagramScaleWidth) < 1e-9; }
+    // The box of what a text's characters can mark, without the room for
+    // accents at its top; a figure's box as it is.
+    PageBox Marks() const {
+        PageBox m = *this;
+        if (IsText()) m.top += kSansAccentRoom * font.size;
+        return m;
+    }
+    // Whether what the two print can meet.
+    bool MarksOverlap(const PageBox& o) const { return Marks().Overlaps(o.Marks()); }
 };
 
 // A printable area of widthPoints by heightPoints, at `dpi` device pixels
