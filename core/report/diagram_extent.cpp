@@ -46,7 +46,14 @@ public:
         return Measured(text) * width_ / page_.ScaleWidth();
     }
     double TextHeight(const std::string& text) const override {
-        return Measured(text, false) * height_ / page_.ScaleHeight();
+        // A line is as high as its font, whatever its characters: one
+        // measurement per font does for every single line.
+        if (text.find('\n') != std::string::npos) return Measured(text, false) * height_ / page_.ScaleHeight();
+        if (!(Font() == lineFont_)) {
+            lineFont_ = Font();
+            lineHeight_ = Measured("h", false);
+        }
+        return lineHeight_ * height_ / page_.ScaleHeight();
     }
 
 protected:
@@ -79,6 +86,8 @@ private:
     }
 
     DrawSurface& page_;
+    mutable FontSpec lineFont_{"", 0};
+    mutable double lineHeight_ = 0;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     double high_ = 1e300, bottom_ = -1e300;
 };
