@@ -11,9 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <tuple>
 #include <optional>
@@ -250,82 +248,9 @@ protected:
     }
 };
 
-// The printer, noting where the diagrams draw: for each diagram group (the
-// figures and texts drawn between two scale changes in the diagram scale,
-// 1200 units across) its box on its sheet, in points from the printable
-// area's top left.
-class DiagramNotingPrinter : public PrinterSurface {
-public:
-    using PrinterSurface::PrinterSurface;
-    struct Region {
-        int sheet;
-        double left, top, right, bottom;
-    };
-    std::vector<Region> Regions() const {
-        std::vector<Region> out;
-        for (const auto& [group, region] : regions_) out.push_back(region);
-        return out;
-    }
-
-    void SetScale(double left, double top, double width, double height) override {
-        PrinterSurface::SetScale(left, top, width, height);
-        ++group_;
-    }
-    void NewPage() override {
-        PrinterSurface::NewPage();
-        ++sheet_;
-    }
-
-protected:
-    void DoLine(double x1, double y1, double x2, double y2, Colour c) override {
-        PrinterSurface::DoLine(x1, y1, x2, y2, c);
-        Note({{x1, y1}, {x2, y2}});
-    }
-    void DoPolyline(const std::vector<DrawPoint>& points) override {
-        PrinterSurface::DoPolyline(points);
-        Note(points);
-    }
-    void DoPolygon(const std::vector<DrawPoint>& points) override {
-        PrinterSurface::DoPolygon(points);
-        Note(points);
-    }
-    void DoRectangle(double x1, double y1, double x2, double y2) override {
-        PrinterSurface::DoRectangle(x1, y1, x2, y2);
-        Note({{x1, y1}, {x2, y2}});
-    }
-    void DoEllipse(double cx, double cy, double rx, double ry) override {
-        PrinterSurface::DoEllipse(cx, cy, rx, ry);
-        Note({{cx - rx, cy - ry}, {cx + rx, cy + ry}});
-    }
-    void DoCircle(double cx, double cy, double radius, Colour c) override {
-        PrinterSurface::DoCircle(cx, cy, radius, c);
-        // The radius is in x units; the circle is round on the sheet.
-        const double ry = radius * ScaleHeight() / PixelHeight() * PixelWidth() / ScaleWidth();
-        Note({{cx - radius, cy - ry}, {cx + radius, cy + ry}});
-    }
-    void DoText(double x, double y, const std::string& text) override {
-        PrinterSurface::DoText(x, y, text);
-        Note({{x, y}, {x + TextWidth(text), y + TextHeight(text)}});
-    }
-
-private:
-    void Note(const std::vector<DrawPoint>& points) {
-        if (std::abs(ScaleWidth() - tavrik::testing::kDiagramScaleWidth) > 1e-9) return;
-        const double toPoints = 72 / DotsPerInchX();
-        auto [it, fresh] = regions_.try_emplace(group_, Region{sheet_, 1e300, 1e300, -1e300, -1e300});
-        Region& r = it->second;
-        for (const DrawPoint& p : points) {
-            const double x = (p.x - ScaleLeft()) * PixelWidth() / ScaleWidth() * toPoints;
-            const double y = (p.y - ScaleTop()) * PixelHeight() / ScaleHeight() * toPoints;
-            r.left = std::min(r.left, x);
-            r.right = std::max(r.right, x);
-            r.top = std::min(r.top, y);
-            r.bottom = std::max(r.bottom, y);
-        }
-    }
-    int sheet_ = 1, group_ = 0;
-    std::map<int, Region> regions_;
-};
+// The printer, keeping the box of everything it draws (the diagrams' regions
+// are the boxes of their scale groups).
+using MeasuredPrinter = tavrik::testing::BoxRecorder<PrinterSurface>;
 
 // Every word of every report scope lies inside the printable area, on all
 // four sides: nothing is lost at the edges of the sheet. No two words meet,
@@ -345,7 +270,7 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         printer.setPageSize(kPapers[paper].size);
-        DiagramNotingPrinter page(printer);
+        MeasuredPrinter page(printer);
         ASSERT_TRUE(page.Begin());
         const FixedClock clock("13.12.2026", 9, 5);
         Report r{m, page, clock, "Tavrik EC test"};
@@ -365,11 +290,12 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
             EXPECT_LE(w.bottom, area.bottom() + 0.5);
         }
 
-        const std::vector<DiagramNotingPrinter::Region> diagrams = page.Regions();
+        std::vector<tavrik::testing::PageBox> diagrams = page.GroupBoxes(tavrik::testing::kDiagramScaleWidth, 1400);
+        for (const auto& d : page.GroupBoxes(tavrik::testing::kDiagramScaleWidth, 2000)) diagrams.push_back(d);
         ASSERT_FALSE(diagrams.empty());
         const auto inDiagram = [&](const PdfWordBox& w) {
             const double x = (w.left + w.right) / 2 - area.left(), y = (w.top + w.bottom) / 2 - area.top();
-            return std::any_of(diagrams.begin(), diagrams.end(), [&](const DiagramNotingPrinter::Region& d) {
+            return std::any_of(diagrams.begin(), diagrams.end(), [&](const tavrik::testing::PageBox& d) {
                 return d.sheet == w.page && d.left <= x && x <= d.right && d.top <= y && y <= d.bottom;
             });
         };
