@@ -6,8 +6,9 @@ namespace tavrik {
 
 namespace {
 
-// Draws nothing; keeps the lowest point of every figure. Sizes and texts are
-// measured as the page measures them, in the surface's own font.
+// Draws nothing; keeps the highest and the lowest point of every figure.
+// Sizes and texts are measured as the page measures them, in the surface's
+// own font.
 class ExtentSurface : public DrawSurface {
 public:
     explicit ExtentSurface(DrawSurface& page) : page_(page) {
@@ -16,8 +17,13 @@ public:
         SetFont(f.family, f.size, f.bold, f.italic, f.underline);
     }
 
+    double Top() const { return high_; }
     double Bottom() const { return bottom_; }
-    void Reach(double y) { bottom_ = std::max(bottom_, y); }
+    void Reach(double y) { Reach(y, y); }
+    void Reach(double top, double bottom) {
+        high_ = std::min(high_, top);
+        bottom_ = std::max(bottom_, bottom);
+    }
 
     void SetScale(double left, double top, double width, double height) override {
         if (!UsableScale(left, top, width, height)) return;
@@ -40,21 +46,29 @@ public:
         return Measured(text) * width_ / page_.ScaleWidth();
     }
     double TextHeight(const std::string& text) const override {
-        return Measured(text, false) * height_ / page_.ScaleHeight();
+        // A line is as high as its font, whatever its characters: one
+        // measurement per font does for every single line.
+        if (text.find('\n') != std::string::npos) return Measured(text, false) * height_ / page_.ScaleHeight();
+        if (!(Font() == lineFont_)) {
+            lineFont_ = Font();
+            lineHeight_ = Measured("h", false);
+        }
+        return lineHeight_ * height_ / page_.ScaleHeight();
     }
 
 protected:
     void DoClear() override {}
-    void DoLine(double, double y1, double, double y2, Colour) override { Reach(std::max(y1, y2)); }
+    void DoLine(double, double y1, double, double y2, Colour) override { Reach(std::min(y1, y2), std::max(y1, y2)); }
     void DoPolyline(const std::vector<DrawPoint>& points) override { ReachAll(points); }
     void DoPolygon(const std::vector<DrawPoint>& points) override { ReachAll(points); }
-    void DoRectangle(double, double y1, double, double y2) override { Reach(std::max(y1, y2)); }
-    void DoEllipse(double, double cy, double, double ry) override { Reach(cy + std::abs(ry)); }
+    void DoRectangle(double, double y1, double, double y2) override { Reach(std::min(y1, y2), std::max(y1, y2)); }
+    void DoEllipse(double, double cy, double, double ry) override { Reach(cy - std::abs(ry), cy + std::abs(ry)); }
     void DoCircle(double, double cy, double radius, Colour) override {
-        Reach(cy + std::abs(radius * height_ / width_ * page_.PixelWidth() / page_.PixelHeight()));
+        const double ry = std::abs(radius * height_ / width_ * page_.PixelWidth() / page_.PixelHeight());
+        Reach(cy - ry, cy + ry);
     }
     void DoPoint(double, double y) override { Reach(y); }
-    void DoText(double, double y, const std::string& text) override { Reach(y + TextHeight(text)); }
+    void DoText(double, double y, const std::string& text) override { Reach(y, y + TextHeight(text)); }
 
 private:
     void ReachAll(const std::vector<DrawPoint>& points) {
@@ -72,22 +86,26 @@ private:
     }
 
     DrawSurface& page_;
+    mutable FontSpec lineFont_{"", 0};
+    mutable double lineHeight_ = 0;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-    double bottom_ = -1e300;
+    double high_ = 1e300, bottom_ = -1e300;
 };
 
 }  // namespace
 
-double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw) {
+DiagramExtent DiagramReach(Report& r, double y0, const DiagramProcedure& draw) {
     ExtentSurface extent(r.page);
     extent.Reach(y0);
     draw(r.m, extent, kDiagramX0, y0, 1);
-    return extent.Bottom();
+    return {extent.Top(), extent.Bottom()};
 }
+
+double DiagramBottom(Report& r, double y0, const DiagramProcedure& draw) { return DiagramReach(r, y0, draw).bottom; }
 
 double LinesWrappedBy(Report& r, const std::function<void(Report&)>& print) {
     ExtentSurface extent(r.page);
-    Report dry{r.m, extent, r.clock, r.versionLine, r.pageNumber, r.wrapped, r.lineColumn, r.line};
+    Report dry{r.m, extent, r.clock, r.versionLine, r.pageNumber, r.wrapped, r.lineColumn, r.line, r.pageShift, false};
     const Single kept = r.m.Work.PrintPosY;
     print(dry);
     r.m.Work.PrintPosY = kept;

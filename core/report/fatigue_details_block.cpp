@@ -82,17 +82,20 @@ void PrintFatigueDetails(Report& r, const Groups& groups, Sketch sketch) {
 
     w.PrintPosY = p + 1.5F;
     ClosingRule(r);
-    w.PrintPosY = p + 2;
-    PrintHeading(r, "Fatigue Details:");
-
     // The sketch stands nine lines high from 3.5 lines below the block's
     // start, stretched to 1.95 times its height across; smaller where the
-    // page's proportions would carry it into the captions beside it.
-    w.PrintPosY = p + 3.5F;
+    // page's proportions would carry it into the captions beside it. It
+    // stays on the heading's page.
     const double captionColumn = w.ColStops2[1] + 10;
     const bool captions = std::any_of(groups.begin(), groups.end(), [](const DetailGroup& g) { return g.selected; });
     double height = 9.0 / w.LinesPerPage * kPictureFrameHeight;
     if (captions) height *= PictureScaleBefore(r, kPictureLeft, 1.95 * height, captionColumn);
+    if (height > 0) KeepOnPage(r, p + 2, p + 3.5 + height / kPictureFrameHeight * w.LinesPerPage);
+
+    w.PrintPosY = p + 2;
+    PrintHeading(r, "Fatigue Details:");
+
+    w.PrintPosY = p + 3.5F;
     if (height > 0) DrawReportPicture(r, kPictureLeft, PictureFrameY(r, w.PrintPosY), 1.95 * height, height, sketch);
 
     // Eight lines are kept for the line groups whatever is printed.

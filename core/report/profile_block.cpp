@@ -28,17 +28,19 @@ void PrintProfileData(Report& r) {
     const DynArray<ProfileRec>& profiles = w.DistinctProfiles;
     const double y0 = w.PrintPosY;
 
-    PrintHeading(r, "Profile:");
-
     // The reference section's picture, eight lines square from 1.5 lines
     // below the heading; smaller where the page's proportions would carry
-    // it into the profile rows beside it.
+    // it into the profile rows beside it. It stays on the heading's page.
     const double profileColumn = w.ColStops2[1] - 10;
     const int ref = profiles.inRange(w.ReferenceProfileIndex) ? w.ReferenceProfileIndex : profiles.lbound();
     const std::string picture = ProfilePictureName(profiles[ref]);
     const double size = 8.0 / w.LinesPerPage * kPictureFrameHeight;
     const double fitted = size * PictureScaleBefore(r, kPictureLeft, size, profileColumn);
-    if (!picture.empty() && fitted > 0) {
+    const bool drawn = !picture.empty() && fitted > 0;
+    if (drawn) KeepOnPage(r, y0, y0 + 1.5 + fitted / kPictureFrameHeight * w.LinesPerPage);
+
+    PrintHeading(r, "Profile:");
+    if (drawn) {
         DrawReportPicture(r, kPictureLeft, PictureFrameY(r, y0 + 1.5), fitted, fitted,
                           [&picture](DrawSurface& s, double x, double y, double width, double height) {
                               DrawSectionPicture(s, picture, x, y, width, height);

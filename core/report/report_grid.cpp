@@ -96,14 +96,13 @@ std::size_t FittingPrefix(const DrawSurface& s, const std::string& text, double 
     return best;
 }
 
-// A text that does not fit the rest of its line even at the smallest size:
-// it is broken at its blanks and continued on the following lines from the
-// line's first column, at its own size. A word too long for a line of its
-// own is set smaller, and when even that does not fit it is broken between
-// characters.
-void PrintWrapped(Report& r, const std::string& text) {
+// A text that does not fit the rest of its line up to `right` even at the
+// smallest size: it is broken at its blanks and continued on the following
+// lines from the line's first column, at its own size. A word too long for a
+// line of its own is set smaller, and when even that does not fit it is
+// broken between characters.
+void PrintWrapped(Report& r, const std::string& text, double right) {
     DrawSurface& s = r.page;
-    const double right = r.m.Work.CharsPerLine;
     const double column = r.lineColumn;
     auto room = [&] { return right - s.CurrentX(); };
     auto atLineStart = [&] { return s.CurrentX() <= column + 1e-9; };
@@ -143,7 +142,7 @@ void PrintWrapped(Report& r, const std::string& text) {
 }  // namespace
 
 double PageLine(const Report& r, double line) {
-    double added = 0;
+    double added = r.pageShift;
     for (const WrappedLine& w : r.wrapped)
         if (w.line < line - 1e-6) added += w.added;
     return line + added;
@@ -155,15 +154,32 @@ double LinesAdded(const Report& r) {
     return added;
 }
 
+double BlockLine(const Report& r, double pageLine) { return pageLine - LinesAdded(r) - r.pageShift; }
+
+bool KeepOnPage(Report& r, double first, double last) {
+    WorkingSet& w = r.m.Work;
+    if (!r.breaksPages || !(PageLine(r, last) > w.LinesPerPage)) return false;
+    // On a page that holds nothing but its header a new page gives no room.
+    if (!(PageLine(r, first) > kFirstLineUnderHeader + 1e-6)) return false;
+    const Single counted = w.PrintPosY;
+    NewReportPage(r);
+    r.pageShift = w.PrintPosY + 0.5 - first;
+    w.PrintPosY = counted;
+    return true;
+}
+
 void StartLine(Report& r, double column, double line) {
+    KeepOnPage(r, line, line + r.page.TextHeight("h"));
     r.lineColumn = std::max(0.0, column);
     r.line = line;
     r.page.MoveTo(r.lineColumn, PageLine(r, line));
 }
 
-void FollowText(Report& r, const std::string& text) {
+void FollowText(Report& r, const std::string& text, double next) {
     DrawSurface& s = r.page;
-    const double right = r.m.Work.CharsPerLine;
+    // Up to the page's edge, or up to a blank before the next text.
+    const double edge = r.m.Work.CharsPerLine;
+    const double right = next < edge ? next - s.TextWidth(" ") : edge;
     const double visible = VisibleWidth(s, text);
     if (visible <= 0 || s.CurrentX() + visible <= right) {
         s.Print(text, false);
@@ -172,7 +188,7 @@ void FollowText(Report& r, const std::string& text) {
     if (PrintSmaller(s, text, right - s.CurrentX())) return;
 
     const double top = PageLine(r, r.line);
-    PrintWrapped(r, text);
+    PrintWrapped(r, text, right);
     // The lines below move down by what the line now takes beyond its own.
     const double added = std::round(s.CurrentY() - top);
     if (added <= 0) return;
@@ -185,9 +201,9 @@ void FollowText(Report& r, const std::string& text) {
     r.wrapped.push_back({r.line, added});
 }
 
-void PlaceText(Report& r, double column, double line, const std::string& text) {
+void PlaceText(Report& r, double column, double line, const std::string& text, double next) {
     StartLine(r, column, line);
-    FollowText(r, text);
+    FollowText(r, text, next);
 }
 
 void SetUpReportPage(Report& r) {
@@ -228,6 +244,7 @@ void SetUpReportPage(Report& r) {
     w.PrintPosY = 2.0F;
     r.pageNumber = 1;
     r.wrapped.clear();
+    r.pageShift = 0;
     PrintPageHeader(r, r.pageNumber);
 }
 
@@ -254,6 +271,7 @@ void PrintHeading(Report& r, const std::string& text) {
 }
 
 void ShortRule(Report& r, double y, double columns) {
+    KeepOnPage(r, y, y);
     r.page.LineBy(r.m.Work.LeftMargin, PageLine(r, y), columns, 0);
 }
 
@@ -272,6 +290,7 @@ void NewReportPage(Report& r) {
     r.page.NewPage();
     r.m.Work.PrintPosY = 2.0F;
     r.wrapped.clear();
+    r.pageShift = 0;
     ++r.pageNumber;
     PrintPageHeader(r, r.pageNumber);
 }

@@ -7,12 +7,15 @@
 //
 // The grid values live in the model's working set (LinesPerPage,
 // CharsPerLine, LeftMargin, RightMargin, ColStops1..4, PrintPosY) and are
-// measured again for every copy. Texts are placed, never flowed, with one
-// exception: a text that would end past the printable area's right edge is
-// set smaller, down to kSmallestTextSize, and only when that is not enough
-// wrapped at its blanks onto the next lines, which moves every later line of
-// the page down by the lines it took. Nothing moves to a new page by itself.
+// measured again for every copy. Texts are placed, never flowed, with two
+// exceptions: a text that would end past the printable area's right edge, or
+// within a blank of the next text on its line, is set smaller, down to
+// kSmallestTextSize, and only when that is not enough wrapped at its blanks
+// onto the next lines, which moves every later line of the page down by the
+// lines it took; and a line that would fall below the printable area starts
+// a new page, on which it and every later line continue under the header.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,12 @@ struct Report {
     // The column and line of the text that began the current line, where a
     // wrapped continuation of the line starts.
     double lineColumn = 0, line = 0;
+    // After a page break inside a block: the lines the blocks go on counting
+    // stand this much higher on the new page (see PageLine).
+    double pageShift = 0;
+    // Whether a line below the printable area starts a new page; not while a
+    // block is only measured.
+    bool breaksPages = true;
 };
 
 // The report text's size in points and the typeface of the page set-up.
@@ -59,26 +68,49 @@ void SetUpReportPage(Report& r);
 void UseTextGrid(Report& r);
 void UseDiagramScale(Report& r, double height);
 
+// The line half a line under a page's header, where a new page's output
+// begins.
+inline constexpr double kFirstLineUnderHeader = 9.4;
+
 // The smallest size, in points, a text is set in to keep it on the page.
 inline constexpr double kSmallestTextSize = 5;
 
+// No text to the right of a text on its line: it may reach the printable
+// area's right edge.
+inline constexpr double kNoNeighbour = std::numeric_limits<double>::infinity();
+
 // A text at (column, line) of the grid, printed without a line break: the
 // current point stays behind it, where FollowText continues the line.
-// StartLine only sets the position. A text that would end past the
-// printable area's right edge is set in a smaller size just enough to fit
-// (not below kSmallestTextSize); when even that does not fit it wraps at its
-// blanks onto the following lines, from the line's first column, at its own
-// size. A text starting left of the printable area starts at its edge.
-void PlaceText(Report& r, double column, double line, const std::string& text);
+// StartLine only sets the position; a line whose text would reach below the
+// printable area goes to a new page first (see KeepOnPage). `next` is the
+// column where the next text of the line begins. A text that would end past
+// the printable area's right edge, or less than a blank before `next`, is
+// set in a smaller size just enough to fit (not below kSmallestTextSize);
+// when even that does not fit it wraps at its blanks onto the following
+// lines, from the line's first column, at its own size. A text starting left
+// of the printable area starts at its edge.
+void PlaceText(Report& r, double column, double line, const std::string& text, double next = kNoNeighbour);
 void StartLine(Report& r, double column, double line);
-void FollowText(Report& r, const std::string& text);
+void FollowText(Report& r, const std::string& text, double next = kNoNeighbour);
 
 // Where a line the blocks count lies on the page: lower by the lines that
-// texts wrapped above it on the same page took.
+// texts wrapped above it on the same page took, higher by what a page break
+// inside a block moved it up.
 double PageLine(const Report& r, double line);
 
 // The lines wrapped texts have added to the page so far.
 double LinesAdded(const Report& r);
+
+// The line, as the blocks count it, that lies on the page at `pageLine`,
+// below every wrapped text.
+double BlockLine(const Report& r, double pageLine);
+
+// When the page has the block line `last` below the printable area and holds
+// more than its header, starts a new page on which the block line `first`
+// stands half a line under the header and every later line follows it.
+// Returns whether it did. Texts and rules keep to the page by themselves; a
+// block keeps a picture together with its heading by calling it for both.
+bool KeepOnPage(Report& r, double first, double last);
 
 // PrintPosY moved down by a number of lines (fractions allowed), added in
 // double precision and kept as the 32-bit line position.

@@ -49,11 +49,24 @@ void BreakBeforeDiagrams(Report& r, double height) {
     UseDiagramScale(r, height);
 }
 
+// A diagram that begins a page stands under its header. One that draws
+// above its origin (a deflection diagram's title, on a short page) would
+// reach the header's closing rule: it then starts lower, so that its top
+// stands half a line under the rule.
+void ClearOfHeader(Report& r, double height, const DiagramProcedure& draw) {
+    WorkingSet& w = r.m.Work;
+    const double linesToUnits = height / w.LinesPerPage;
+    const double top = DiagramReach(r, DiagramOrigin(r, height), draw).top;
+    if (!(top < (kFirstLineUnderHeader - 0.5 - 1e-3) * linesToUnits)) return;
+    AdvanceLines(r, kFirstLineUnderHeader - top / linesToUnits);
+}
+
 // Places a diagram of the group in the scale of `height` units; a diagram
 // that would reach below the page goes on a new page, unless the page holds
 // nothing yet but its header. Returns the origin it was drawn at.
 double Diagram(Report& r, double height, double fraction, const DiagramProcedure& draw) {
     if (PageInUse(r) && DiagramBottom(r, DiagramOrigin(r, height), draw) > height) BreakBeforeDiagrams(r, height);
+    if (!PageInUse(r)) ClearOfHeader(r, height, draw);
     const double y0 = DiagramOrigin(r, height);
     PlaceDiagram(r, height, fraction, draw);
     return y0;
@@ -70,7 +83,7 @@ void ClearOfProfileList(Report& r, double y0, const DiagramProcedure& sketch) {
     if (list <= DiagramOrigin(r, kSketchScale)) return;
     const double bottom = std::max(list, DiagramBottom(r, y0, sketch));
     WorkingSet& w = r.m.Work;
-    w.PrintPosY = static_cast<Single>((bottom + kGap) / kSketchScale * w.LinesPerPage - LinesAdded(r));
+    w.PrintPosY = static_cast<Single>(BlockLine(r, (bottom + kGap) / kSketchScale * w.LinesPerPage));
 }
 
 // The results printed from PrintPosY on: their own lines and the lines

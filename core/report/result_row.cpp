@@ -27,7 +27,8 @@ void PrintResultRow(Report& r, const DynArray<Text>& g, double formulaSize) {
     const double y = w.PrintPosY;
 
     if (formulaSize > 0) s.SetFontSize(formulaSize);
-    PlaceText(r, w.ColStops1[1], y, Cp1252ToUtf8(CellAt(g, 1) + CellAt(g, 2)));
+    // A long formula keeps a blank before the ratio's column.
+    PlaceText(r, w.ColStops1[1], y, Cp1252ToUtf8(CellAt(g, 1) + CellAt(g, 2)), w.ColStops4[1]);
     s.SetFontSize(w.ReportFontSize);
 
     const Text& ratio = CellAt(g, 3);

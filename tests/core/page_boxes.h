@@ -1,11 +1,12 @@
 #pragma once
-// Measuring what a printed page shows: a recording surface that keeps, for
-// every text and figure drawn on it, its box on the sheet in points of the
-// printable area, with the character widths of the printer's sans face
-// (Arial and its metric twin Liberation Sans share the advance widths of the
-// published Helvetica metrics). Texts that run past the printable area,
-// pictures over texts and texts over texts can then be found whatever scale
-// each was drawn in.
+// Measuring what a printed page shows: a surface that keeps, for every text
+// and figure drawn on it, its box on the sheet in points of the printable
+// area. On the recording surface (MeasuredPage) texts take the character
+// widths of the printer's sans face (Arial and its metric twin Liberation
+// Sans share the advance widths of the published Helvetica metrics); on the
+// printer they take the printer's own. Texts that run past the printable
+// area, pictures over texts and texts over texts can then be found whatever
+// scale each was drawn in.
 //
 // Every call of SetScale starts a new scale group: the figures of one
 // picture, drawn in a scale of their own between two scale changes, share
@@ -43,6 +44,13 @@ inline double SansAdvance(unsigned char c, bool bold) {
 
 // Height of a line of the sans face (ascent and descent), in font sizes.
 inline constexpr double kSansLineHeight = 1.1171875;
+// The top of a line keeps room for accents above the tallest marks of plain
+// text (brackets, ascenders and capitals reach 0.73 of the size above the
+// baseline, which lies 0.905 below the top): a line set under a larger one
+// may reach into that room, and nothing printed meets.
+inline constexpr double kSansAccentRoom = 0.905 - 0.73;
+// The diagram scale's width: every diagram of the report is drawn in it.
+inline constexpr double kDiagramScaleWidth = 1200;
 // The narrow face's characters are this much narrower.
 inline constexpr double kNarrowFactor = 0.82;
 
@@ -79,34 +87,32 @@ struct PageBox {
     bool InScale(double width, double height) const {
         return std::abs(scaleWidth - width) < 1e-9 && std::abs(scaleHeight - height) < 1e-9;
     }
+    bool InDiagram() const { return std::abs(scaleWidth - kDiagramScaleWidth) < 1e-9; }
+    // The box of what a text's characters can mark, without the room for
+    // accents at its top; a figure's box as it is.
+    PageBox Marks() const {
+        PageBox m = *this;
+        if (IsText()) m.top += kSansAccentRoom * font.size;
+        return m;
+    }
+    // Whether what the two print can meet.
+    bool MarksOverlap(const PageBox& o) const { return Marks().Overlaps(o.Marks()); }
 };
 
-// A printable area of widthPoints by heightPoints, at `dpi` device pixels
-// per inch.
-class MeasuredPage : public RecordingSurface {
+// A surface that draws as `Surface` does and keeps the box on the sheet of
+// everything drawn, in points from the printable area's top left, measured
+// with the surface's own text widths and heights.
+template <class Surface>
+class BoxRecorder : public Surface {
 public:
-    MeasuredPage(double widthPoints, double heightPoints, double dpi = 1200)
-        : RecordingSurface(static_cast<int>(std::lround(widthPoints * dpi / 72)),
-                           static_cast<int>(std::lround(heightPoints * dpi / 72)), dpi),
-          pointsPerPixel_(72 / dpi) {}
-
-    double WidthPoints() const { return PixelWidth() * pointsPerPixel_; }
-    double HeightPoints() const { return PixelHeight() * pointsPerPixel_; }
-
-    double TextWidth(const std::string& text) const override {
-        return std::abs(SansWidthPoints(text, Font()) / pointsPerPixel_ * ScaleWidth() / PixelWidth());
-    }
-    double TextHeight(const std::string& text) const override {
-        const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-        return std::abs(lines * kSansLineHeight * Font().size / pointsPerPixel_ * ScaleHeight() / PixelHeight());
-    }
+    using Surface::Surface;
 
     void SetScale(double left, double top, double width, double height) override {
-        RecordingSurface::SetScale(left, top, width, height);
+        Surface::SetScale(left, top, width, height);
         ++group_;
     }
     void NewPage() override {
-        RecordingSurface::NewPage();
+        Surface::NewPage();
         ++sheet_;
     }
 
@@ -144,35 +150,41 @@ public:
         return out;
     }
 
+    // Points of the sheet per device pixel.
+    double PointsPerPixel() const { return 72 / this->DotsPerInchX(); }
     // A point of the current scale, in points of the sheet.
-    double Xp(double x) const { return (x - ScaleLeft()) * PixelWidth() / ScaleWidth() * pointsPerPixel_; }
-    double Yp(double y) const { return (y - ScaleTop()) * PixelHeight() / ScaleHeight() * pointsPerPixel_; }
+    double Xp(double x) const {
+        return (x - this->ScaleLeft()) * this->PixelWidth() / this->ScaleWidth() * PointsPerPixel();
+    }
+    double Yp(double y) const {
+        return (y - this->ScaleTop()) * this->PixelHeight() / this->ScaleHeight() * PointsPerPixel();
+    }
 
 protected:
     void DoLine(double x1, double y1, double x2, double y2, Colour c) override {
-        RecordingSurface::DoLine(x1, y1, x2, y2, c);
+        Surface::DoLine(x1, y1, x2, y2, c);
         Keep(DrawItem::Kind::Line, {{x1, y1}, {x2, y2}});
     }
     void DoPolyline(const std::vector<DrawPoint>& points) override {
-        RecordingSurface::DoPolyline(points);
+        Surface::DoPolyline(points);
         Keep(DrawItem::Kind::Polyline, points);
     }
     void DoPolygon(const std::vector<DrawPoint>& points) override {
-        RecordingSurface::DoPolygon(points);
+        Surface::DoPolygon(points);
         Keep(DrawItem::Kind::Polygon, points);
     }
     void DoRectangle(double x1, double y1, double x2, double y2) override {
-        RecordingSurface::DoRectangle(x1, y1, x2, y2);
+        Surface::DoRectangle(x1, y1, x2, y2);
         Keep(DrawItem::Kind::Rectangle, {{x1, y1}, {x2, y2}});
     }
     void DoEllipse(double cx, double cy, double rx, double ry) override {
-        RecordingSurface::DoEllipse(cx, cy, rx, ry);
+        Surface::DoEllipse(cx, cy, rx, ry);
         Keep(DrawItem::Kind::Ellipse, {{cx - rx, cy - ry}, {cx + rx, cy + ry}});
     }
     void DoCircle(double cx, double cy, double radius, Colour c) override {
-        RecordingSurface::DoCircle(cx, cy, radius, c);
+        Surface::DoCircle(cx, cy, radius, c);
         // The radius is in x units; the circle is round on the sheet.
-        const double r = std::abs(radius * PixelWidth() / ScaleWidth() * pointsPerPixel_);
+        const double r = std::abs(radius * this->PixelWidth() / this->ScaleWidth() * PointsPerPixel());
         PageBox& b = Keep(DrawItem::Kind::Circle, {{cx, cy}});
         b.left -= r;
         b.right += r;
@@ -180,31 +192,34 @@ protected:
         b.bottom += r;
     }
     void DoPoint(double x, double y) override {
-        RecordingSurface::DoPoint(x, y);
+        Surface::DoPoint(x, y);
         Keep(DrawItem::Kind::Point, {{x, y}});
     }
     void DoText(double x, double y, const std::string& text) override {
-        RecordingSurface::DoText(x, y, text);
+        Surface::DoText(x, y, text);
         // The box of what the text shows: its blanks at either end show
         // nothing.
         PageBox& b = Keep(DrawItem::Kind::Label, {{x, y}});
         b.text = text;
-        b.font = Font();
+        b.font = this->Font();
         const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
         const double origin = b.left;
-        b.left = origin + SansWidthPoints(text.substr(0, std::min(first, text.size())), Font());
-        b.right = last == std::string::npos ? b.left : origin + SansWidthPoints(text.substr(0, last + 1), Font());
-        b.bottom = b.top + kSansLineHeight * Font().size;
+        b.left = origin + WidthPoints(text.substr(0, std::min(first, text.size())));
+        b.right = last == std::string::npos ? b.left : origin + WidthPoints(text.substr(0, last + 1));
+        b.bottom = b.top + std::abs(this->TextHeight(text) * this->PixelHeight() / this->ScaleHeight()) * PointsPerPixel();
     }
 
 private:
+    double WidthPoints(const std::string& text) const {
+        return std::abs(this->TextWidth(text) * this->PixelWidth() / this->ScaleWidth()) * PointsPerPixel();
+    }
     PageBox& Keep(DrawItem::Kind kind, const std::vector<DrawPoint>& points) {
         PageBox& b = boxes_.emplace_back();
         b.kind = kind;
         b.sheet = sheet_;
         b.group = group_;
-        b.scaleWidth = ScaleWidth();
-        b.scaleHeight = ScaleHeight();
+        b.scaleWidth = this->ScaleWidth();
+        b.scaleHeight = this->ScaleHeight();
         b.left = b.top = 1e300;
         b.right = b.bottom = -1e300;
         for (const DrawPoint& p : points) {
@@ -217,10 +232,29 @@ private:
         return b;
     }
 
-    double pointsPerPixel_;
     int sheet_ = 1;
     int group_ = 0;
     std::vector<PageBox> boxes_;
+};
+
+// A printable area of widthPoints by heightPoints, at `dpi` device pixels
+// per inch, with the sans face's widths and heights.
+class MeasuredPage : public BoxRecorder<RecordingSurface> {
+public:
+    MeasuredPage(double widthPoints, double heightPoints, double dpi = 1200)
+        : BoxRecorder<RecordingSurface>(static_cast<int>(std::lround(widthPoints * dpi / 72)),
+                                        static_cast<int>(std::lround(heightPoints * dpi / 72)), dpi) {}
+
+    double WidthPoints() const { return PixelWidth() * PointsPerPixel(); }
+    double HeightPoints() const { return PixelHeight() * PointsPerPixel(); }
+
+    double TextWidth(const std::string& text) const override {
+        return std::abs(SansWidthPoints(text, Font()) / PointsPerPixel() * ScaleWidth() / PixelWidth());
+    }
+    double TextHeight(const std::string& text) const override {
+        const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+        return std::abs(lines * kSansLineHeight * Font().size / PointsPerPixel() * ScaleHeight() / PixelHeight());
+    }
 };
 
 }  // namespace tavrik::testing

@@ -389,7 +389,11 @@ TEST(ReportSequences, BeamSketchListKeepsTheUlsDiagramBelowIt) {
 // -8 + 12 * 17.5 + 21.25 + 5 = 228.25 below it (to 1346.75 of 1400); the
 // vertical deflection would then start at 1148.75 / 1400 * 80 + 12 = 77.64
 // lines, 1941 of 2000 units, and run off the page: the deflections start
-// page 2.
+// page 2. There the vertical deflection's title, 1.5 text heights (25 units
+// each) above its axis 0.2 * 100 units under the origin, would stand
+// 17.5 units = 0.7 lines above the origin: placed at 9.4 it would reach up
+// to 8.7, across the header's rule at 8.9. The diagram starts 0.7 lines
+// lower, its title half a line under the rule.
 TEST(ReportSequences, LongProfileListStillBreaksBeforeADiagramThatWouldRunOff) {
     RunReport g;
     SpansOfDifferentProfiles(g.m, 12);
@@ -397,7 +401,7 @@ TEST(ReportSequences, LongProfileListStillBreaksBeforeADiagramThatWouldRunOff) {
     EXPECT_EQ(Pages(g.page), 3);
     const double uls = (920.5 + 228.25) / 1400 * 80;
     CheckFrames(g.page, 80,
-                {Sketch(1, 52.6), Uls(1, uls), Sls(2, 9.4), Sls(2, 9.4 + 4.08), Range(3, 9.4), Range(3, 13.56),
+                {Sketch(1, 52.6), Uls(1, uls), Sls(2, 10.1), Sls(2, 10.1 + 4.08), Range(3, 9.4), Range(3, 13.56),
                  Range(3, 17.72), Reactions(3, 21.88)});
 }
 

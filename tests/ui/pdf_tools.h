@@ -48,6 +48,17 @@ inline std::vector<PdfWordBox> PdfWordBoxes(const QString& file) {
     return out;
 }
 
+// Whether what two words print can meet. A word's box runs from the font's
+// ascent to its descent (0.905 and 0.212 of the size); the top 0.175 of the
+// size is room for accents above the tallest marks of plain text, into which
+// a line set under a larger one may reach.
+inline bool WordsMeet(const PdfWordBox& a, const PdfWordBox& b, double slack = 0.01) {
+    constexpr double kAccentShare = (0.905 - 0.73) / (0.905 + 0.212);
+    const double aTop = a.top + kAccentShare * (a.bottom - a.top), bTop = b.top + kAccentShare * (b.bottom - b.top);
+    return a.page == b.page && a.left < b.right - slack && b.left < a.right - slack && aTop < b.bottom - slack &&
+           bTop < a.bottom - slack;
+}
+
 inline int PdfPages(const QString& file) {
     const auto m =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool(QStringLiteral("pdfinfo"), {file}));
