@@ -1,0 +1,206 @@
+#include "diagrams/label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrik {
+namespace {
+
+// A hair of the picture's units: boxes that only touch do not overlap.
+constexpr double kTouch = 1e-6;
+
+bool Rows(const TextBox& a, const TextBox& b) { return a.top < b.bottom - kTouch && b.top < a.bottom - kTouch; }
+
+TextBox Union(const TextBox& a, const TextBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+TextBox MeasureText(const DrawSurface& s, double x, double y, const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    const double h = s.TextHeight(text);
+    if (first == std::string::npos) return {x, y, x, y + h};
+    const auto last = text.find_last_not_of(' ');
+    const double left = x + s.TextWidth(text.substr(0, first));
+    return {left, y, left + s.TextWidth(text.substr(first, last - first + 1)), y + h};
+}
+
+TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y,
+                     const std::vector<std::string>& parts) {
+    const std::string kept = s.Font().family;
+    s.SetFontName(font);
+    std::string line;
+    for (const std::string& p : parts) line += p;
+    const TextBox box = MeasureText(s, x, y, line);
+    s.SetFontName(kept);
+    return box;
+}
+
+LabelPlacer::LabelPlacer(DrawSurface& s, TextBox area)
+    : s_(s), area_(area), clearance_(s.TextWidth(" ") / 2) {}
+
+void LabelPlacer::Keep(const TextBox& box, bool title) { held_.push_back({box, title}); }
+
+bool LabelPlacer::Free(const TextBox& b) const {
+    if (b.left < area_.left - kTouch || b.right > area_.right + kTouch || b.top < area_.top - kTouch ||
+        b.bottom > area_.bottom + kTouch)
+        return false;
+    // Texts on one row keep a little apart, so that two numbers never read
+    // as one.
+    for (const Held& h : held_)
+        if (Rows(b, h.box) && b.left < h.box.right + clearance_ && h.box.left < b.right + clearance_) return false;
+    return true;
+}
+
+TextBox LabelPlacer::BoxAt(const Label& label, double x, double y, double step) const {
+    TextBox box{x, y, x, y};
+    bool any = false;
+    for (std::size_t k = 0; k < label.lines.size(); ++k) {
+        const TextBox line = MeasureText(s_, x, y + static_cast<double>(k) * step, label.lines[k]);
+        box = any ? Union(box, line) : line;
+        any = true;
+    }
+    for (const TextBox& w : label.with) box = Union(box, {x + w.left, y + w.top, x + w.right, y + w.bottom});
+    return box;
+}
+
+// The free place on the row at y nearest to the label's own x, within its
+// slide; x is left unchanged when there is none.
+bool LabelPlacer::FindIn(const Label& label, double y, double step, double& x) const {
+    const TextBox own = BoxAt(label, x, y, step);
+    if (Free(own)) return true;
+    if (!(label.slideFrom <= label.slideTo)) return false;
+    const double dl = own.left - x, dr = own.right - x;
+    std::vector<double> tries{area_.left - dl, area_.right - dr};
+    for (const Held& h : held_) {
+        if (!Rows(own, h.box)) continue;
+        tries.push_back(h.box.right + clearance_ - dl);
+        tries.push_back(h.box.left - clearance_ - dr);
+    }
+    const double from = x;
+    std::sort(tries.begin(), tries.end(),
+              [from](double a, double b) { return std::abs(a - from) < std::abs(b - from); });
+    for (double t : tries) {
+        if (t < label.slideFrom || t > label.slideTo) continue;
+        if (Free(BoxAt(label, t, y, step))) {
+            x = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
+    Placed at;
+    if (label.lines.empty()) return at;
+    if (!label.once.empty() &&
+        std::find(shownOnce_.begin(), shownOnce_.end(), label.once) != shownOnce_.end())
+        return at;
+    const double h = s_.TextHeight(label.lines.front());
+    const double step = label.lines.size() > 1 ? std::max(label.lineStep, h) : label.lineStep;
+    const TextBox own = BoxAt(label, label.x, label.y, step);
+    const double pitch = own.bottom - own.top;
+
+    auto tryRow = [&](int row) {
+        double x = label.x;
+        const double y = label.y + row * label.away * pitch;
+        if (!FindIn(label, y, step, x)) return false;
+        at = {true, x, y, step};
+        return true;
+    };
+    bool found = false;
+    for (int row = 0; row <= label.rows && !found; ++row) found = tryRow(row);
+    // The extreme is never left out: rows towards the axis, then along its
+    // rows by up to its own width, then its own place.
+    if (!found && label.extreme) found = tryRow(-1) || tryRow(-2);
+    if (!found && label.extreme) {
+        // Along its rows by up to its own width, and last just inside the
+        // area's edge on its side.
+        Label wide = label;
+        const double w = own.right - own.left;
+        wide.slideFrom = std::max(area_.left, label.x - w);
+        wide.slideTo = label.x + w;
+        std::vector<double> ys;
+        for (int row : {0, 1, 2, -1, -2}) ys.push_back(label.y + row * label.away * pitch);
+        const double dy = label.y - own.top;
+        ys.push_back(label.away > 0 ? area_.bottom - pitch + dy : area_.top + dy);
+        for (double y : ys) {
+            double x = label.x;
+            if (!FindIn(wide, y, step, x)) continue;
+            at = {true, x, y, step};
+            found = true;
+            break;
+        }
+    }
+    if (!found && label.extreme) at = {true, label.x, label.y, step};
+    if (!at.shown) return at;
+    held_.push_back({BoxAt(label, at.x, at.y, step), label.title});
+    if (!label.once.empty()) shownOnce_.push_back(label.once);
+    return at;
+}
+
+std::vector<LabelPlacer::Placed> LabelPlacer::Place(const std::vector<Label>& labels) {
+    std::vector<Placed> out(labels.size());
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (labels[k].extreme) out[k] = Place(labels[k]);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (!labels[k].extreme) out[k] = Place(labels[k]);
+    return out;
+}
+
+void LabelPlacer::Print(const Label& label, const Placed& at) {
+    if (!at.shown) return;
+    for (std::size_t k = 0; k < label.lines.size(); ++k) {
+        s_.MoveTo(at.x, at.y + static_cast<double>(k) * at.lineStep);
+        s_.Print(label.lines[k]);
+    }
+}
+
+void LabelPlacer::LineClearOfTitles(double x1, double y1, double x2, double y2) {
+    LineClearOfTitles(x1, y1, x2, y2, s_.ForeColour());
+}
+
+void LabelPlacer::LineClearOfTitles(double x1, double y1, double x2, double y2, Colour c) {
+    // The parts of the segment, as parameters from 0 to 1, outside every title.
+    std::vector<std::pair<double, double>> parts{{0.0, 1.0}};
+    const double dx = x2 - x1, dy = y2 - y1;
+    for (const Held& h : held_) {
+        if (!h.title) continue;
+        // Where the segment runs inside the title's box (Liang-Barsky).
+        double t0 = 0, t1 = 1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x1 - h.box.left, h.box.right - x1, y1 - h.box.top, h.box.bottom - y1};
+        bool inside = true;
+        for (int k = 0; k < 4 && inside; ++k) {
+            if (p[k] == 0) {
+                inside = q[k] > 0;
+                continue;
+            }
+            const double r = q[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+            inside = t0 < t1;
+        }
+        if (!inside) continue;
+        std::vector<std::pair<double, double>> kept;
+        for (const auto& [a, b] : parts) {
+            if (b <= t0 || a >= t1) {
+                kept.emplace_back(a, b);
+                continue;
+            }
+            if (a < t0) kept.emplace_back(a, t0);
+            if (b > t1) kept.emplace_back(t1, b);
+        }
+        parts = std::move(kept);
+    }
+    for (const auto& [a, b] : parts) {
+        if (a == 0 && b == 1) {
+            s_.Line(x1, y1, x2, y2, c);
+            continue;
+        }
+        s_.Line(x1 + a * dx, y1 + a * dy, x1 + b * dx, y1 + b * dy, c);
+    }
+}
+
+}  // namespace tavrik
