@@ -92,14 +92,18 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     LabelPlacer placer(s, area);
     placer.Keep(MeasureText(s, X0 + 2, Y0 + 2, title), true);
     // The legend beside the girder's start, on the side of the axis its
-    // layout gives it; where the title's line is taller, on the other.
+    // layout gives it; where the title's line is taller, on the other, and
+    // never across the axis.
     PictureLabels::Label legend;
     legend.lines = {"Max/Min"};
     legend.x = X0 + 5;
     legend.y = legendTop;
     legend.away = web ? 1 : -1;
-    legend.extreme = legend.title = true;
-    const LabelPlacer::Placed legendAt = placer.Place(legend);
+    legend.extreme = true;
+    LabelPlacer clearOfAxis = placer;
+    clearOfAxis.Keep({X0 + 50, yA, X0 + 950, yA});
+    const LabelPlacer::Placed legendAt = clearOfAxis.Place(legend);
+    placer.Keep(MeasureText(s, legendAt.x, legendAt.y, "Max/Min"), true);
 
     // The labels, maxima above their circles and minima hanging below
     // theirs; at a support two spans' equal extremes print once.

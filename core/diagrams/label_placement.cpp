@@ -102,18 +102,38 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
     const TextBox own = BoxAt(label, label.x, label.y, step);
     const double pitch = own.bottom - own.top;
 
-    auto tryRow = [&](int row) {
-        double x = label.x;
-        const double y = label.y + row * label.away * pitch;
-        if (!FindIn(label, y, step, x)) return false;
-        at = {true, x, y, step};
-        return true;
+    // The label's own row, then up to `rows` rows further in the direction
+    // given, each just clear of the texts that took the one before.
+    auto tryRows = [&](int direction, int rows, bool ownRow) {
+        double y = label.y;
+        for (int row = ownRow ? 0 : 1; row <= rows; ++row) {
+            if (row > 0) {
+                const TextBox box = BoxAt(label, label.x, y, step);
+                bool blocked = false;
+                double edge = direction > 0 ? box.top : box.bottom;
+                for (const Held& h : held_) {
+                    if (!Rows(box, h.box) || !(box.left < h.box.right + clearance_ && h.box.left < box.right + clearance_))
+                        continue;
+                    blocked = true;
+                    edge = direction > 0 ? std::max(edge, h.box.bottom) : std::min(edge, h.box.top);
+                }
+                // Nothing in the way: the area's edge was; further on lies
+                // further outside.
+                if (!blocked) return false;
+                y = direction > 0 ? y + (edge - box.top) : y - (box.bottom - edge);
+            }
+            double x = label.x;
+            if (FindIn(label, y, step, x)) {
+                at = {true, x, y, step};
+                return true;
+            }
+        }
+        return false;
     };
-    bool found = false;
-    for (int row = 0; row <= label.rows && !found; ++row) found = tryRow(row);
+    bool found = tryRows(label.away, label.rows, true);
     // The extreme is never left out: rows towards the axis, then along its
     // rows by up to its own width, then its own place.
-    if (!found && label.extreme) found = tryRow(-1) || tryRow(-2);
+    if (!found && label.extreme) found = tryRows(-label.away, 2, false);
     if (!found && label.extreme) {
         // Along its rows by up to its own width, and last just inside the
         // area's edge on its side.
@@ -135,7 +155,7 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
     }
     if (!found && label.extreme) at = {true, label.x, label.y, step};
     if (!at.shown) return at;
-    held_.push_back({BoxAt(label, at.x, at.y, step), label.title});
+    held_.push_back({BoxAt(label, at.x, at.y, step), false});
     if (!label.once.empty()) shownOnce_.push_back(label.once);
     return at;
 }

@@ -50,7 +50,6 @@ public:
         int away = 1;                    // the side further rows lie on: +1 down, -1 up
         int rows = 2;                    // how many rows further it may go
         bool extreme = false;            // the girder's overall extreme: first, never left out
-        bool title = false;              // a legend: kept free of ticks, as the titles
         std::string once;                // labels with one key print once
         // The range the label's left edge may slide to along its row; none
         // when slideFrom > slideTo.
