@@ -71,19 +71,32 @@ bool LabelPlacer::FindIn(const Label& label, double y, double step, double& x) c
     const TextBox own = BoxAt(label, x, y, step);
     if (Free(own)) return true;
     if (!(label.slideFrom <= label.slideTo)) return false;
+    // Along the row only the texts on it can be in the way; the label's box
+    // keeps its height wherever it slides.
+    std::vector<TextBox> row;
+    for (const Held& h : held_)
+        if (Rows(own, h.box)) row.push_back(h.box);
     const double dl = own.left - x, dr = own.right - x;
+    auto freeAt = [&](double t) {
+        const double left = t + dl, right = t + dr;
+        if (left < area_.left - kTouch || right > area_.right + kTouch || own.top < area_.top - kTouch ||
+            own.bottom > area_.bottom + kTouch)
+            return false;
+        for (const TextBox& b : row)
+            if (left < b.right + clearance_ && b.left < right + clearance_) return false;
+        return true;
+    };
     std::vector<double> tries{area_.left - dl, area_.right - dr};
-    for (const Held& h : held_) {
-        if (!Rows(own, h.box)) continue;
-        tries.push_back(h.box.right + clearance_ - dl);
-        tries.push_back(h.box.left - clearance_ - dr);
+    for (const TextBox& b : row) {
+        tries.push_back(b.right + clearance_ - dl);
+        tries.push_back(b.left - clearance_ - dr);
     }
     const double from = x;
     std::sort(tries.begin(), tries.end(),
               [from](double a, double b) { return std::abs(a - from) < std::abs(b - from); });
     for (double t : tries) {
         if (t < label.slideFrom || t > label.slideTo) continue;
-        if (Free(BoxAt(label, t, y, step))) {
+        if (freeAt(t)) {
             x = t;
             return true;
         }
