@@ -137,6 +137,97 @@ void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, doubl
     for (int i = 1; i <= n; ++i) labels.Print(at.smallest + static_cast<std::size_t>(i - 1));
 }
 
+void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0, double Y0, int mode,
+                    const UlsBending& d, const SupportMoments& smallest) {
+    const double a = SetUpPicture(m, s, X0, Y0, mode, d.kind);
+    s.SetFontName(kTitleFont);
+    s.SetForeColour(kBlack);
+    PrintTitle(s, X0 + 2, Y0 + 2, d.title);
+    s.SetFontName(kNumberFont);
+    const double h = s.TextHeight("H");
+    s.SetLineWidth(LineWidthOf(m, 1));
+    if (!axis.Drawable()) return;
+
+    const int n = axis.Spans();
+    const double yM = Y0 + 0.225 * a;
+    const double yV = Y0 + 0.75 * a;
+    auto kNm = [](Single v) { return static_cast<double>(v) / 1000000; };
+    ValueScale moments;
+    for (int i = 1; i <= n; ++i) {
+        moments.Add(kNm(d.momentMaxSpan(i, d.momentCol)));
+        moments.Add(kNm(d.momentMinSpan(i, d.momentCol)));
+    }
+
+    // Every label first, so that each knows the others: the reactions below
+    // the supports, the largest moments hanging below their circles, the
+    // smallest over the supports, the shears.
+    LabelPlacer placer(s, PictureArea(X0, Y0, mode, d.kind, a));
+    placer.Keep(MeasureTitle(s, kTitleFont, X0 + 2, Y0 + 2, d.title), true);
+    PictureLabels labels(placer);
+    std::vector<PictureLabels::Label> group;
+    std::vector<double> values;
+    for (int k = 1; k <= n + 1; ++k) {
+        const std::string label = ReactionLabel(d.reaction, d.reactionMax[k], d.reactionMin[k]);
+        group.push_back(LabelAt(s, X0, axis.SupportX(k) - s.TextWidth(label) / 2, yM + 50, label, 1));
+        values.push_back(d.reactionMax[k]);
+    }
+    const std::size_t reactions = labels.Group(std::move(group), values);
+    group.clear();
+    values.clear();
+    std::vector<DrawPoint> largest;
+    for (int i = 1; i <= n; ++i) {
+        const double v = kNm(d.momentMaxSpan(i, d.momentCol));
+        const Single p = d.momentMaxSpan(i, d.positionCol);
+        const DrawPoint c{axis.X(p + static_cast<double>(axis.Start(i))), yM + moments.Offset(v)};
+        largest.push_back(c);
+        const std::string value = d.moment + "=" + FormatNumber(v, "0.0");
+        const std::string label = value + "  L=" + FormatNumber(p, "0") + " mm";
+        group.push_back(LabelAt(s, X0, c.x - s.TextWidth(label) / 2, c.y, label, c.y < yM ? -1 : 1));
+        group.back().once = OnceAtSupport(d.moment, axis, i, p, value);
+        values.push_back(v);
+    }
+    const std::size_t maxima = labels.Group(std::move(group), values);
+    group.clear();
+    values.clear();
+    const std::vector<SupportMoment> supports = smallest(moments, yM, h);
+    for (const SupportMoment& sm : supports) {
+        group.push_back(sm.label);
+        values.push_back(sm.value);
+    }
+    const std::size_t minima = labels.Group(std::move(group), values);
+    const ShearLabels shears =
+        AddUlsShearLabels(labels, s, axis, X0, yM, d.shear, d.shearMaxEnv, d.shearMinEnv, d.shearComp);
+    labels.Place();
+
+    // Supports with their reactions.
+    s.SetLineWidth(LineWidthOf(m, 2));
+    for (int k = 1; k <= n + 1; ++k) {
+        DrawSupportArrow(s, axis.SupportX(k), yM, 30, 5);
+        labels.Print(reactions + static_cast<std::size_t>(k - 1));
+    }
+
+    // Moments, positive below the axis.
+    s.SetLineWidth(LineWidthOf(m, 1));
+    DrawAxisLine(s, X0, yM);
+    DrawStationCurve(s, axis, yM, kBlue, SpanStart::Continue,
+                     [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMaxEnv(i, j, d.momentComp))); });
+    for (std::size_t k = 0; k < largest.size(); ++k) {
+        s.Circle(largest[k].x, largest[k].y, 2);
+        labels.Print(maxima + k);
+    }
+    DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
+                     [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMinEnv(i, j, d.momentComp))); });
+    for (std::size_t k = 0; k < supports.size(); ++k) {
+        s.Circle(supports[k].circle.x, supports[k].circle.y, 2);
+        labels.Print(minima + k);
+    }
+
+    // Shear forces, positive above the axis.
+    DrawUlsShearForces(s, axis, X0, yV, d.shearMaxEnv, d.shearMinEnv, d.shearMaxSpan, d.shearMinSpan, d.shearComp,
+                       labels, shears);
+    labels.Finish();
+}
+
 void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head) {
     s.Line(x, tip + length, x, tip, kBlack);
     s.Line(x - 5, tip + head, x, tip, kBlack);

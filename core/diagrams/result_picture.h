@@ -92,6 +92,49 @@ void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, doubl
                         const DynArray3D<Single>& minEnv, const DynArray2D<Single>& maxSpan,
                         const DynArray2D<Single>& minSpan, int comp, PictureLabels& labels, ShearLabels at);
 
+// An ultimate-limit-state diagram of one direction of bending: its kind and
+// title, and the arrays and names of its reactions, moments and shears (N
+// and Nmm, shown in kN and kNm).
+struct UlsBending {
+    PictureKind kind;
+    std::vector<std::string> title;       // printed as one line
+    std::string reaction, moment, shear;  // the labels' names: "Rz", "My", "Vz"
+    const DynArray<Single>& reactionMax;
+    const DynArray<Single>& reactionMin;
+    const DynArray3D<Single>& momentMaxEnv;
+    const DynArray3D<Single>& momentMinEnv;
+    const DynArray2D<Single>& momentMaxSpan;
+    const DynArray2D<Single>& momentMinSpan;
+    int momentComp;   // of the station arrays
+    int momentCol;    // the per-span extreme's column
+    int positionCol;  // the column of its position in the span
+    const DynArray3D<Single>& shearMaxEnv;
+    const DynArray3D<Single>& shearMinEnv;
+    const DynArray2D<Single>& shearMaxSpan;
+    const DynArray2D<Single>& shearMinSpan;
+    int shearComp;
+};
+
+// A smallest moment over a support, as the diagram marks it: its circle,
+// its label and the moment in kNm.
+struct SupportMoment {
+    DrawPoint circle;
+    LabelPlacer::Label label;
+    double value;
+};
+// The supports' smallest moments of a diagram, from its moment scale (the
+// offset of a moment in kNm from the axis), the axis level yM and the line
+// height h.
+using SupportMoments = std::function<std::vector<SupportMoment>(const ValueScale& moments, double yM, double h)>;
+
+// Draws the diagram after its set-up: the title, the supports with their
+// reactions centred below them, the moment axis (0.225 a) with the largest
+// moments' curve in blue, each span's largest moment circled and labelled
+// below its circle, the smallest moments' curve in red with the supports'
+// marks, and the shears (axis at 0.75 a); every label placed apart first.
+void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0, double Y0, int mode,
+                    const UlsBending& d, const SupportMoments& smallest);
+
 // A support: a black upward arrow `length` long, its tip at (x, tip), its
 // head `head` deep and 5 units to either side.
 void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head);
