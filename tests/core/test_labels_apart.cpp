@@ -4,8 +4,11 @@
 // 3). Two spans of 6000 mm: 0.075 units per mm, supports at 50, 500, 950.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "diagram_fixtures.h"
 #include "diagrams/beam_sketch.h"
@@ -33,6 +36,17 @@ void DimensionSet(Model& m) {
         a->redim(1, n, 1, 6);
 }
 
+// Each span's extreme and its position in the span: {value, position} for
+// span 1, span 2, ...
+void Extremes(DynArray2D<Single>& a, std::initializer_list<std::pair<Single, Single>> spans) {
+    int i = 1;
+    for (const auto& [value, position] : spans) {
+        a(i, 1) = value;
+        a(i, 2) = position;
+        ++i;
+    }
+}
+
 // A drawn offset as the diagrams keep it: v of the scale's 40 units, a
 // 32-bit value.
 double Offset(Single v, Single scale) { return static_cast<float>(static_cast<double>(v) / scale * 40); }
@@ -54,15 +68,8 @@ protected:
 // above its own (70 - 38.83 - 17 = 14.17), would lie on it and goes to the
 // row above it, 13 - 12 = 1, clear of the title (which ends at 194).
 TEST_F(LabelsApart, TopFlangeMaximaMeetingAtASupportStandOneAboveTheOther) {
-    FatigueStressSet& f = Set();
-    f.FlsSigTopMaxSpan(1, 1) = 34.3f;
-    f.FlsSigTopMaxSpan(1, 2) = 6000;
-    f.FlsSigTopMaxSpan(2, 1) = 33.3f;
-    f.FlsSigTopMaxSpan(2, 2) = 0;
-    f.FlsSigTopMinSpan(1, 1) = -10;
-    f.FlsSigTopMinSpan(1, 2) = 3000;
-    f.FlsSigTopMinSpan(2, 1) = -5;
-    f.FlsSigTopMinSpan(2, 2) = 3000;
+    Extremes(Set().FlsSigTopMaxSpan, {{34.3f, 6000}, {33.3f, 0}});
+    Extremes(Set().FlsSigTopMinSpan, {{-10, 3000}, {-5, 3000}});
     RecordingSurface s(1000, 200);
     ASSERT_TRUE(DrawFLSStressTopFlangeCrane1(m, s, 0, 0, 0));
     const std::string first = "Sig= 34.3, x=6000", second = "Sig= 33.3, x=0";
@@ -74,11 +81,7 @@ TEST_F(LabelsApart, TopFlangeMaximaMeetingAtASupportStandOneAboveTheOther) {
 
 // Equal maxima at the support print once: span 1's, the first of the two.
 TEST_F(LabelsApart, EqualMaximaAtASupportPrintOnce) {
-    FatigueStressSet& f = Set();
-    f.FlsSigTopMaxSpan(1, 1) = 30;
-    f.FlsSigTopMaxSpan(1, 2) = 6000;
-    f.FlsSigTopMaxSpan(2, 1) = 30;
-    f.FlsSigTopMaxSpan(2, 2) = 0;
+    Extremes(Set().FlsSigTopMaxSpan, {{30, 6000}, {30, 0}});
     RecordingSurface s(1000, 200);
     ASSERT_TRUE(DrawFLSStressTopFlangeCrane1(m, s, 0, 0, 0));
     EXPECT_AT(s, "Sig= 30.0, x=6000", 500 - W("Sig= 30.0, x=6000") / 2, 70 - 40 - 17);
@@ -90,22 +93,15 @@ TEST_F(LabelsApart, EqualMaximaAtASupportPrintOnce) {
 // circle 20 below the axis; -12 and -11.5 one below the other, span 2's on
 // the row below span 1's (90 + 12), above the range title at 140 - 14.4.
 TEST_F(LabelsApart, BottomFlangeMinimaAtASupport) {
-    FatigueStressSet& f = Set();
-    f.FlsSigBotMaxSpan(1, 1) = 24;
-    f.FlsSigBotMaxSpan(1, 2) = 3000;
-    f.FlsSigBotMaxSpan(2, 1) = 20;
-    f.FlsSigBotMaxSpan(2, 2) = 3000;
-    f.FlsSigBotMinSpan(1, 1) = -12;
-    f.FlsSigBotMinSpan(1, 2) = 6000;
-    f.FlsSigBotMinSpan(2, 1) = -12;
-    f.FlsSigBotMinSpan(2, 2) = 0;
+    Extremes(Set().FlsSigBotMaxSpan, {{24, 3000}, {20, 3000}});
+    Extremes(Set().FlsSigBotMinSpan, {{-12, 6000}, {-12, 0}});
     RecordingSurface once(1000, 200);
     ASSERT_TRUE(DrawFLSStressBottomFlangeCrane1(m, once, 0, 0, 0));
     const auto texts = once.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Sig=-12.0"), 1);
     EXPECT_AT(once, "Sig=-12.0", 500 - W("Sig=-12.0") / 2, 90);
 
-    f.FlsSigBotMinSpan(2, 1) = -11.5f;
+    Set().FlsSigBotMinSpan(2, 1) = -11.5f;
     RecordingSurface apart(1000, 200);
     ASSERT_TRUE(DrawFLSStressBottomFlangeCrane1(m, apart, 0, 0, 0));
     EXPECT_AT(apart, "Sig=-12.0", 500 - W("Sig=-12.0") / 2, 90);

@@ -2,7 +2,9 @@
 // printer into PDF files, each on a page of its own in the report's scale,
 // on A4, Letter and a paper 150 mm high, and read back with poppler's
 // pdftotext -bbox: no word stands on another and every word lies inside the
-// printable area. Set TAVRIK_DIAGRAM_PDF_DIR to keep the files there.
+// printable area. Set TAVRIK_DIAGRAM_PDF_DIR to keep the files there. And
+// the same pictures on the main window's pictures, measured in the screen's
+// own fonts.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include "../core/layout_fixtures.h"
 #include "case_names.h"
 #include "pdf_tools.h"
+#include "picture_box.h"
 #include "report/printer_surface.h"
 
 namespace tavrik::ui::test {
@@ -56,19 +59,21 @@ struct Word {
     double left, top, right, bottom;  // points from the page's top left
 };
 
-std::vector<Word> Words(const QString& file, int page) {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                               QString::number(page), QStringLiteral("-l"),
-                                                               QString::number(page), file, QStringLiteral("-")});
+// The words of every page of the file, page by page.
+std::vector<std::vector<Word>> Words(const QString& file) {
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    std::vector<Word> out;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                       m.captured(4).toDouble()});
+    std::vector<std::vector<Word>> pages;
+    for (const QString& page : html.split(QStringLiteral("<page ")).mid(1)) {
+        std::vector<Word>& out = pages.emplace_back();
+        for (auto it = word.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                           m.captured(3).toDouble(), m.captured(4).toDouble()});
+        }
     }
-    return out;
+    return pages;
 }
 
 class DiagramPdf : public ::testing::TestWithParam<PdfCase> {
@@ -104,7 +109,8 @@ TEST_P(DiagramPdf, NoWordOnAnotherAndAllInsideThePrintableArea) {
         ASSERT_TRUE(page.End());
     }
     const QRectF area = printer.pageLayout().paintRectPoints();
-    ASSERT_EQ(PdfPages(file), static_cast<int>(drawings.size()));
+    const std::vector<std::vector<Word>> pages = Words(file);
+    ASSERT_EQ(pages.size(), drawings.size());
 
     // pdftotext measures a word from its font's ascent to its descent, a
     // little more than the line the printer sets it on: words of two rows a
@@ -112,7 +118,7 @@ TEST_P(DiagramPdf, NoWordOnAnotherAndAllInsideThePrintableArea) {
     constexpr double kHair = 0.3;  // points
     for (std::size_t k = 0; k < drawings.size(); ++k) {
         SCOPED_TRACE(drawings[k].name);
-        const std::vector<Word> words = Words(file, static_cast<int>(k) + 1);
+        const std::vector<Word>& words = pages[k];
         EXPECT_FALSE(words.empty());
         for (std::size_t i = 0; i < words.size(); ++i) {
             const Word& a = words[i];
@@ -132,6 +138,59 @@ TEST_P(DiagramPdf, NoWordOnAnotherAndAllInsideThePrintableArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, DiagramPdf, ::testing::ValuesIn(AllCases()), CaseName{});
+
+// A screen picture that notes where each text lands, in pixels, as the
+// screen's fonts measure it.
+class NotingPicture : public PainterSurface {
+public:
+    using PainterSurface::PainterSurface;
+    struct Noted {
+        std::string text;
+        QRectF box;
+    };
+    std::vector<Noted> texts;
+
+protected:
+    void DoText(double x, double y, const std::string& text) override {
+        PainterSurface::DoText(x, y, text);
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return;
+        const auto last = text.find_last_not_of(' ');
+        const double sx = PixelWidth() / ScaleWidth(), sy = PixelHeight() / ScaleHeight();
+        const double left = (x - ScaleLeft() + TextWidth(text.substr(0, first))) * sx;
+        const double width = TextWidth(text.substr(first, last - first + 1)) * sx;
+        texts.push_back({text, QRectF(left, (y - ScaleTop()) * sy, width, TextHeight(text) * sy)});
+    }
+};
+
+class DiagramScreen : public ::testing::TestWithParam<tavrik::testing::ProjectCase> {};
+
+// The main window's pictures at their usual size (the sketch 710 by 180
+// pixels, the diagrams 710 by 260): no text on another, none outside.
+TEST_P(DiagramScreen, NoTextOnAnotherInTheScreensFonts) {
+    Model& m = tavrik::testing::CalculatedProject(GetParam());
+    for (const tavrik::testing::Drawing& d : tavrik::testing::ScreenDrawings(m)) {
+        SCOPED_TRACE(d.name);
+        QImage image(710, d.screenHeight == 100 ? 180 : 260, QImage::Format_RGB32);
+        NotingPicture s(image);
+        for (const auto& procedure : d.procedures) ASSERT_TRUE(procedure(m, s, 0, 0, 0));
+        s.Flush();
+        const QRectF picture(0, 0, image.width(), image.height());
+        for (std::size_t i = 0; i < s.texts.size(); ++i) {
+            const auto& a = s.texts[i];
+            EXPECT_TRUE(picture.adjusted(-0.01, -0.01, 0.01, 0.01).contains(a.box)) << a.text;
+            for (std::size_t j = i + 1; j < s.texts.size(); ++j) {
+                const QRectF both = a.box.intersected(s.texts[j].box);
+                EXPECT_FALSE(both.width() > 0.01 && both.height() > 0.01) << a.text << " on " << s.texts[j].text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, DiagramScreen, ::testing::ValuesIn(tavrik::testing::LayoutProjects()),
+                         [](const ::testing::TestParamInfo<tavrik::testing::ProjectCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace tavrik::ui::test
