@@ -502,13 +502,16 @@ void Sketch::PlanSpanLabels() {
         return out;
     };
     std::vector<Label> full = labels(false);
-    LabelPlacer trial = *placer_;
     bool all = true;
-    for (Label l : full) {
-        l.rows = 0;
-        all = trial.Place(l).shown && all;
+    if (n >= 4) {
+        const LabelPlacer::Mark before = placer_->Remember();
+        for (Label l : full) {
+            l.rows = 0;
+            all = all && placer_->Place(l).shown;
+        }
+        placer_->Forget(before);
     }
-    const std::vector<Label> chosen = all || n < 4 ? full : labels(true);
+    const std::vector<Label> chosen = all ? full : labels(true);
     for (int i = 1; i <= n; ++i) spanLabel_[static_cast<std::size_t>(i)] = Put(chosen[static_cast<std::size_t>(i - 1)]);
 }
 

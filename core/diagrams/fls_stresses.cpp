@@ -100,9 +100,10 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     legend.y = legendTop;
     legend.away = web ? 1 : -1;
     legend.extreme = true;
-    LabelPlacer clearOfAxis = placer;
-    clearOfAxis.Keep({X0 + 50, yA, X0 + 950, yA});
-    const LabelPlacer::Placed legendAt = clearOfAxis.Place(legend);
+    const LabelPlacer::Mark before = placer.Remember();
+    placer.Keep({X0 + 50, yA, X0 + 950, yA});
+    const LabelPlacer::Placed legendAt = placer.Place(legend);
+    placer.Forget(before);
     placer.Keep(MeasureText(s, legendAt.x, legendAt.y, "Max/Min"), true);
 
     // The labels, maxima above their circles and minima hanging below

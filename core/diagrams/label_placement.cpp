@@ -40,7 +40,16 @@ TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y
 LabelPlacer::LabelPlacer(DrawSurface& s, TextBox area)
     : s_(s), area_(area), clearance_(s.TextWidth(" ") / 2) {}
 
-void LabelPlacer::Keep(const TextBox& box, bool title) { held_.push_back({box, title}); }
+void LabelPlacer::Keep(const TextBox& box, bool title) {
+    held_.push_back({box, title});
+    if (title) titles_.push_back(box);
+}
+
+void LabelPlacer::Forget(const Mark& mark) {
+    held_.resize(std::min(held_.size(), mark.held));
+    shownOnce_.resize(std::min(shownOnce_.size(), mark.once));
+    titles_.resize(std::min(titles_.size(), mark.titles));
+}
 
 bool LabelPlacer::Free(const TextBox& b) const {
     if (b.left < area_.left - kTouch || b.right > area_.right + kTouch || b.top < area_.top - kTouch ||
@@ -110,8 +119,8 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
     if (!label.once.empty() &&
         std::find(shownOnce_.begin(), shownOnce_.end(), label.once) != shownOnce_.end())
         return at;
-    const double h = s_.TextHeight(label.lines.front());
-    const double step = label.lines.size() > 1 ? std::max(label.lineStep, h) : label.lineStep;
+    const double line = s_.TextHeight(label.lines.front());
+    const double step = label.lines.size() > 1 ? std::max(label.lineStep, line) : label.lineStep;
     const TextBox own = BoxAt(label, label.x, label.y, step);
     const double pitch = own.bottom - own.top;
 
@@ -198,12 +207,11 @@ void LabelPlacer::LineClearOfTitles(double x1, double y1, double x2, double y2, 
     // The parts of the segment, as parameters from 0 to 1, outside every title.
     std::vector<std::pair<double, double>> parts{{0.0, 1.0}};
     const double dx = x2 - x1, dy = y2 - y1;
-    for (const Held& h : held_) {
-        if (!h.title) continue;
+    for (const TextBox& b : titles_) {
         // Where the segment runs inside the title's box (Liang-Barsky).
         double t0 = 0, t1 = 1;
         const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {x1 - h.box.left, h.box.right - x1, y1 - h.box.top, h.box.bottom - y1};
+        const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
         bool inside = true;
         for (int k = 0; k < 4 && inside; ++k) {
             if (p[k] == 0) {
@@ -217,13 +225,13 @@ void LabelPlacer::LineClearOfTitles(double x1, double y1, double x2, double y2, 
         }
         if (!inside) continue;
         std::vector<std::pair<double, double>> kept;
-        for (const auto& [a, b] : parts) {
-            if (b <= t0 || a >= t1) {
-                kept.emplace_back(a, b);
+        for (const auto& [from, to] : parts) {
+            if (to <= t0 || from >= t1) {
+                kept.emplace_back(from, to);
                 continue;
             }
-            if (a < t0) kept.emplace_back(a, t0);
-            if (b > t1) kept.emplace_back(t1, b);
+            if (from < t0) kept.emplace_back(from, t0);
+            if (to > t1) kept.emplace_back(t1, to);
         }
         parts = std::move(kept);
     }

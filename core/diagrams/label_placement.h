@@ -81,6 +81,14 @@ public:
     // Prints a placed label: its lines ending the line, each from x.
     void Print(const Label& label, const Placed& at);
 
+    // What the placer holds at a moment, and forgetting everything kept or
+    // placed after it (a trial that did not work out).
+    struct Mark {
+        std::size_t held, once, titles;
+    };
+    Mark Remember() const { return {held_.size(), shownOnce_.size(), titles_.size()}; }
+    void Forget(const Mark& mark);
+
     const TextBox& Area() const { return area_; }
 
 private:
@@ -95,6 +103,7 @@ private:
     TextBox area_;
     double clearance_;
     std::vector<Held> held_;
+    std::vector<TextBox> titles_;  // the titles of held_ again, for the lines
     std::vector<std::string> shownOnce_;
 };
 
