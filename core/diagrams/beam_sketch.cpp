@@ -773,31 +773,45 @@ void Sketch::Body(int crane, double from, double to) {
     s_.SetFilled(false);
 }
 
-// Each crane's wheels, its body, and then its wheel loads, which stand
-// partly over the body where their rows are taller than the sketch's.
+// Each crane's wheels with their loads, then its body; where a load stands
+// partly over the body (its rows taller than the sketch's), the loads after
+// the body, so that the body does not hide them.
 void Sketch::Cranes() {
     const bool twoCranes = p_.NumCranes == 2;
-    auto wheels = [&](int first) {
+    auto crane = [&](int number, int first, bool body, double from, double to) {
+        bool over = false;
+        if (body) {
+            const double top = std::min(Y(lay_.bodyTop), Y(lay_.bodyTop + lay_.bodyDy));
+            const double bottom = std::max(Y(lay_.bodyTop), Y(lay_.bodyTop + lay_.bodyDy));
+            for (int k = first; k < first + 4; ++k) {
+                if (!WheelDrawn(k)) continue;
+                for (std::size_t t : {wheelV_[static_cast<std::size_t>(k)], wheelH_[static_cast<std::size_t>(k)]}) {
+                    const Text& text = texts_[t];
+                    if (!text.at.shown) continue;
+                    const TextBox b = MeasureText(s_, text.at.x, text.at.y, text.label.lines[0]);
+                    over = over || (b.left < Xg(to) + 5 && Xg(from) - 5 < b.right && b.top < bottom && top < b.bottom);
+                }
+            }
+        }
         s_.SetFillColour(kBlack);
         s_.SetFilled(true);
         s_.SetLineWidth(Lw(2));
-        for (int k = first; k < first + 4; ++k)
-            if (WheelDrawn(k)) Wheel(k);
-    };
-    auto loads = [&](int first) {
+        for (int k = first; k < first + 4; ++k) {
+            if (!WheelDrawn(k)) continue;
+            Wheel(k);
+            if (!over) WheelLoads(k);
+        }
+        // Crane 1 goes on in the thin pen; crane 2 only with its body.
+        if (number == 1) s_.SetLineWidth(Lw(1));
+        if (body) Body(number, from, to);
+        s_.SetFilled(false);
+        if (!over) return;
         for (int k = first; k < first + 4; ++k)
             if (WheelDrawn(k)) WheelLoads(k);
     };
-    wheels(1);
-    s_.SetLineWidth(Lw(1));
-    if (p_.WheelSpacing[1] != 0) Body(1, pos_[1], e1_);
-    s_.SetFilled(false);
-    loads(1);
+    crane(1, 1, p_.WheelSpacing[1] != 0, pos_[1], e1_);
     if (lay_.monorail || !twoCranes) return;
-    wheels(5);
-    if (p_.WheelSpacing[4] != 0) Body(2, pos_[5], e2_);
-    s_.SetFilled(false);
-    loads(5);
+    crane(2, 5, p_.WheelSpacing[4] != 0, pos_[5], e2_);
 }
 
 // The load position in the pen the cranes left, the spacings thin.

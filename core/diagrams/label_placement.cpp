@@ -22,6 +22,7 @@ TextBox MeasureText(const DrawSurface& s, double x, double y, const std::string&
     const double h = s.TextHeight(text);
     if (first == std::string::npos) return {x, y, x, y + h};
     const auto last = text.find_last_not_of(' ');
+    if (first == 0 && last + 1 == text.size()) return {x, y, x + s.TextWidth(text), y + h};
     const double left = x + s.TextWidth(text.substr(0, first));
     return {left, y, left + s.TextWidth(text.substr(first, last - first + 1)), y + h};
 }

@@ -91,8 +91,9 @@ void RecordingSurface::DoText(double x, double y, const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first != std::string::npos) {
         const auto last = text.find_last_not_of(' ');
-        item.inkLeft = TextWidth(text.substr(0, first));
-        item.inkWidth = TextWidth(text.substr(first, last - first + 1));
+        const bool whole = first == 0 && last + 1 == text.size();
+        item.inkLeft = first == 0 ? 0 : TextWidth(text.substr(0, first));
+        item.inkWidth = whole ? TextWidth(text) : TextWidth(text.substr(first, last - first + 1));
     }
     item.textHeight = TextHeight(text);
 }
