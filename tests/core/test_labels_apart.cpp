@@ -162,16 +162,26 @@ TEST(SketchTexts, RingsHoldTwoDigitNumbers) {
 
 // The vertical and horizontal wheel loads stand the sketch's 10 units
 // apart where a text line is no higher (8), a text line apart where it is
-// (12).
+// (12); the horizontal load then reaches (47 + 12) over the crane body (55
+// to 65, from 95 to 219 across), which is drawn before it instead of over
+// it.
 TEST(SketchTexts, WheelLoadRowsGetTheirTextsHeight) {
     for (const double line : {8.0, 12.0}) {
         SCOPED_TRACE(line);
         Model m = SpansModel({4000, 5000, 6000});
         m.Project.WheelVk[1] = 30;
+        m.Project.WheelVk[2] = 40;
+        m.Project.WheelSpacing[1] = 1900;
         RecordingSurface s(1000, 100, 96, 6, line);
         DrawBeamDataOverheadCrane(m, s, 0, 0, 0);
         EXPECT_AT(s, "Vk = 30.0", 100 - W("Vk = 30.0") - 2, 35);
         EXPECT_AT(s, "Hk = 0.0", 100 - W("Hk = 0.0") - 2, 35 + std::max(10.0, line));
+        std::size_t body = 0, load = 0;
+        for (std::size_t k = 0; k < s.Items().size(); ++k) {
+            if (s.Items()[k].kind == DrawItem::Kind::Rectangle) body = k;
+            if (s.Items()[k].text == "Hk = 0.0") load = k;
+        }
+        EXPECT_EQ(load > body, line > 10);
     }
 }
 
