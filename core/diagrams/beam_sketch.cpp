@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "diagrams/diagram_frame.h"
 #include "diagrams/distinct_profiles.h"
+#include "diagrams/label_placement.h"
 #include "files/codepage.h"
 #include "files/number_format.h"
 
@@ -23,13 +27,14 @@ struct SketchLayout {
     double legendX;         // on the target, not offset by X0
     double wheelY;
     double loadLineY, loadLineDy;
-    double firstLoadTop, secondLoadTop;  // first the horizontal load (overhead) or the vertical (monorail)
+    double vkTop, hkTop;    // the wheel loads' rows where a text line is at most their distance high
     double bodyTop, bodyDy, bodyLabelTop;
     const char* bodyLabel;
+    int away;               // the side away from the girder of the train's texts: +1 down, -1 up
 };
 
-const SketchLayout kOverhead{false, 70, 100, 72, 64, 800, 66, 70, -35, 45, 35, 65, -10, 55, " Crane 1 "};
-const SketchLayout kMonorail{true, 40, 125, 0, 36, 850, 44, 40, 35, 57, 67, 45, 8, 44, " Hoist "};
+const SketchLayout kOverhead{false, 70, 100, 72, 64, 800, 66, 70, -35, 35, 45, 65, -10, 55, " Crane 1 ", -1};
+const SketchLayout kMonorail{true, 40, 125, 0, 36, 850, 44, 40, 35, 57, 67, 45, 8, 44, " Hoist ", 1};
 
 enum class TextAt { Centred, BeforeStart, AfterEnd };
 
@@ -38,6 +43,13 @@ enum class TextAt { Centred, BeforeStart, AfterEnd };
 struct Dimension {
     double tickFrom, tickDy, lineY, textTop;
 };
+
+// A ring around a number.
+struct Ring {
+    double x, y, r;
+};
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 class Sketch {
 public:
@@ -49,29 +61,80 @@ public:
     void DrawProfileList();
 
 private:
+    using Label = LabelPlacer::Label;
+    // A text of the sketch and where the placement put it.
+    struct Text {
+        Label label;
+        LabelPlacer::Placed at;
+    };
+    // A dimension to draw, with its text.
+    struct DimensionToDraw {
+        Dimension d;
+        double a, b;
+        std::size_t text;
+        bool spacing;  // a wheel spacing (else the load position)
+    };
+    // An entry of the list of profiles: its number's text, ring and name.
+    struct Entry {
+        double x = 0, y = 0;  // the number's top-left corner
+        Ring ring{};
+        std::string gap = "    ";  // before the name: four blanks, three in the columns of a long list
+        bool shown = false;
+    };
+
     double U(double d) const { return d * 900 / L_; }
     double Lw(int k) const { return LineWidthOf(m_, k); }
     double Y(double dy) const { return Y0_ + dy; }
     double Xg(double pos) const { return X0_ + 50 + pos; }  // pos from the girder's left end
+    int SpanCount() const { return axis_.Spans(); }
+    // The x of the support at the right end of span i.
+    double SupportX(int i) const { return Xg(U(static_cast<double>(axis_.End(i)))); }
+    const ProfileRec& SpanProfile(int i) const {
+        return p_.SpanProfile.inRange(i) ? p_.SpanProfile[i] : m_.Work.EmptyProfile;
+    }
+    std::string Name(const ProfileRec& p) const { return Cp1252ToUtf8(p.DisplayName); }
+    std::string WheelText(int k, bool vertical) const {
+        const std::string prefix = k == 1 ? (vertical ? "Vk = " : "Hk = ") : "";
+        return prefix + FormatNumber(vertical ? p_.WheelVk[k] : p_.WheelHk[k], "0.0");
+    }
+    bool WheelDrawn(int k) const {
+        if (k == 1) return true;
+        if (k == 5) return p_.NumCranes == 2 && !lay_.monorail;
+        if (k > 5 && (p_.NumCranes != 2 || lay_.monorail)) return false;
+        return p_.WheelVk[k] != 0;
+    }
+    // The last wheel of the train writes its loads to its right; crane 1's
+    // last wheel only when there is one crane.
+    bool LabelsRight(int k) const { return (k == 4 && p_.NumCranes != 2) || k == 8; }
 
     void TrainScale();
+    void EnlargeForTexts();
+    void Positions();
     void Title();
+    void Plan();
+    void PlanSpanLabels();
+    void PlanDimensions();
+    void PlanLegend();
+    bool LegendFits(const std::vector<Entry>& entries) const;
+    TextBox EntryBox(const Entry& e, int j) const;
+    Ring RingAround(const std::string& number, double endX, double top) const;
+    TextBox RingBox(const Ring& r) const;
+    std::size_t Put(Label label);
+    void Show(std::size_t k) {
+        if (k != kNone) placer_->Print(texts_[k].label, texts_[k].at);
+    }
+    void Ln(double x1, double y1, double x2, double y2) { placer_->LineClearOfTitles(x1, y1, x2, y2); }
+
     void Support1();
     void Spans();
     void Splices();
     void Legend();
     void SpanDimension();
-    void Wheel(int k, double pos, bool prefixed, bool labelsRight);
-    void Body(double from, double to, const char* label);
+    void Wheel(int k);
+    void WheelLoads(int k);
+    void Body(int crane, double from, double to);
     void Cranes();
-    void LoadPosition();
-    void Spacings();
-    void DrawDimension(const Dimension& d, double a, double b, const std::string& text, TextAt at);
-    void PrintAt(double x, double y, const std::string& text) {
-        s_.MoveTo(x, y);
-        s_.Print(text);
-    }
-    std::string Name(const ProfileRec& p) const { return Cp1252ToUtf8(p.DisplayName); }
+    void Dimensions();
 
     Model& m_;
     ProjectRecord& p_;
@@ -86,6 +149,18 @@ private:
     std::array<double, 9> pos_{};  // p1..p8
     double e1_ = 0, e2_ = 0;
     double h_ = 0;                  // text height of one line
+    TextBox titleBox_{}, spliceLegendBox_{};
+    bool spliceLegend_ = false;
+
+    std::unique_ptr<LabelPlacer> placer_;
+    std::vector<Text> texts_;
+    std::array<std::size_t, 5> splice_{};
+    std::vector<std::size_t> spanLabel_, supportNumber_, spanLength_;
+    std::vector<Ring> spanRing_;
+    std::array<std::size_t, 9> wheelV_{}, wheelH_{};
+    std::array<std::size_t, 3> body_{};
+    std::vector<DimensionToDraw> dims_;
+    std::vector<Entry> entries_;
 };
 
 void Sketch::Draw() {
@@ -101,6 +176,7 @@ void Sketch::Draw() {
     if (drawable) TrainScale();
     Title();
     if (!drawable) return;
+    Plan();
 
     s_.SetLineWidth(Lw(3));
     s_.Line(Xg(0), Y(lay_.girderY), Xg(900), Y(lay_.girderY), kBlue);
@@ -113,9 +189,7 @@ void Sketch::Draw() {
     s_.SetFilled(false);
     SpanDimension();
     Cranes();
-    if (IsTrue(p_.LoadFixed)) LoadPosition();
-    s_.SetLineWidth(Lw(1));
-    Spacings();
+    Dimensions();
 }
 
 // What the sketch draws of its list of distinct profiles, placed as Draw
@@ -125,8 +199,11 @@ void Sketch::DrawProfileList() {
     SetUpPicture(m_, s_, X0_, Y0_, mode_, PictureKind::BeamSketch);
     L_ = axis_.Length();
     BuildDistinctProfileList(m_);
+    if (axis_.Drawable()) TrainScale();
     Title();
-    if (axis_.Drawable()) Legend();
+    if (!axis_.Drawable()) return;
+    Plan();
+    Legend();
 }
 
 void Sketch::TrainScale() {
@@ -143,9 +220,14 @@ void Sketch::TrainScale() {
     // A train ending at or left of the girder's start (a negative position)
     // cannot be enlarged.
     if (limit > 0 && e - p1 < limit && e > 0 && std::isfinite(e)) scale_ = static_cast<float>(limit / e);
-
-    auto scaled = [this](Single d) { return U(static_cast<Single>(scale_ * d)); };
     pos_[1] = p1;
+    Positions();
+    EnlargeForTexts();
+}
+
+void Sketch::Positions() {
+    const auto& ws = p_.WheelSpacing;
+    auto scaled = [this](Single d) { return U(static_cast<Single>(scale_ * d)); };
     pos_[2] = pos_[1] + scaled(ws[1]);
     pos_[3] = pos_[2] + scaled(ws[2]);
     pos_[4] = pos_[3] + scaled(ws[3]);
@@ -153,19 +235,84 @@ void Sketch::TrainScale() {
     pos_[6] = pos_[5] + scaled(ws[4]);
     pos_[7] = pos_[6] + scaled(ws[5]);
     pos_[8] = pos_[7] + scaled(ws[6]);
-    e1_ = pos_[1] + scaled(crane1);
+    e1_ = pos_[1] + scaled(static_cast<Single>(ws[1] + ws[2] + ws[3]));
     e2_ = pos_[5] + scaled(static_cast<Single>(ws[4] + ws[5] + ws[6]));
+}
+
+// Wheels so close that their loads, or spacings so short that their values,
+// would run together: the train is drawn larger, as far as the girder
+// allows, until every wheel's loads clear its neighbour's and every centred
+// spacing's value fits between its ticks.
+void Sketch::EnlargeForTexts() {
+    const std::string kept = s_.Font().family;
+    s_.SetFontName(kNumberFont);
+    const double gap = s_.TextWidth(" ") / 2 + 1;
+    const auto& ws = p_.WheelSpacing;
+    const bool twoCranes = p_.NumCranes == 2 && !lay_.monorail;
+    // The millimetres between consecutive positions 1..8 and the drawn units
+    // each needs.
+    const Single mm[9] = {0, 0, ws[1], ws[2], ws[3], p_.MinCraneDistance, ws[4], ws[5], ws[6]};
+    std::array<double, 9> need{};
+    int last = 1;
+    for (int k = 2; k <= (twoCranes ? 8 : 4); ++k) {
+        if (!WheelDrawn(k)) continue;
+        if (!LabelsRight(k)) {
+            const double w = std::max(s_.TextWidth(WheelText(k, true)), s_.TextWidth(WheelText(k, false)));
+            // Spread over the spacings between the two wheels.
+            Single between = 0;
+            for (int j = last + 1; j <= k; ++j) between += mm[j];
+            if (between > 0) {
+                const double perMm = (w + gap) / U(between);
+                for (int j = last + 1; j <= k; ++j) need[static_cast<std::size_t>(j)] = std::max(need[static_cast<std::size_t>(j)], perMm * U(mm[j]));
+            }
+        }
+        last = k;
+    }
+    // Spacings whose values are centred between their ticks.
+    auto centred = [&](int j, bool drawn) {
+        if (!drawn || mm[j] <= 0) return;
+        const double w = s_.TextWidth(FormatNumber(mm[j], "0")) + gap;
+        need[static_cast<std::size_t>(j)] = std::max(need[static_cast<std::size_t>(j)], w);
+    };
+    centred(2, ws[1] != 0 && ws[2] == 0);
+    centred(3, ws[2] != 0);
+    centred(4, ws[3] != 0 && p_.NumCranes == 2);
+    if (twoCranes) {
+        centred(5, true);
+        centred(6, ws[4] != 0);
+        centred(7, ws[5] != 0);
+    }
+    s_.SetFontName(kept);
+
+    double wanted = scale_;
+    for (int j = 2; j <= 8; ++j)
+        if (need[static_cast<std::size_t>(j)] > 0 && mm[j] > 0)
+            wanted = std::max(wanted, need[static_cast<std::size_t>(j)] / U(mm[j]));
+    if (!(wanted > scale_) || !std::isfinite(wanted)) return;
+    // The train stays on the girder.
+    Single length = ws[1] + ws[2] + ws[3];
+    if (twoCranes) length += p_.MinCraneDistance + ws[4] + ws[5] + ws[6];
+    if (length > 0) wanted = std::min(wanted, (900 - pos_[1]) / U(length));
+    if (!(wanted > scale_)) return;
+    scale_ = static_cast<float>(wanted);
+    Positions();
 }
 
 void Sketch::Title() {
     s_.SetFontName(kTitleFont);
     std::string title = scale_ == 1.0f ? "Beam Data (mm/kN)" : "Beam Data (mm/kN, Not to scale)";
     if (IsTrue(p_.LoadFixed)) title += " - fixed position of crane";
+    titleBox_ = MeasureText(s_, X0_ + 2, Y0_ + 2, title);
     s_.MoveTo(X0_ + 2, Y0_ + 2);
     s_.SetUnderline(true);
     s_.Print(title, false);
     s_.SetUnderline(false);
-    if (axis_.Drawable() && IsTrue(block_.Detail5Check)) s_.Print("          X = Beam splice");
+    spliceLegend_ = axis_.Drawable() && IsTrue(block_.Detail5Check);
+    if (spliceLegend_) {
+        const std::string legend = "          X = Beam splice";
+        spliceLegendBox_ = MeasureText(s_, s_.CurrentX(), s_.CurrentY(), legend);
+        s_.Print(legend);
+    }
     // The monorail's title keeps the target's colour; black from here on.
     if (lay_.monorail) {
         s_.SetForeColour(kBlack);
@@ -175,47 +322,392 @@ void Sketch::Title() {
     h_ = s_.TextHeight("D");
 }
 
+std::size_t Sketch::Put(Label label) {
+    Text t{std::move(label), {}};
+    t.at = placer_->Place(t.label);
+    texts_.push_back(std::move(t));
+    return texts_.size() - 1;
+}
+
+// The sketch's texts before anything is drawn, most needed first: the
+// splice marks, the span labels, the wheel loads, the crane bodies' names,
+// the dimensions, the span lengths, the support numbers and the list of
+// profiles. A text stays where the sketch puts it when it is free there.
+void Sketch::Plan() {
+    const TextBox area = mode_ == 0 ? TextBox{X0_, Y0_, X0_ + 1000, Y0_ + 100}
+                                    : TextBox{X0_ - 5, Y0_, X0_ + 1010, Y0_ + KindInfo(PictureKind::BeamSketch).frameBottom};
+    placer_ = std::make_unique<LabelPlacer>(s_, area);
+    placer_->Keep(titleBox_, true);
+    if (spliceLegend_) placer_->Keep(spliceLegendBox_);
+    const int n = SpanCount();
+
+    // Splice marks.
+    splice_.fill(kNone);
+    if (IsTrue(block_.Detail5Check)) {
+        for (int k = 1; k <= 4; ++k) {
+            if (!IsTrue(block_.SpliceOn[k])) continue;
+            const double spanNo = RoundHalfEven(block_.SpliceSpan[k]);
+            // A splice in a span the girder does not have has no place.
+            if (!(spanNo >= 1 && spanNo <= n)) continue;
+            const double d = RoundHalfEven(static_cast<double>(block_.SpliceDist[k]) +
+                                           static_cast<double>(axis_.Start(static_cast<int>(spanNo))));
+            if (!std::isfinite(d)) continue;
+            Label l;
+            l.lines = {"X"};
+            l.x = Xg(U(d)) - 4;
+            l.y = Y(lay_.spliceTop);
+            l.away = -1;
+            splice_[static_cast<std::size_t>(k)] = Put(l);
+        }
+    }
+
+    PlanSpanLabels();
+
+    // Wheel loads, the vertical above the horizontal (overhead crane) or
+    // below it (monorail), a text line apart at least.
+    wheelV_.fill(kNone);
+    wheelH_.fill(kNone);
+    const double vTop = Y(lay_.vkTop), hTop = vTop + std::max(lay_.hkTop - lay_.vkTop, h_);
+    for (int k = 1; k <= 8; ++k) {
+        if (!WheelDrawn(k)) continue;
+        const double x = Xg(pos_[static_cast<std::size_t>(k)]);
+        auto label = [&](bool vertical, double top) {
+            Label l;
+            l.lines = {WheelText(k, vertical)};
+            l.x = LabelsRight(k) ? x + 2 : x - s_.TextWidth(l.lines[0]) - 2;
+            l.y = top;
+            l.away = lay_.away;
+            return Put(l);
+        };
+        wheelV_[static_cast<std::size_t>(k)] = label(true, vTop);
+        wheelH_[static_cast<std::size_t>(k)] = label(false, hTop);
+    }
+
+    // The crane bodies' names, anywhere along the body.
+    body_.fill(kNone);
+    auto bodyLabel = [&](int crane, double from, double to, const std::string& text) {
+        Label l;
+        l.lines = {text};
+        const double w = s_.TextWidth(text);
+        l.x = Xg((from + to) / 2) - w / 2;
+        l.y = Y(lay_.bodyLabelTop);
+        l.rows = 0;
+        l.slideFrom = Xg(from) - 5;
+        l.slideTo = Xg(to) + 5 - w;
+        body_[static_cast<std::size_t>(crane)] = Put(l);
+    };
+    if (p_.WheelSpacing[1] != 0) bodyLabel(1, pos_[1], e1_, lay_.bodyLabel);
+    if (!lay_.monorail && p_.NumCranes == 2 && p_.WheelSpacing[4] != 0) bodyLabel(2, pos_[5], e2_, " Crane 2 ");
+
+    PlanDimensions();
+
+    // Span lengths: the digits centred on the span, or elsewhere in it.
+    spanLength_.assign(static_cast<std::size_t>(n) + 1, kNone);
+    for (int i = 1; i <= n; ++i) {
+        const long long length = p_.SpanLength[i];
+        const double xs = SupportX(i);
+        const double middle = xs - U(static_cast<double>(length)) / 2;
+        const std::string digits = std::to_string(length);
+        const double blank = s_.TextWidth(" "), w = s_.TextWidth(digits);
+        Label l;
+        l.lines = {DrawSurface::NumberText(length)};
+        l.x = middle - w / 2 - blank;
+        l.y = lay_.monorail ? Y(25) - h_ : Y(82);
+        l.away = lay_.monorail ? -1 : 1;
+        l.slideFrom = xs - U(static_cast<double>(length)) + 2 - blank;
+        l.slideTo = xs - 2 - w - blank;
+        spanLength_[static_cast<std::size_t>(i)] = Put(l);
+    }
+
+    // Support numbers, where they are free.
+    supportNumber_.assign(static_cast<std::size_t>(n) + 2, kNone);
+    {
+        Label l;
+        l.lines = {lay_.monorail ? DrawSurface::NumberText(1) : std::string("1")};
+        l.x = X0_ + 55;
+        l.y = Y(lay_.monorail ? 29 : 76);
+        l.rows = 0;
+        supportNumber_[1] = Put(l);
+    }
+    for (int i = 1; i <= n; ++i) {
+        Label l;
+        l.lines = {DrawSurface::NumberText(i + 1)};
+        l.x = SupportX(i) + 6;
+        l.y = Y(lay_.monorail ? 30 : 76);
+        l.rows = 0;
+        supportNumber_[static_cast<std::size_t>(i) + 1] = Put(l);
+    }
+
+    PlanLegend();
+}
+
+// A ring of radius 7, centred 3 units left of a number's end (the middle of
+// one digit) and half a text line below its top. A number of two digits is
+// ringed at its own middle, the ring as large as the number needs: a unit
+// more than half its width, and half the digits' height (about two thirds
+// of the line).
+Ring Sketch::RingAround(const std::string& number, double endX, double top) const {
+    const double h = s_.TextHeight(number);
+    Ring ring{endX - 3, top + h / 2, 7};
+    if (number.size() < 2) return ring;
+    const double w = s_.TextWidth(number);
+    const double unitsAcross = std::abs(s_.ScaleWidth() / s_.PixelWidth() * s_.PixelHeight() / s_.ScaleHeight());
+    ring.x = endX - w / 2;
+    ring.r = std::max({7.0, w / 2 + 1, 0.65 * h * unitsAcross / 2});
+    return ring;
+}
+
+TextBox Sketch::RingBox(const Ring& r) const {
+    const double down = std::abs(r.r * s_.ScaleHeight() / s_.PixelHeight() * s_.PixelWidth() / s_.ScaleWidth());
+    return {r.x - r.r, r.y - down, r.x + r.r, r.y + down};
+}
+
+// The span labels: the profile's name on a short girder, else the span's
+// number and its ringed profile number. Where these cannot all stand apart
+// on their row, every span shows its ringed profile number alone, which
+// leaves the rows below to the span lengths.
+void Sketch::PlanSpanLabels() {
+    const int n = SpanCount();
+    spanLabel_.assign(static_cast<std::size_t>(n) + 1, kNone);
+    spanRing_.assign(static_cast<std::size_t>(n) + 1, Ring{});
+    const double top = lay_.monorail ? Y(40) - h_ - 2 : Y(lay_.spanLabelTop);
+    auto labels = [&](bool numberOnly) {
+        std::vector<Label> out;
+        for (int i = 1; i <= n; ++i) {
+            const double xs = SupportX(i);
+            const double length = static_cast<double>(p_.SpanLength[i]);
+            Label l;
+            l.y = top;
+            l.away = lay_.monorail ? -1 : 1;
+            if (n < 4) {
+                l.lines = {std::to_string(i) + " - " + Name(SpanProfile(i))};
+                l.x = xs - U(0.8 * length);
+            } else {
+                const std::string number = FormatNumber(SpanProfile(i).DistinctProfileNo, "0");
+                l.lines = {numberOnly ? number : std::to_string(i) + " -  " + number};
+                const double w = s_.TextWidth(l.lines[0]);
+                l.x = xs - U(length) / 2 - w / 2;
+                const Ring r = RingAround(number, l.x + w, top);
+                const TextBox b = RingBox(r);
+                l.with = {{b.left - l.x, b.top - top, b.right - l.x, b.bottom - top}};
+                spanRing_[static_cast<std::size_t>(i)] = {r.x - l.x, r.y - top, r.r};
+            }
+            const TextBox own = MeasureText(s_, l.x, l.y, l.lines[0]);
+            double right = own.right - l.x;
+            for (const TextBox& w : l.with) right = std::max(right, w.right);
+            l.slideFrom = xs - U(length) + 2;
+            l.slideTo = xs - 2 - right;
+            out.push_back(l);
+        }
+        return out;
+    };
+    std::vector<Label> full = labels(false);
+    bool all = true;
+    if (n >= 4) {
+        const LabelPlacer::Mark before = placer_->Remember();
+        for (Label l : full) {
+            l.rows = 0;
+            all = all && placer_->Place(l).shown;
+        }
+        placer_->Forget(before);
+    }
+    const std::vector<Label> chosen = all ? full : labels(true);
+    for (int i = 1; i <= n; ++i) spanLabel_[static_cast<std::size_t>(i)] = Put(chosen[static_cast<std::size_t>(i - 1)]);
+}
+
+void Sketch::PlanDimensions() {
+    const auto& ws = p_.WheelSpacing;
+    const bool twoCranes = p_.NumCranes == 2;
+    auto add = [&](const Dimension& d, double a, double b, const std::string& text, TextAt at, bool spacing = true) {
+        const double w = s_.TextWidth(text);
+        Label l;
+        l.lines = {text};
+        l.x = Xg((a + b) / 2) - w / 2;
+        if (at == TextAt::BeforeStart) l.x = Xg(a) - w - 2;
+        if (at == TextAt::AfterEnd) l.x = Xg(b) + 2;
+        l.y = Y(d.textTop);
+        // A value that would reach into the title's line stands just below it.
+        const TextBox own = MeasureText(s_, l.x, l.y, text);
+        for (const TextBox& t : {titleBox_, spliceLegendBox_})
+            if (own.left < t.right && t.left < own.right && own.top < t.bottom && t.bottom < own.bottom)
+                l.y = std::max(l.y, t.bottom);
+        l.away = lay_.away;
+        if (at == TextAt::Centred) {
+            l.slideFrom = std::min(Xg(a), Xg(b) - w);
+            l.slideTo = Xg(b) - w;
+        }
+        dims_.push_back({d, a, b, Put(l), spacing});
+    };
+    dims_.clear();
+    if (IsTrue(p_.LoadFixed)) {
+        const Dimension d = lay_.monorail ? Dimension{80, 6, 83, 83} : Dimension{33, -6, 30, 20};
+        add(d, 0, U(p_.LoadPosition), FormatNumber(p_.LoadPosition, "0"),
+            p_.LoadPosition >= 500 ? TextAt::Centred : TextAt::BeforeStart, false);
+    }
+    const double q0 = IsTrue(p_.LoadFixed) ? U(p_.LoadPosition) : 50;
+    // Overhead crane: the middle spacing of each crane lies higher, so that
+    // neighbouring values do not overwrite each other.
+    const Dimension low = lay_.monorail ? Dimension{80, 6, 83, 83} : Dimension{33, -6, 30, 20};
+    const Dimension high = lay_.monorail ? low : Dimension{30, -10, 25, 15};
+    auto text = [](Single v) { return FormatNumber(v, "0"); };
+    if (ws[1] != 0) add(low, q0, pos_[2], text(ws[1]), ws[2] == 0 ? TextAt::Centred : TextAt::BeforeStart);
+    if (ws[2] != 0) add(high, pos_[2], pos_[3], text(ws[2]), TextAt::Centred);
+    if (ws[3] != 0) add(low, pos_[3], pos_[4], text(ws[3]), twoCranes ? TextAt::Centred : TextAt::AfterEnd);
+    if (lay_.monorail || !twoCranes) return;
+    add(low, pos_[4], pos_[5], text(p_.MinCraneDistance), TextAt::Centred);
+    if (ws[4] != 0) add(low, pos_[5], pos_[6], text(ws[4]), TextAt::Centred);
+    if (ws[5] != 0) add(high, pos_[6], pos_[7], text(ws[5]), TextAt::Centred);
+    if (ws[6] != 0) add(low, pos_[7], pos_[8], text(ws[6]), TextAt::AfterEnd);
+}
+
+// An entry of the list: its number at (x, y), the ring around it, and the
+// name beside it 5 units above the ring's centre.
+TextBox Sketch::EntryBox(const Entry& e, int j) const {
+    const std::string number = std::to_string(j);
+    const TextBox digits = MeasureText(s_, e.x, e.y, number);
+    const TextBox ring = RingBox(e.ring);
+    const ProfileRec& p = m_.Work.DistinctProfiles[j];
+    const TextBox name = MeasureText(s_, e.ring.x, e.ring.y - 5, e.gap + Name(p));
+    return {std::min({digits.left, ring.left, name.left}), std::min({digits.top, ring.top, name.top}),
+            std::max({digits.right, ring.right, name.right}), std::max({digits.bottom, ring.bottom, name.bottom})};
+}
+
+bool Sketch::LegendFits(const std::vector<Entry>& entries) const {
+    for (std::size_t j = 1; j < entries.size(); ++j) {
+        const TextBox b = EntryBox(entries[j], static_cast<int>(j));
+        if (!placer_->Free(b)) return false;
+        // Clear of the girder line.
+        const double g = Y(lay_.girderY);
+        if (b.top < g && b.bottom > g) return false;
+        if (!lay_.monorail && b.bottom > g) return false;
+    }
+    return true;
+}
+
+// The list of profiles beside the train where the sketch puts it, when it
+// stands there free of every other text and of the girder line. Otherwise,
+// on the printed page, in rows below the frame, where the report leaves it
+// room; on the screen, in columns filling the band the list would take, from
+// the picture's right edge leftwards.
+void Sketch::PlanLegend() {
+    entries_.clear();
+    if (SpanCount() < 4) return;
+    int k = m_.Work.DistinctProfiles.ubound();
+    if (k < 1) return;
+    // The overhead crane's legend starts one line below a point 8 units above
+    // the picture. Where a line is less than 10 units high (a tall screen
+    // picture), the first name, 5 units above the middle of its line, would
+    // start above the picture's top: the legend moves down just enough for
+    // it to start 2 units inside, where the title starts.
+    const double top = lay_.monorail ? 35 : std::max(-8.0, 7 - 1.5 * h_);
+    auto entryAt = [&](int j, double x, double y, const char* gap = "    ") {
+        Entry e;
+        e.x = x;
+        e.y = y;
+        e.gap = gap;
+        const std::string number = std::to_string(j);
+        e.ring = RingAround(number, x + s_.TextWidth(number), y);
+        return e;
+    };
+    std::vector<Entry> entries(static_cast<std::size_t>(k) + 1);
+    for (int j = 1; j <= k; ++j) entries[static_cast<std::size_t>(j)] = entryAt(j, lay_.legendX, Y0_ + top + j * h_);
+    if (!LegendFits(entries)) {
+        // The size of one entry and of the block of entries.
+        double width = 0, height = 0, above = 0;
+        for (int j = 1; j <= k; ++j) {
+            const Entry e = entryAt(j, 0, 0, "   ");
+            const TextBox b = EntryBox(e, j);
+            width = std::max(width, b.right);
+            height = std::max(height, b.bottom - b.top);
+            above = std::max(above, -b.top);
+        }
+        const double pitchX = width + s_.TextWidth(" "), pitchY = height;
+        if (mode_ != 0) {
+            const int columns = std::max(1, static_cast<int>(900 / pitchX));
+            const double y0 = Y0_ + KindInfo(PictureKind::BeamSketch).frameBottom + 2 + above;
+            for (int j = 1; j <= k; ++j) {
+                const int row = (j - 1) / columns, col = (j - 1) % columns;
+                entries[static_cast<std::size_t>(j)] = entryAt(j, X0_ + 50 + col * pitchX, y0 + row * pitchY, "   ");
+            }
+        } else {
+            // The band from the list's own first row to the girder (overhead
+            // crane) or the picture's foot (monorail), in columns of as many
+            // rows as it holds, against the picture's right edge; as many
+            // columns as are free of the other texts, the first entries in
+            // them, the others left out.
+            const double bandTop = entries[1].y;
+            const double bandBottom = lay_.monorail ? placer_->Area().bottom : Y(lay_.girderY) - 1;
+            const int rows = std::max(1, static_cast<int>((bandBottom - bandTop + entries[1].y - EntryBox(entries[1], 1).top) / pitchY));
+            const int needed = (k + rows - 1) / rows;
+            int shown = 0;
+            for (int columns = needed; columns >= 1 && shown == 0; --columns) {
+                std::vector<Entry> block(entries.size());
+                const int count = std::min(k, columns * rows);
+                for (int j = 1; j <= count; ++j) {
+                    const int col = (j - 1) / rows, row = (j - 1) % rows;
+                    block[static_cast<std::size_t>(j)] =
+                        entryAt(j, X0_ + 998 - (columns - col) * pitchX + s_.TextWidth(" "), bandTop + row * pitchY, "   ");
+                }
+                bool free = true;
+                for (int j = 1; j <= count && free; ++j) {
+                    const TextBox b = EntryBox(block[static_cast<std::size_t>(j)], j);
+                    free = placer_->Free(b) && (lay_.monorail || b.bottom <= Y(lay_.girderY));
+                }
+                if (!free) continue;
+                shown = count;
+                entries = block;
+            }
+            entries.resize(static_cast<std::size_t>(shown) + 1);
+            k = shown;
+        }
+    }
+    for (int j = 1; j <= k; ++j) {
+        Entry& e = entries[static_cast<std::size_t>(j)];
+        e.shown = true;
+        placer_->Keep(EntryBox(e, j));
+    }
+    entries_ = entries;
+}
+
 void Sketch::Support1() {
     if (!lay_.monorail) {
-        s_.LineBy(X0_ + 42, Y(76), 16, 0);
-        s_.LineBy(X0_ + 45, Y(76), 5, -5);
-        s_.LineToBy(5, 5);
-        PrintAt(X0_ + 55, Y(76), "1");
-        for (double x : {42.0, 47.0, 52.0}) s_.LineBy(X0_ + x, Y(80), 4, -4);
+        Ln(X0_ + 42, Y(76), X0_ + 58, Y(76));
+        Ln(X0_ + 45, Y(76), X0_ + 50, Y(71));
+        Ln(X0_ + 50, Y(71), X0_ + 55, Y(76));
+        Show(supportNumber_[1]);
+        for (double x : {42.0, 47.0, 52.0}) Ln(X0_ + x, Y(80), X0_ + x + 4, Y(76));
         return;
     }
-    s_.LineBy(X0_ + 42, Y(34), 16, 0);
-    s_.LineBy(X0_ + 45, Y(34), 5, 5);
-    s_.LineToBy(5, -5);
-    s_.SetCurrentY(s_.CurrentY() - 5);
-    s_.PrintNumber(1);
-    for (double x : {42.0, 47.0, 52.0}) s_.LineBy(X0_ + x, Y(34), 4, -4);
+    Ln(X0_ + 42, Y(34), X0_ + 58, Y(34));
+    Ln(X0_ + 45, Y(34), X0_ + 50, Y(39));
+    Ln(X0_ + 50, Y(39), X0_ + 55, Y(34));
+    Show(supportNumber_[1]);
+    for (double x : {42.0, 47.0, 52.0}) Ln(X0_ + x, Y(34), X0_ + x + 4, Y(30));
 }
 
 void Sketch::Spans() {
-    const int n = axis_.Spans();
+    const int n = SpanCount();
     for (int i = 1; i <= n; ++i) {
-        const double xs = Xg(U(static_cast<double>(axis_.End(i))));
-        const double length = static_cast<double>(p_.SpanLength[i]);
+        const double xs = SupportX(i);
         // The support at the span's right end, with its number.
         const double circleY = lay_.monorail ? 36 : 74, lineY = lay_.monorail ? 34 : 77;
         const double hatchY = lay_.monorail ? 34 : 80;
         s_.Circle(xs, Y(circleY), 3);
-        s_.LineBy(xs - 7, Y(lineY), 14, 0);
-        for (double dx : {-6.0, -2.0, 2.0}) s_.LineBy(xs + dx, Y(hatchY), 4, -4);
-        s_.PrintNumber(i + 1);
+        Ln(xs - 7, Y(lineY), xs + 7, Y(lineY));
+        for (double dx : {-6.0, -2.0, 2.0}) Ln(xs + dx, Y(hatchY), xs + dx + 4, Y(hatchY) - 4);
+        Show(supportNumber_[static_cast<std::size_t>(i) + 1]);
         s_.SetBold(false);
 
-        // The span's profile: its name on a short girder, else its number.
-        const ProfileRec& prof = p_.SpanProfile.inRange(i) ? p_.SpanProfile[i] : m_.Work.EmptyProfile;
-        const double top = lay_.monorail ? Y(40) - h_ - 2 : Y(lay_.spanLabelTop);
+        // The span's profile: its name on a short girder, else its number,
+        // ringed.
+        const Text& t = texts_[spanLabel_[static_cast<std::size_t>(i)]];
         if (n < 4) {
-            PrintAt(xs - U(0.8 * length), top, std::to_string(i) + " - " + Name(prof));
-        } else {
-            const std::string label = std::to_string(i) + " -  " + FormatNumber(prof.DistinctProfileNo, "0");
-            s_.MoveTo(xs - U(length) / 2 - s_.TextWidth(label) / 2, top);
-            s_.Print(label, false);
-            s_.Circle(s_.CurrentX() - 3, s_.CurrentY() + s_.TextHeight(label) / 2, 7, kBlack);
+            Show(spanLabel_[static_cast<std::size_t>(i)]);
+        } else if (t.at.shown) {
+            s_.MoveTo(t.at.x, t.at.y);
+            s_.Print(t.label.lines[0], false);
+            const Ring& r = spanRing_[static_cast<std::size_t>(i)];
+            s_.Circle(t.at.x + r.x, t.at.y + r.y, r.r, kBlack);
             s_.SetFilled(false);
         }
         s_.SetBold(false);
@@ -225,35 +717,18 @@ void Sketch::Spans() {
 void Sketch::Splices() {
     if (!IsTrue(block_.Detail5Check)) return;
     s_.SetLineWidth(Lw(2));
-    for (int k = 1; k <= 4; ++k) {
-        if (!IsTrue(block_.SpliceOn[k])) continue;
-        const double spanNo = RoundHalfEven(block_.SpliceSpan[k]);
-        // A splice in a span the girder does not have has no place.
-        if (!(spanNo >= 1 && spanNo <= axis_.Spans())) continue;
-        const double d =
-            RoundHalfEven(static_cast<double>(block_.SpliceDist[k]) + static_cast<double>(axis_.Start(static_cast<int>(spanNo))));
-        if (!std::isfinite(d)) continue;
-        PrintAt(Xg(U(d)) - 4, Y(lay_.spliceTop), "X");
-    }
+    for (int k = 1; k <= 4; ++k) Show(splice_[static_cast<std::size_t>(k)]);
 }
 
 void Sketch::Legend() {
-    if (axis_.Spans() < 4) return;
-    const DynArray<ProfileRec>& list = m_.Work.DistinctProfiles;
-    // The overhead crane's legend starts one line below a point 8 units above
-    // the picture. Where a line is less than 10 units high (a tall screen
-    // picture), the first name, 5 units above the middle of its line, would
-    // start above the picture's top: the legend then moves down just enough
-    // for it to start 2 units inside, where the title starts.
-    const double top = lay_.monorail ? 35 : std::max(-8.0, 7 - 1.5 * h_);
-    for (int j = 1; j <= list.ubound(); ++j) {
-        const double y = Y0_ + top + j * h_;
-        s_.MoveTo(lay_.legendX, y);
-        const std::string number = std::to_string(j);
-        s_.Print(number, false);
-        s_.Circle(s_.CurrentX() - 3, s_.CurrentY() + s_.TextHeight(number) / 2, 7, kBlack);
+    for (std::size_t j = 1; j < entries_.size(); ++j) {
+        const Entry& e = entries_[j];
+        if (!e.shown) continue;
+        s_.MoveTo(e.x, e.y);
+        s_.Print(std::to_string(j), false);
+        s_.Circle(e.ring.x, e.ring.y, e.ring.r, kBlack);
         s_.SetCurrentY(s_.CurrentY() - 5);
-        s_.Print("    " + Name(list[j]));
+        s_.Print(e.gap + Name(m_.Work.DistinctProfiles[static_cast<int>(j)]));
     }
 }
 
@@ -262,111 +737,97 @@ void Sketch::SpanDimension() {
     const double tickFrom = lay_.monorail ? 29 : 89, tickDy = lay_.monorail ? -8 : 8;
     const double strokeFrom = lay_.monorail ? 29 : 97;
     auto mark = [&](double x) {
-        s_.LineBy(x, Y(tickFrom), 0, tickDy);
-        s_.LineBy(x - 4, Y(strokeFrom), 8, -8);
+        Ln(x, Y(tickFrom), x, Y(tickFrom) + tickDy);
+        Ln(x - 4, Y(strokeFrom), x + 4, Y(strokeFrom) - 8);
     };
-    s_.Line(Xg(0), Y(lineY), Xg(900), Y(lineY));
+    Ln(Xg(0), Y(lineY), Xg(900), Y(lineY));
     mark(Xg(0));
-    for (int i = 1; i <= axis_.Spans(); ++i) {
-        const double xs = Xg(U(static_cast<double>(axis_.End(i))));
-        mark(xs);
-        const long long length = p_.SpanLength[i];
-        // The digits, not the blanks around them, are centred on the span.
-        const double middle = xs - U(static_cast<double>(length)) / 2;
-        s_.MoveTo(middle - s_.TextWidth(std::to_string(length)) / 2 - s_.TextWidth(" "),
-                  lay_.monorail ? Y(25) - h_ : Y(82));
-        s_.PrintNumber(length);
+    for (int i = 1; i <= SpanCount(); ++i) {
+        mark(SupportX(i));
+        Show(spanLength_[static_cast<std::size_t>(i)]);
     }
 }
 
-void Sketch::Wheel(int k, double pos, bool prefixed, bool labelsRight) {
-    const double x = Xg(pos);
+void Sketch::Wheel(int k) {
+    const double x = Xg(pos_[static_cast<std::size_t>(k)]);
     s_.Circle(x, Y(lay_.wheelY), 4);
-    s_.LineBy(x, Y(lay_.loadLineY), 0, lay_.loadLineDy);
-    const std::string h = (prefixed ? "Hk = " : "") + FormatNumber(p_.WheelHk[k], "0.0");
-    const std::string v = (prefixed ? "Vk = " : "") + FormatNumber(p_.WheelVk[k], "0.0");
-    auto label = [&](const std::string& text, double top) {
-        PrintAt(labelsRight ? x + 2 : x - s_.TextWidth(text) - 2, top, text);
-    };
+    Ln(x, Y(lay_.loadLineY), x, Y(lay_.loadLineY) + lay_.loadLineDy);
+}
+
+void Sketch::WheelLoads(int k) {
     if (lay_.monorail) {
-        label(v, Y(lay_.firstLoadTop));
-        label(h, Y(lay_.secondLoadTop));
+        Show(wheelV_[static_cast<std::size_t>(k)]);
+        Show(wheelH_[static_cast<std::size_t>(k)]);
     } else {
-        label(h, Y(lay_.firstLoadTop));
-        label(v, Y(lay_.secondLoadTop));
+        Show(wheelH_[static_cast<std::size_t>(k)]);
+        Show(wheelV_[static_cast<std::size_t>(k)]);
     }
 }
 
-void Sketch::Body(double from, double to, const char* label) {
+void Sketch::Body(int crane, double from, double to) {
     s_.SetLineWidth(Lw(1));
     s_.SetFillColour(kLightGreen);
     s_.SetFilled(true);
     s_.RectangleBy(Xg(from) - 5, Y(lay_.bodyTop), (to - from) + 10, lay_.bodyDy);
-    const std::string text = label;
-    PrintAt(Xg((from + to) / 2) - s_.TextWidth(text) / 2, Y(lay_.bodyLabelTop), text);
+    Show(body_[static_cast<std::size_t>(crane)]);
     s_.SetFilled(false);
 }
 
+// Each crane's wheels with their loads, then its body; where a load stands
+// partly over the body (its rows taller than the sketch's), the loads after
+// the body, so that the body does not hide them.
 void Sketch::Cranes() {
     const bool twoCranes = p_.NumCranes == 2;
-    auto wheels = [&](int first) {
+    auto crane = [&](int number, int first, bool body, double from, double to) {
+        bool over = false;
+        if (body) {
+            const double top = std::min(Y(lay_.bodyTop), Y(lay_.bodyTop + lay_.bodyDy));
+            const double bottom = std::max(Y(lay_.bodyTop), Y(lay_.bodyTop + lay_.bodyDy));
+            for (int k = first; k < first + 4; ++k) {
+                if (!WheelDrawn(k)) continue;
+                for (std::size_t t : {wheelV_[static_cast<std::size_t>(k)], wheelH_[static_cast<std::size_t>(k)]}) {
+                    const Text& text = texts_[t];
+                    if (!text.at.shown) continue;
+                    const TextBox b = MeasureText(s_, text.at.x, text.at.y, text.label.lines[0]);
+                    over = over || (b.left < Xg(to) + 5 && Xg(from) - 5 < b.right && b.top < bottom && top < b.bottom);
+                }
+            }
+        }
         s_.SetFillColour(kBlack);
         s_.SetFilled(true);
         s_.SetLineWidth(Lw(2));
         for (int k = first; k < first + 4; ++k) {
-            if (k != first && p_.WheelVk[k] == 0) continue;
-            const bool last = k == first + 3;
-            // The last wheel of the train writes its loads to its right.
-            const bool right = last && (first == 5 || !twoCranes);
-            Wheel(k, pos_[static_cast<std::size_t>(k)], k == 1, right);
+            if (!WheelDrawn(k)) continue;
+            Wheel(k);
+            if (!over) WheelLoads(k);
         }
+        // Crane 1 goes on in the thin pen; crane 2 only with its body.
+        if (number == 1) s_.SetLineWidth(Lw(1));
+        if (body) Body(number, from, to);
+        s_.SetFilled(false);
+        if (!over) return;
+        for (int k = first; k < first + 4; ++k)
+            if (WheelDrawn(k)) WheelLoads(k);
     };
-    wheels(1);
+    crane(1, 1, p_.WheelSpacing[1] != 0, pos_[1], e1_);
+    if (lay_.monorail || !twoCranes) return;
+    crane(2, 5, p_.WheelSpacing[4] != 0, pos_[5], e2_);
+}
+
+// The load position in the pen the cranes left, the spacings thin.
+void Sketch::Dimensions() {
+    bool thin = false;
+    for (const DimensionToDraw& d : dims_) {
+        if (d.spacing && !thin) {
+            s_.SetLineWidth(Lw(1));
+            thin = true;
+        }
+        Ln(Xg(d.a), Y(d.d.tickFrom), Xg(d.a), Y(d.d.tickFrom) + d.d.tickDy);
+        Ln(Xg(d.b), Y(d.d.tickFrom), Xg(d.b), Y(d.d.tickFrom) + d.d.tickDy);
+        Ln(Xg(d.a), Y(d.d.lineY), Xg(d.b), Y(d.d.lineY));
+        Show(d.text);
+    }
     s_.SetLineWidth(Lw(1));
-    if (p_.WheelSpacing[1] != 0) Body(pos_[1], e1_, lay_.bodyLabel);
-    s_.SetFilled(false);
-    if (lay_.monorail || !twoCranes) return;
-    wheels(5);
-    if (p_.WheelSpacing[4] != 0) Body(pos_[5], e2_, " Crane 2 ");
-    s_.SetFilled(false);
-}
-
-void Sketch::DrawDimension(const Dimension& d, double a, double b, const std::string& text, TextAt at) {
-    s_.LineBy(Xg(a), Y(d.tickFrom), 0, d.tickDy);
-    s_.LineBy(Xg(b), Y(d.tickFrom), 0, d.tickDy);
-    s_.Line(Xg(a), Y(d.lineY), Xg(b), Y(d.lineY));
-    const double w = s_.TextWidth(text);
-    double x = Xg((a + b) / 2) - w / 2;
-    if (at == TextAt::BeforeStart) x = Xg(a) - w - 2;
-    if (at == TextAt::AfterEnd) x = Xg(b) + 2;
-    PrintAt(x, Y(d.textTop), text);
-}
-
-void Sketch::LoadPosition() {
-    const Dimension d = lay_.monorail ? Dimension{80, 6, 83, 83} : Dimension{33, -6, 30, 20};
-    DrawDimension(d, 0, U(p_.LoadPosition), FormatNumber(p_.LoadPosition, "0"),
-                  p_.LoadPosition >= 500 ? TextAt::Centred : TextAt::BeforeStart);
-}
-
-void Sketch::Spacings() {
-    const auto& ws = p_.WheelSpacing;
-    const bool twoCranes = p_.NumCranes == 2;
-    const double q0 = IsTrue(p_.LoadFixed) ? U(p_.LoadPosition) : 50;
-    // Overhead crane: the middle spacing of each crane lies higher, so that
-    // neighbouring values do not overwrite each other.
-    const Dimension low = lay_.monorail ? Dimension{80, 6, 83, 83} : Dimension{33, -6, 30, 20};
-    const Dimension high = lay_.monorail ? low : Dimension{30, -10, 25, 15};
-    auto text = [](Single v) { return FormatNumber(v, "0"); };
-    if (ws[1] != 0)
-        DrawDimension(low, q0, pos_[2], text(ws[1]), ws[2] == 0 ? TextAt::Centred : TextAt::BeforeStart);
-    if (ws[2] != 0) DrawDimension(high, pos_[2], pos_[3], text(ws[2]), TextAt::Centred);
-    if (ws[3] != 0)
-        DrawDimension(low, pos_[3], pos_[4], text(ws[3]), twoCranes ? TextAt::Centred : TextAt::AfterEnd);
-    if (lay_.monorail || !twoCranes) return;
-    DrawDimension(low, pos_[4], pos_[5], text(p_.MinCraneDistance), TextAt::Centred);
-    if (ws[4] != 0) DrawDimension(low, pos_[5], pos_[6], text(ws[4]), TextAt::Centred);
-    if (ws[5] != 0) DrawDimension(high, pos_[6], pos_[7], text(ws[5]), TextAt::Centred);
-    if (ws[6] != 0) DrawDimension(low, pos_[7], pos_[8], text(ws[6]), TextAt::AfterEnd);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // The beam data sketch: the girder with its supports, span profiles and
 // lengths, the beam splices of the fatigue details, and the wheel train with
 // its loads and spacings; 1000 by 100 drawing units. The girder is always to
-// scale; a short train is enlarged, and the title then says so.
+// scale; a short train is enlarged, also until its wheel loads and spacings
+// can be read apart, and the title then says so. No text stands on another:
+// a text moves beside or away from the girder where its place is taken, and
+// is left out where there is no room.
 #include "diagrams/draw_surface.h"
 #include "model/model.h"
 
@@ -14,9 +17,9 @@ void DrawBeamDataOverheadCrane(Model& m, DrawSurface& target, double X0, double 
 // Monorail: the picture mirrored about the girder, the hoist hanging below.
 void DrawBeamDataMonorail(Model& m, DrawSurface& target, double X0, double Y0, int mode);
 // Of the sketch of the project's crane type only the frame, the title and
-// the list of distinct profiles at its right side, where the full sketch
-// places them: how far down the list runs, which with many profiles is past
-// the frame.
+// the list of distinct profiles, where the full sketch places them (at its
+// right side, or on the printed page in rows below the frame when it would
+// cross the girder or another text there): how far down the list runs.
 void DrawBeamDataProfileList(Model& m, DrawSurface& target, double X0, double Y0, int mode);
 
 }  // namespace tavrik

@@ -147,14 +147,6 @@ void DrawAxisLine(DrawSurface& s, double X0, double yA) { s.Line(X0 + 50, yA, X0
 
 double InsidePicture(double x, double w, double X0) { return std::max(X0 + 2, std::min(x, X0 + 998 - w)); }
 
-void MarkExtreme(DrawSurface& s, double X0, double x, double y, const std::string& label, double raise) {
-    s.Circle(x, y, 2);
-    const double w = s.TextWidth(label);
-    s.SetCurrentX(InsidePicture(s.CurrentX() - w / 2, w, X0));
-    s.SetCurrentY(s.CurrentY() - raise);
-    s.Print(label);
-}
-
 bool Covers(const DynArray<Single>& a, int rows) { return rows <= 0 || (a.inRange(1) && a.inRange(rows)); }
 
 bool Covers(const DynArray2D<Single>& a, int rows, int cols) {

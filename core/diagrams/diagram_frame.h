@@ -137,11 +137,6 @@ void DrawAxisLine(DrawSurface& s, double X0, double yA);
 // fits is left where it is.
 double InsidePicture(double x, double w, double X0);
 
-// A circle of radius 2 in the fore colour at (x, y) and its label centred on
-// it (kept inside the picture of origin X0), its top `raise` units above the
-// centre, ending the line.
-void MarkExtreme(DrawSurface& s, double X0, double x, double y, const std::string& label, double raise = 0);
-
 // Index checks for result arrays: every index the drawing reads lies inside
 // the bounds (rows 1..rows, then 1..cols, then 1..comps).
 bool Covers(const DynArray<Single>& a, int rows);

@@ -32,40 +32,62 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
     if (axis.Drawable() && !FlsReactionsPresent(m)) return false;
     const ResultsRec& r = m.Results;
 
-    SetUpPicture(m, s, X0, Y0, mode, PictureKind::FlsReactions);
+    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::FlsReactions);
     s.SetFontName(kNumberFont);
     s.SetLineWidth(LineWidthOf(m, 1));
     s.SetForeColour(kBlack);
-    PrintTitle(s, X0 + 2, Y0 + 2, {"FLS - Reactions (kN) excluding lamda factor"});
+    const std::string title = "FLS - Reactions (kN) excluding lamda factor";
+    PrintTitle(s, X0 + 2, Y0 + 2, {title});
     if (!axis.Drawable()) return true;
 
     const int n = axis.Spans();
-    s.SetLineWidth(LineWidthOf(m, 3));
-    s.Line(X0 + 50, Y0 + 40, X0 + 950, Y0 + 40, kBlue);
-
-    s.SetLineWidth(LineWidthOf(m, 2));
+    // Each support's rows (crane 1; crane 2; both cranes together) as one
+    // label: row 1 centred on an inner support, 20 units left of the last
+    // one, and near the picture's left edge at the first; the rows below
+    // start where it starts, and all of them keep inside the picture.
+    LabelPlacer placer(s, PictureArea(X0, Y0, mode, PictureKind::FlsReactions, a));
+    placer.Keep(MeasureText(s, X0 + 2, Y0 + 2, title), true);
+    PictureLabels labels(placer);
+    std::vector<PictureLabels::Label> group;
+    std::vector<double> values;
     for (int k = 1; k <= n + 1; ++k) {
         const double x = axis.SupportX(k);
-        DrawSupportArrow(s, x, Y0 + 40, 30, 7);
-
         const std::string rows[3] = {
             Reactions(r.FlsRzMax1, r.FlsRzMin1, k) + (TwoCranes(m) ? " (Crane1)" : ""),
             TwoCranes(m) ? Reactions(r.FlsRzMax2, r.FlsRzMin2, k) + " (Crane2)" : "",
             Together(m) ? Reactions(r.FlsRzMax12, r.FlsRzMin12, k) + " (Crane 1+2)" : "",
         };
-        // Row 1 centred on an inner support, 20 units left of the last one,
-        // and near the picture's left edge at the first; the rows below start
-        // where it starts, and all of them keep inside the picture.
         const double w = s.TextWidth(rows[0]);
         double at = k == 1 ? X0 + 5 : k <= n ? x - w / 2 : x - 20 - w / 2;
         double widest = 0;
-        for (const std::string& t : rows) widest = std::max(widest, s.TextWidth(t));
-        at = InsidePicture(at, widest, X0);
-        for (int row = 0; row < 3; ++row) {
-            s.MoveTo(at, Y0 + 72 + 15 * row);
-            s.Print(rows[row]);
+        PictureLabels::Label l;
+        for (const std::string& t : rows) {
+            widest = std::max(widest, s.TextWidth(t));
+            if (!t.empty()) l.lines.push_back(t);
         }
+        l.x = InsidePicture(at, widest, X0);
+        l.y = Y0 + 72;
+        l.lineStep = 15;
+        group.push_back(l);
+        double largest = r.FlsRzMax1[k];
+        if (TwoCranes(m)) largest = std::max(largest, static_cast<double>(r.FlsRzMax2[k]));
+        if (Together(m)) largest = std::max(largest, static_cast<double>(r.FlsRzMax12[k]));
+        values.push_back(largest);
     }
+    labels.Group(std::move(group), values);
+    labels.Place();
+
+    // The girder and its supports keep off the title where the page's
+    // lines are tall.
+    s.SetLineWidth(LineWidthOf(m, 3));
+    placer.LineClearOfTitles(X0 + 50, Y0 + 40, X0 + 950, Y0 + 40, kBlue);
+
+    s.SetLineWidth(LineWidthOf(m, 2));
+    for (int k = 1; k <= n + 1; ++k) {
+        DrawSupportArrow(placer, axis.SupportX(k), Y0 + 40, 30, 7);
+        labels.Print(static_cast<std::size_t>(k - 1));
+    }
+    labels.Finish();
     s.SetLineWidth(LineWidthOf(m, 1));
     return true;
 }

@@ -46,36 +46,62 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     const double height = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStressRange, h);
     // On the screen the range lies below the stresses drawn just before it.
     const double yR = Y0 + (mode == 0 ? 0.7 : 0.35) * height;
+    const std::string title = RunsCrane2(m.Project) ? k.twoCranes : k.oneCrane;
+    // The title just above the axis (just inside the frame where the page's
+    // lines are so tall that it would start above it); the axis and the
+    // support ticks stop short of it.
+    TextBox area = PictureArea(X0, Y0, mode, PictureKind::FlsStressRange, height);
+    const double titleTop = yR - 1.2 * h < area.top ? area.top + 2 : yR - 1.2 * h;
+    if (mode == 0) area.top = titleTop;
+    LabelPlacer placer(s, area);
+    placer.Keep(MeasureText(s, X0 + 5, titleTop, title), true);
     if (axis.Drawable()) {
-        DrawAxisLine(s, X0, yR);
-        DrawSupportTicks(s, axis, yR + 2, -20);
+        placer.LineClearOfTitles(X0 + 50, yR, X0 + 950, yR, kBlack);
+        DrawSupportTicks(placer, axis, yR + 2, -20);
     }
-    PrintTitle(s, X0 + 5, yR - 1.2 * h, {RunsCrane2(m.Project) ? k.twoCranes : k.oneCrane});
+    PrintTitle(s, X0 + 5, titleTop, {title});
     if (!axis.Drawable()) return true;
 
     const int n = axis.Spans();
     ValueScale scale;
     for (int i = 1; i <= n; ++i) scale.Add(a.span(i, 1));
+
+    // The web's labels stand at mid-span, the flanges' hang below their
+    // extremes; the position is always the one in the span.
+    const std::string prefix = k.point == Point::Web ? "dTau=" : "dSig=";
+    auto label = [&](int i) { return prefix + F1(a.span(i, 1)) + ", x=" + F0(a.span(i, 2)); };
+    PictureLabels labels(placer);
+    std::vector<PictureLabels::Label> group;
+    std::vector<double> values;
+    std::vector<DrawPoint> marks;
+    if (k.point == Point::Web) {
+        group = MidSpanLabels(s, axis, X0, yR + 40, label);
+    } else {
+        for (int i = 1; i <= n; ++i) {
+            const Single v = a.span(i, 1), p = a.span(i, 2);
+            const DrawPoint c{axis.X(p + static_cast<double>(axis.Start(i))), yR + scale.Offset(v)};
+            marks.push_back(c);
+            const std::string text = label(i);
+            group.push_back(LabelAt(s, X0, c.x - s.TextWidth(text) / 2, c.y, text, 1));
+            group.back().once = OnceAtSupport("range", axis, i, p, prefix + F1(v));
+        }
+    }
+    for (int i = 1; i <= n; ++i) values.push_back(a.span(i, 1));
+    const std::size_t first = labels.Group(std::move(group), values);
+    labels.Place();
+
     // Ranges hang below the axis. The top flange leaves out each span's
     // first station; the others join it to the point before it.
-    const SpanStart first = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromCurrent;
-    DrawStationCurve(s, axis, yR, kBlue, first, [&](int i, int j) {
+    const SpanStart start = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromCurrent;
+    DrawStationCurve(s, axis, yR, kBlue, start, [&](int i, int j) {
         const double d = scale.Offset(a.env(i, j, 1));
         return yR + (j == 1 ? d : std::abs(d));
     });
-
-    const std::string prefix = k.point == Point::Web ? "dTau=" : "dSig=";
-    auto label = [&](int i) { return prefix + F1(a.span(i, 1)) + ", x=" + F0(a.span(i, 2)); };
-    // The web's labels stand at mid-span, the flanges' at their extremes;
-    // the position is always the one in the span.
-    if (k.point == Point::Web) {
-        PrintMidSpanLabels(s, axis, X0, yR + 40, label);
-        return true;
-    }
     for (int i = 1; i <= n; ++i) {
-        const Single v = a.span(i, 1), p = a.span(i, 2);
-        MarkExtreme(s, X0, axis.X(p + static_cast<double>(axis.Start(i))), yR + scale.Offset(v), label(i));
+        if (!marks.empty()) s.Circle(marks[static_cast<std::size_t>(i - 1)].x, marks[static_cast<std::size_t>(i - 1)].y, 2);
+        labels.Print(first + static_cast<std::size_t>(i - 1));
     }
+    labels.Finish();
     return true;
 }
 

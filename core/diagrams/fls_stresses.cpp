@@ -69,7 +69,8 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     double h = 0;
     const double height = SetUpFatiguePicture(m, s, X0, Y0, mode, PictureKind::FlsStress, h);
     s.SetForeColour(kBlack);
-    PrintTitle(s, X0 + 2, Y0 + 2, {RunsCrane2(m.Project) ? k.twoCranes : k.oneCrane});
+    const std::string title = RunsCrane2(m.Project) ? k.twoCranes : k.oneCrane;
+    PrintTitle(s, X0 + 2, Y0 + 2, {title});
     if (!axis.Drawable()) return true;
 
     const int n = axis.Spans();
@@ -83,13 +84,100 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     auto y = [&](Single v) { return yA - scale.Offset(v); };
     auto start = [&](int i) { return static_cast<double>(axis.Start(i)); };
     const bool web = k.point == Point::Web;
+    const double legendTop = web ? yA : yA - h;
+
+    // On the screen the stress ranges follow below, their title just above
+    // their axis: the labels keep above it.
+    TextBox area = PictureArea(X0, Y0, mode, PictureKind::FlsStress, height);
+    if (mode == 0) area.bottom = Y0 + 0.7 * height - 1.2 * h;
+    LabelPlacer placer(s, area);
+    placer.Keep(MeasureText(s, X0 + 2, Y0 + 2, title), true);
+    // The legend beside the girder's start, on the side of the axis its
+    // layout gives it; where the title's line is taller, on the other, and
+    // never across the axis.
+    PictureLabels::Label legend;
+    legend.lines = {"Max/Min"};
+    legend.x = X0 + 5;
+    legend.y = legendTop;
+    legend.away = web ? 1 : -1;
+    legend.extreme = true;
+    const LabelPlacer::Mark before = placer.Remember();
+    placer.Keep({X0 + 50, yA, X0 + 950, yA});
+    const LabelPlacer::Placed legendAt = placer.Place(legend);
+    placer.Forget(before);
+    placer.Keep(MeasureText(s, legendAt.x, legendAt.y, "Max/Min"), true);
+
+    // The labels, maxima above their circles and minima hanging below
+    // theirs; at a support two spans' equal extremes print once.
+    PictureLabels labels(placer);
+    std::vector<PictureLabels::Label> group;
+    std::vector<double> values;
+    std::vector<DrawPoint> maxMarks, minMarks;
+    for (int i = 1; i <= n; ++i) {
+        if (!web) {
+            // Circle, value and position all of the span's maximum.
+            const Single v = a.maxSpan(i, 1), p = a.maxSpan(i, 2);
+            const DrawPoint c{axis.X(p + start(i)), y(v)};
+            maxMarks.push_back(c);
+            const std::string value = "Sig= " + F1(v);
+            const std::string label = value + ", x=" + F0(p);
+            group.push_back(LabelAt(s, X0, c.x - s.TextWidth(label) / 2, c.y - 17, label, -1));
+            group.back().once = OnceAtSupport("max", axis, i, p, value);
+            values.push_back(v);
+        } else {
+            // The shear just right of the span's left support, with a fixed
+            // plus sign.
+            const Single v = a.maxEnv(i, 1, 1);
+            const double xs = axis.X(start(i));
+            maxMarks.push_back({xs, y(v)});
+            const std::string value = "+" + F1(v);
+            if (i == 1) {
+                group.push_back(SplitLabelAt(s, X0, X0 + 10, yA - 45, yA - 30, "Tau=", value, -1));
+            } else {
+                const std::string label = "Tau=" + value;
+                group.push_back(LabelAt(s, X0, xs - s.TextWidth(label) - 2, yA - 45, label, -1));
+            }
+            values.push_back(v);
+        }
+    }
+    const std::size_t maxima = labels.Group(std::move(group), values);
+    group.clear();
+    values.clear();
+    for (int i = 1; i <= n; ++i) {
+        const Single v = a.minSpan(i, 1), p = a.minSpan(i, 2);
+        std::string label, once;
+        DrawPoint c{axis.X(p + start(i)), y(v)};
+        switch (k.point) {
+            case Point::TopFlange:
+                label = "Sig= " + F1(v) + ", x=" + F0(p);
+                once = OnceAtSupport("min", axis, i, p, "Sig= " + F1(v));
+                break;
+            case Point::BottomFlange:
+                // The value keeps its own sign: "Sig=-45.2", "Sig=5.0".
+                label = "Sig=" + F1(v);
+                once = OnceAtSupport("min", axis, i, p, label);
+                break;
+            case Point::Web:
+                // At the span's right support, with a fixed minus sign before
+                // the magnitude: a minimum of 0 reads "Tau=-0.0".
+                c.x = axis.X(static_cast<double>(axis.End(i)));
+                label = "Tau=-" + F1(std::fabs(v));
+                break;
+        }
+        minMarks.push_back(c);
+        group.push_back(LabelAt(s, X0, c.x - s.TextWidth(label) / 2, c.y, label, 1));
+        group.back().once = once;
+        values.push_back(v);
+    }
+    const std::size_t minima = labels.Group(std::move(group), values);
+    labels.Place();
 
     DrawAxisLine(s, X0, yA);
-    PrintTitle(s, X0 + 5, web ? yA : yA - h, {"Max/Min"});
+    PrintTitle(s, legendAt.x, legendAt.y, {"Max/Min"});
     // The top flange's interior supports ticked below the axis, the bottom
     // flange's above it.
-    if (k.point == Point::TopFlange) DrawSupportTicks(s, axis, yA, 35);
-    if (k.point == Point::BottomFlange) DrawSupportTicks(s, axis, yA, -20);
+    if (k.point == Point::TopFlange) DrawSupportTicks(placer, axis, yA, 35);
+    if (k.point == Point::BottomFlange) DrawSupportTicks(placer, axis, yA, -20);
 
     // The top flange's curves leave out each span's first station; the
     // others show it as a vertical at the support (the web's shear jumps
@@ -97,44 +185,20 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     const SpanStart first = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromAxis;
     DrawStationCurve(s, axis, yA, kRed, first, [&](int i, int j) { return y(a.maxEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
-        if (!web) {
-            // Circle, value and position all of the span's maximum.
-            const Single v = a.maxSpan(i, 1), p = a.maxSpan(i, 2);
-            MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p), 17);
-        } else {
-            // The shear just right of the span's left support, with a fixed
-            // plus sign.
-            const Single v = a.maxEnv(i, 1, 1);
-            const double xs = axis.X(start(i));
-            const std::string value = "+" + F1(v);
-            if (i == 1) {
-                PrintSplitLabel(s, X0, X0 + 10, yA - 45, yA - 30, "Tau=", value);
-            } else {
-                const std::string label = "Tau=" + value;
-                PrintLabel(s, X0, xs - s.TextWidth(label) - 2, yA - 45, label);
-            }
-            s.Circle(xs, y(v), 2);
-        }
+        const DrawPoint c = maxMarks[static_cast<std::size_t>(i - 1)];
+        // The web's circle follows its label, the flanges' labels their circle.
+        if (!web) s.Circle(c.x, c.y, 2);
+        labels.Print(maxima + static_cast<std::size_t>(i - 1));
+        if (web) s.Circle(c.x, c.y, 2);
     }
 
     DrawStationCurve(s, axis, yA, kBlue, first, [&](int i, int j) { return y(a.minEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
-        const Single v = a.minSpan(i, 1), p = a.minSpan(i, 2);
-        switch (k.point) {
-            case Point::TopFlange:
-                MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig= " + F1(v) + ", x=" + F0(p));
-                break;
-            case Point::BottomFlange:
-                // The value keeps its own sign: "Sig=-45.2", "Sig=5.0".
-                MarkExtreme(s, X0, axis.X(p + start(i)), y(v), "Sig=" + F1(v));
-                break;
-            case Point::Web:
-                // At the span's right support, with a fixed minus sign before
-                // the magnitude: a minimum of 0 reads "Tau=-0.0".
-                MarkExtreme(s, X0, axis.X(static_cast<double>(axis.End(i))), y(v), "Tau=-" + F1(std::fabs(v)));
-                break;
-        }
+        const DrawPoint c = minMarks[static_cast<std::size_t>(i - 1)];
+        s.Circle(c.x, c.y, 2);
+        labels.Print(minima + static_cast<std::size_t>(i - 1));
     }
+    labels.Finish();
     return true;
 }
 

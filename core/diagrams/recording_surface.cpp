@@ -48,6 +48,7 @@ DrawItem& RecordingSurface::Add(DrawItem::Kind kind, std::vector<DrawPoint> poin
     item.lineWidth = LineWidth();
     item.filled = Filled();
     item.fillColour = FillColour();
+    item.scale = {left_, top_, width_, height_};
     return item;
 }
 
@@ -87,6 +88,14 @@ void RecordingSurface::DoText(double x, double y, const std::string& text) {
     DrawItem& item = Add(DrawItem::Kind::Label, {{x, y}}, ForeColour());
     item.text = text;
     item.font = Font();
+    const auto first = text.find_first_not_of(' ');
+    if (first != std::string::npos) {
+        const auto last = text.find_last_not_of(' ');
+        const bool whole = first == 0 && last + 1 == text.size();
+        item.inkLeft = first == 0 ? 0 : TextWidth(text.substr(0, first));
+        item.inkWidth = whole ? TextWidth(text) : TextWidth(text.substr(first, last - first + 1));
+    }
+    item.textHeight = TextHeight(text);
 }
 
 std::vector<const DrawItem*> RecordingSurface::OfKind(DrawItem::Kind kind) const {
@@ -101,6 +110,11 @@ std::vector<std::string> RecordingSurface::Texts() const {
     for (const DrawItem& item : items_)
         if (item.kind == DrawItem::Kind::Label) out.push_back(item.text);
     return out;
+}
+
+DrawPoint RecordingSurface::ToPixels(const DrawItem& item, DrawPoint p) const {
+    const DrawScale& k = item.scale;
+    return {(p.x - k.left) / k.width * pixelWidth_, (p.y - k.top) / k.height * pixelHeight_};
 }
 
 const DrawItem* RecordingSurface::FindText(const std::string& text) const {

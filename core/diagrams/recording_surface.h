@@ -11,6 +11,12 @@
 
 namespace tavrik {
 
+// The surface's scale when an item was drawn: user units of the visible
+// area, as DrawSurface::SetScale takes them.
+struct DrawScale {
+    double left = 0, top = 0, width = 1, height = 1;
+};
+
 struct DrawItem {
     enum class Kind { Clear, Line, Polyline, Polygon, Rectangle, Ellipse, Circle, Point, Label, NewPage };
     Kind kind = Kind::Line;
@@ -24,6 +30,14 @@ struct DrawItem {
     Colour fillColour = 0;
     std::string text;
     FontSpec font;
+    // The scale the item was drawn in, so that items drawn in different
+    // scales (a page's text grid and its diagrams) can be compared.
+    DrawScale scale;
+    // Label: the text as the surface measured it when drawing it, in the
+    // item's units: its ink, the text without leading and trailing blanks,
+    // starts inkLeft right of the point and is inkWidth wide; the line is
+    // textHeight high.
+    double inkLeft = 0, inkWidth = 0, textHeight = 0;
 };
 
 class RecordingSurface : public DrawSurface {
@@ -63,6 +77,8 @@ public:
     std::vector<const DrawItem*> OfKind(DrawItem::Kind kind) const;
     std::vector<std::string> Texts() const;
     const DrawItem* FindText(const std::string& text) const;
+    // A point of an item in device pixels of the surface.
+    DrawPoint ToPixels(const DrawItem& item, DrawPoint p) const;
 
 protected:
     void DoClear() override;

@@ -30,23 +30,40 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, bool horizon
     s.SetFontName(kTitleFont);
     s.SetForeColour(kBlack);
     const double h = s.TextHeight("H");
-    PrintTitle(s, X0 + 2, yA - 1.5 * h, {horizontal ? "SLS - Uy (mm)" : "SLS - Uz (mm)"});
+    const std::string title = horizontal ? "SLS - Uy (mm)" : "SLS - Uz (mm)";
+    // The title one and a half lines above the axis; where the page's lines
+    // are so tall that it would start above the frame, just inside it.
+    TextBox area = PictureArea(X0, Y0, mode, PictureKind::SlsDeflection, a);
+    const double titleTop = yA - 1.5 * h < area.top ? area.top + 2 : yA - 1.5 * h;
+    const TextBox titleBox = MeasureText(s, X0 + 2, titleTop, title);
+    PrintTitle(s, X0 + 2, titleTop, {title});
+    // On the screen the horizontal deflections follow below the vertical
+    // ones, their title one and a half lines above their axis.
+    if (mode == 0 && !horizontal) area.bottom = Y0 + 0.6 * a - 1.5 * h;
     s.SetFontName(kNumberFont);
     s.SetLineWidth(LineWidthOf(m, 1));
     if (!axis.Drawable()) return true;
 
     const int n = axis.Spans();
-    DrawAxisLine(s, X0, yA);
+    LabelPlacer placer(s, area);
+    placer.Keep(titleBox, true);
+    placer.LineClearOfTitles(X0 + 50, yA, X0 + 950, yA);
     if (!curve) return true;
 
     ValueScale scale;
     for (int i = 1; i <= n; ++i) scale.Add(span(i, 1));
+    // Each span's largest deflection at mid-span.
+    PictureLabels labels(placer);
+    std::vector<double> values;
+    for (int i = 1; i <= n; ++i) values.push_back(span(i, 1));
+    labels.Group(MidSpanLabels(s, axis, X0, yA + 40, [&](int i) { return FormatNumber(span(i, 1), "0.0"); }), values);
+    labels.Place();
+
     // The magnitude hangs below the axis, whichever way the girder deflects.
     DrawStationCurve(s, axis, yA, kBlue, SpanStart::Continue,
                      [&](int i, int j) { return yA + std::abs(scale.Offset(env(i, j, 1))); });
-
-    // Each span's largest deflection at mid-span.
-    PrintMidSpanLabels(s, axis, X0, yA + 40, [&](int i) { return FormatNumber(span(i, 1), "0.0"); });
+    for (int i = 1; i <= n; ++i) labels.Print(static_cast<std::size_t>(i - 1));
+    labels.Finish();
     return true;
 }
 

@@ -27,65 +27,25 @@ bool DrawULSMzVy(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
     const GirderAxis axis(m.Project, X0);
     if (axis.Drawable() && !UlsMzVyResultsPresent(m)) return false;
     const ResultsRec& r = m.Results;
-
-    const double a = SetUpPicture(m, s, X0, Y0, mode, PictureKind::UlsForcesHorizontal);
-    s.SetFontName(kTitleFont);
-    s.SetForeColour(kBlack);
-    PrintTitle(s, X0 + 2, Y0 + 2, {"ULS - Mz/Vy/Ry ", "(kN/kNm)"});
-    s.SetFontName(kNumberFont);
-    const double h = s.TextHeight("H");
-    s.SetLineWidth(LineWidthOf(m, 1));
-    if (!axis.Drawable()) return true;
-
-    const int n = axis.Spans();
-    const double ym = 0.225 * a;
-    const double yM = Y0 + ym;
-    const double yV = Y0 + 0.75 * a;
-    auto start = [&](int i) { return static_cast<double>(axis.Start(i)); };
-
-    ValueScale moments;
-    for (int i = 1; i <= n; ++i) {
-        moments.Add(KNm(r.UlsMzMaxSpan(i, 3)));
-        moments.Add(KNm(r.UlsMzMinSpan(i, 3)));
-    }
-
-    // Supports with their horizontal reactions.
-    s.SetLineWidth(LineWidthOf(m, 2));
-    for (int k = 1; k <= n + 1; ++k) {
-        const double x = axis.SupportX(k);
-        DrawSupportArrow(s, x, yM, 30, 5);
-        const std::string label = ReactionLabel("Ry", r.UlsRyMax[k], r.UlsRyMin[k]);
-        PrintLabel(s, X0, x - s.TextWidth(label) / 2, yM + 50, label);
-    }
-
-    // Moments, positive below the axis.
-    s.SetLineWidth(LineWidthOf(m, 1));
-    DrawAxisLine(s, X0, yM);
-    DrawStationCurve(s, axis, yM, kBlue, SpanStart::Continue,
-                     [&](int i, int j) { return yM + moments.Offset(KNm(r.UlsMzMaxEnv(i, j, 3))); });
-    for (int i = 1; i <= n; ++i) {
-        const double v = KNm(r.UlsMzMaxSpan(i, 3));
-        const Single p = r.UlsMzMaxSpan(i, 7);
-        MarkExtreme(s, X0, axis.X(p + start(i)), yM + moments.Offset(v),
-                    "Mz=" + F1(v) + "  L=" + FormatNumber(p, "0") + " mm");
-    }
-    DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
-                     [&](int i, int j) { return yM + moments.Offset(KNm(r.UlsMzMinEnv(i, j, 3))); });
+    const UlsBending d{PictureKind::UlsForcesHorizontal, {"ULS - Mz/Vy/Ry ", "(kN/kNm)"}, "Ry", "Mz", "Vy",
+                       r.UlsRyMax, r.UlsRyMin, r.UlsMzMaxEnv, r.UlsMzMinEnv, r.UlsMzMaxSpan, r.UlsMzMinSpan, 3, 3, 7,
+                       r.UlsVyMaxEnv, r.UlsVyMinEnv, r.UlsVyMaxSpan, r.UlsVyMinSpan, 4};
     // The smallest moment over the support at the right end of spans 1 to
     // n - 1 (of the one span when there is only one), labelled left of it a
     // line higher, or at the picture's top when that would lie above it.
-    for (int i = 1; i <= (n == 1 ? 1 : n - 1); ++i) {
-        const double v = KNm(r.UlsMzMinEnv(i, 21, 3));
-        const double x = axis.X(static_cast<double>(axis.End(i)));
-        const double d = moments.Offset(v);
-        s.Circle(x, yM + d, 2);
-        const std::string label = "Mz=" + F1(v);
-        const double top = ym + d - h < 0 ? Y0 + 2 : yM + d - h;
-        PrintLabel(s, X0, x - s.TextWidth(label) - 10, top, label);
-    }
-
-    // Shear forces, positive above the axis.
-    DrawUlsShearForces(s, axis, X0, yM, yV, "Vy", r.UlsVyMaxEnv, r.UlsVyMinEnv, r.UlsVyMaxSpan, r.UlsVyMinSpan, 4);
+    DrawUlsBending(m, s, axis, X0, Y0, mode, d, [&](const ValueScale& moments, double yM, double h) {
+        std::vector<SupportMoment> out;
+        const int n = axis.Spans();
+        for (int i = 1; i <= (n == 1 ? 1 : n - 1); ++i) {
+            const double v = KNm(r.UlsMzMinEnv(i, 21, 3));
+            const double x = axis.X(static_cast<double>(axis.End(i)));
+            const double dy = moments.Offset(v);
+            const std::string label = "Mz=" + F1(v);
+            const double top = yM - Y0 + dy - h < 0 ? Y0 + 2 : yM + dy - h;
+            out.push_back({{x, yM + dy}, LabelAt(s, X0, x - s.TextWidth(label) - 10, top, label, dy > 0 ? 1 : -1), v});
+        }
+        return out;
+    });
     return true;
 }
 

@@ -75,15 +75,20 @@ TEST(BeamSketchOverhead, DefaultProject) {
     EXPECT_AT(s, " 3 ", 596, 76);
     EXPECT_AT(s, " 4 ", 956, 76);
 
-    // Three spans: the profile's name one fifth into each span.
+    // Three spans: the profile's name one fifth into each span. On this
+    // surface (lines 12 high) the splice mark of span 2 (at 346 to 352, 64
+    // to 76) stands on the name's first letters: the name slides right to
+    // half a character clear of it.
     const DrawItem& span1 = TextItem(s, "1 - HEA 300");
     EXPECT_EQ(span1.points[0], (DrawPoint{290 - 192, 72}));
     EXPECT_EQ(span1.font.family, "Liberation Sans Narrow");
-    EXPECT_AT(s, "2 - HEA 300", 590 - 240, 72);
+    EXPECT_AT(s, "2 - HEA 300", 352 + W(" ") / 2, 72);
     EXPECT_AT(s, "3 - HEA 300", 950 - 288, 72);
 
-    // Span lengths: the digits centred on the middles 170, 440, 770.
-    EXPECT_AT(s, " 4000 ", 170 - W("4000") / 2 - W(" "), 82);
+    // Span lengths: the digits centred on the middles 170, 440, 770, but
+    // span 1's, which would end on the line of "1 - HEA 300" (98 to 164),
+    // slides right to half a character clear of it.
+    EXPECT_AT(s, " 4000 ", 164 + W(" ") / 2 - W(" "), 82);
     EXPECT_AT(s, " 5000 ", 440 - W("5000") / 2 - W(" "), 82);
     EXPECT_AT(s, " 6000 ", 770 - W("6000") / 2 - W(" "), 82);
     EXPECT_NE(FindLine(s, {50, 93}, {950, 93}), nullptr);
@@ -108,9 +113,11 @@ TEST(BeamSketchOverhead, DefaultProject) {
         EXPECT_TRUE(c->filled);
         EXPECT_EQ(c->fillColour, kBlack);
     }
-    EXPECT_AT(s, "Hk = 3.0", 100 - W("Hk = 3.0") - 2, 45);
+    // The horizontal loads a text line (12) below the vertical ones, not the
+    // sketch's 10.
+    EXPECT_AT(s, "Hk = 3.0", 100 - W("Hk = 3.0") - 2, 35 + kLine);
     EXPECT_AT(s, "Vk = 30.0", 100 - W("Vk = 30.0") - 2, 35);
-    EXPECT_AT(s, "0.0", 214 - W("0.0") - 2, 45);
+    EXPECT_AT(s, "0.0", 214 - W("0.0") - 2, 35 + kLine);
     EXPECT_AT(s, "40.0", 214 - W("40.0") - 2, 35);
 
     // Crane body from 95 to 219, 55 to 65, light green; its label centred on 157.
@@ -215,7 +222,10 @@ TEST(BeamSketchMonorail, HoistBelowTheGirderAndTheMonorailsSplices) {
     for (double x : {290.0, 590.0, 950.0}) EXPECT_TRUE(HasCircle(s, x, 36, 3)) << x;
     EXPECT_AT(s, " 2 ", 296, 30);
     EXPECT_AT(s, "1 - HEA 300", 290 - 192, 40 - kLine - 2);
-    EXPECT_AT(s, " 4000 ", 170 - W("4000") / 2 - W(" "), 25 - kLine);
+    // Span 1's length would reach into the splice legend beside the title,
+    // whose "X" starts at 2 + W("Beam Data (mm/kN)") + ten blanks = 164: it
+    // slides left to end half a character before it.
+    EXPECT_AT(s, " 4000 ", 164 - W(" ") / 2 - W("4000") - W(" "), 25 - kLine);
     EXPECT_NE(FindLine(s, {50, 25}, {950, 25}), nullptr);
     EXPECT_NE(FindLine(s, {290, 29}, {290, 21}), nullptr);
     // One splice, of the monorail block: 4000 + 1000 mm.
@@ -229,7 +239,7 @@ TEST(BeamSketchMonorail, HoistBelowTheGirderAndTheMonorailsSplices) {
         EXPECT_NE(FindLine(s, {x, 40}, {x, 75}), nullptr) << x;
     }
     EXPECT_AT(s, "Vk = 20.0", 100 - W("Vk = 20.0") - 2, 57);
-    EXPECT_AT(s, "Hk = 2.0", 100 - W("Hk = 2.0") - 2, 67);
+    EXPECT_AT(s, "Hk = 2.0", 100 - W("Hk = 2.0") - 2, 57 + kLine);
     EXPECT_AT(s, "25.0", 280 - W("25.0") - 2, 57);
     const auto boxes = s.OfKind(K::Rectangle);
     ASSERT_EQ(boxes.size(), 1u);
@@ -302,13 +312,18 @@ INSTANTIATE_TEST_SUITE_P(
         // u(1000) = 30 on 30000 mm: s = 100 / 80 = 1.25, wheel 2 at 100 + 37.5.
         TrainCase{"ShortTrainEnlarged", {30000}, 1, {30, 40}, {1000}, 0, false, 0, false,
                   "Beam Data (mm/kN, Not to scale)", {100, 137.5}, {{"1000", {118.75 - W("1000") / 2, 20}}}, 1},
-        // One wheel: to scale however short; no body, no spacing.
+        // One wheel: to scale however short; no body, no spacing. The loads a
+        // text line (12) apart.
         TrainCase{"SingleWheel", {4000, 5000, 6000}, 1, {30}, {}, 0, false, 0, false, "Beam Data (mm/kN)",
-                  {100}, {{"Vk = 30.0", {100 - W("Vk = 30.0") - 2, 35}}, {"Hk = 0.0", {100 - W("Hk = 0.0") - 2, 45}}}, 0},
+                  {100}, {{"Vk = 30.0", {100 - W("Vk = 30.0") - 2, 35}}, {"Hk = 0.0", {100 - W("Hk = 0.0") - 2, 35 + kLine}}}, 0},
         TrainCase{"TwoCranesEnlarged", {4000, 5000, 6000}, 2, {30, 30, 0, 0, 20, 20}, {1000, 0, 0, 1000}, 1200,
                   false, 0, false, "Beam Data (mm/kN, Not to scale)",
                   {100, 100 + kStep2, 100 + kStep2 + kGap2, 100 + 2 * kStep2 + kGap2},
-                  {{" Crane 2 ", {100 + 1.5 * kStep2 + kGap2 - W(" Crane 2 ") / 2, 55}},
+                  // Crane 2's name, centred on its body, would end closer
+                  // than half a character to wheel 6's horizontal load
+                  // (now a line below its vertical one, 47 to 59): it
+                  // slides left to end half a character before it.
+                  {{" Crane 2 ", {100 + 2 * kStep2 + kGap2 - 2 - W("0.0") - W(" ") / 2 - W(" Crane 2"), 55}},
                    // the gap, from wheel 4 (where wheel 2 stands) to wheel 5
                    {"1200", {100 + kStep2 + 0.5 * kGap2 - W("1200") / 2, 20}},
                    // the first spacing, centred: there is no second one

@@ -184,12 +184,20 @@ TEST_P(DiagramsAfterRunOf, EveryNodeLabelsItsOwnSetsSpanExtremes) {
     ASSERT_NO_FATAL_FAILURE(Run());
     const int n = p.NumSpans;
     ASSERT_EQ(n, 3);
-    auto labels = [n](const FatigueStressSet& f) {
+    // Two spans' minima of one value at the support between them (the
+    // first at its span's end, the second at its span's start) print once.
+    auto labels = [n, &p](const FatigueStressSet& f) {
         std::vector<std::string> out;
         for (int i = 1; i <= n; ++i)
             out.push_back("Sig= " + FormatNumber(f.FlsSigBotMaxSpan(i, 1), "0.0") + ", x=" +
                           FormatNumber(f.FlsSigBotMaxSpan(i, 2), "0"));
-        for (int i = 1; i <= n; ++i) out.push_back("Sig=" + FormatNumber(f.FlsSigBotMinSpan(i, 1), "0.0"));
+        for (int i = 1; i <= n; ++i) {
+            const std::string min = "Sig=" + FormatNumber(f.FlsSigBotMinSpan(i, 1), "0.0");
+            const bool sameAtSupport = i > 1 && f.FlsSigBotMinSpan(i, 2) == 0 &&
+                                       f.FlsSigBotMinSpan(i - 1, 2) == static_cast<Single>(p.SpanLength[i - 1]) &&
+                                       out.back() == min;
+            if (!sameAtSupport) out.push_back(min);
+        }
         for (int i = 1; i <= n; ++i)
             out.push_back("dSig=" + FormatNumber(f.FlsSigBotRangeSpan(i, 1), "0.0") + ", x=" +
                           FormatNumber(f.FlsSigBotRangeSpan(i, 2), "0"));

@@ -81,10 +81,13 @@ TEST_F(FlsPoints, TopFlangeStressesMarkEverySpansMaximum) {
     EXPECT_NE(FindLine(s, {500, 70}, {500, 105}), nullptr);  // the inner support's tick, 35 down
 
     // Maxima: circle at the span maximum, the label's top 17 above it; the
-    // last span too, with its own maximum (not station 21's 12 MPa).
+    // last span too, with its own maximum (not station 21's 12 MPa). Span
+    // 1's label 17 above its circle (at 13) would reach into the title's
+    // line (2 to 2 + kLine): as the girder's largest maximum it stands just
+    // below the title instead, towards the axis, since above is no room.
     const std::string max1 = "Sig= 40.0, x=2400", max2 = "Sig= 30.0, x=4500";
     EXPECT_TRUE(HasCircle(s, 230, 30, 2));
-    EXPECT_AT(s, max1, 230 - W(max1) / 2, 13);
+    EXPECT_AT(s, max1, 230 - W(max1) / 2, 2 + kLine);
     EXPECT_TRUE(HasCircle(s, 837.5, 40, 2));
     EXPECT_AT(s, max2, 837.5 - W(max2) / 2, 23);
     EXPECT_EQ(s.FindText("Sig= 12.0, x=4500"), nullptr);

@@ -318,9 +318,10 @@ TEST(ReportSequences, DiagramBottomFollowsWhatTheDiagramDraws) {
     EXPECT_TRUE(g.page.Items().empty());  // measured, not drawn
     EXPECT_EQ(g.page.Font().family, "Liberation Sans");
 
+    // Twelve profiles stand in two rows below the frame (see below): down
+    // to 300 + 98 + 2 + 2 * 21.25.
     SpansOfDifferentProfiles(g.m, 12);
-    const double line = 12.0 / 960 * 1400;
-    EXPECT_GT(DiagramBottom(g.r, 300, DrawBeamDataOverheadCrane), 300 - 8 + 12 * line);
+    EXPECT_NEAR(DiagramBottom(g.r, 300, DrawBeamDataOverheadCrane), 300 + 100 + 2 * 21.25, 1e-3);
 }
 
 // The lowest point the beam sketch draws: every item between its frame and
@@ -350,19 +351,36 @@ double SketchLowest(const RecordingSurface& s) {
 // sketch's origin + 17.5 j, the monorail's from 35 units below it + 17.5 j;
 // the number's circle has its centre half a line (8.75) down the row and the
 // name follows 5 units above that centre, so the last name ends 8.75 - 5 +
-// 17.5 = 21.25 units below its row's line. While it stays within the
-// sketch's room of 0.075 * 1400 = 105 units, the ULS diagram follows 105
-// units below the sketch, exactly; a list that reaches further puts it 5
-// units below the last name. Overhead crane, six profiles: -8 + 6 * 17.5 +
-// 21.25 = 118.25, the ULS diagram at 123.25; monorail, two: 35 + 35 + 21.25
-// = 91.25, within the room; three: 108.75, past it on this page, whose
-// lines are taller than an A4 page's.
+// 17.5 = 21.25 units below its row's line. The list stays there when it
+// keeps clear of the girder line and inside the sketch: the overhead crane's
+// three rows end at -8 + 3 * 17.5 + 21.25 = 65.75, above the girder at 70;
+// the monorail's two at 35 + 2 * 17.5 + 21.25 = 91.25, inside the frame at
+// 98. The ULS diagram then follows 105 units below the sketch, exactly. A
+// longer list stands in rows of six entries below the frame, from 2 units
+// below it: an entry (number, ring and the name "IPN 140" after three
+// blanks, from the ring's centre 9 units in, or 12 for two digits) is 132
+// units across at most, 144 with a blank after it, and 900 / 144 holds six;
+// a row is 21.25 high. A two-digit number's ring stays within its line:
+// the diagrams' 7-point numbers are 7/8 of the 8-point width on this page,
+// 2 * 12 * 7 / 8 = 21 units across, so the ring's radius is 21 / 2 + 1 =
+// 11.5, drawn 11.5 * 0.729 = 8.39 up and down from the line's middle, 8.75
+// below its top. The ULS diagram follows 5 units below the last row:
+// 98 + 2 + rows * row + 5.
 TEST(ReportSequences, BeamSketchListKeepsTheUlsDiagramBelowIt) {
     struct Case {
         bool monorail;
         int profiles;
+        double room;
     };
-    const Case cases[] = {{false, 3}, {false, 5}, {false, 6}, {false, 12}, {true, 2}, {true, 3}, {true, 4}, {true, 12}};
+    const double twoDigitRow = 21.25;
+    const Case cases[] = {{false, 3, 105},
+                          {false, 5, 100 + 21.25 + 5},
+                          {false, 6, 100 + 21.25 + 5},
+                          {false, 12, 100 + 2 * twoDigitRow + 5},
+                          {true, 2, 105},
+                          {true, 3, 100 + 21.25 + 5},
+                          {true, 4, 100 + 21.25 + 5},
+                          {true, 12, 100 + 2 * twoDigitRow + 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE((c.monorail ? "monorail, " : "overhead crane, ") + std::to_string(c.profiles) + " profiles");
         RunReport g(c.monorail);
@@ -375,9 +393,7 @@ TEST(ReportSequences, BeamSketchListKeepsTheUlsDiagramBelowIt) {
         ASSERT_EQ(g.m.Work.DistinctProfiles.ubound(), c.profiles);
         const std::vector<Frame> frames = Frames(g.page);
         ASSERT_EQ(frames.size(), 2U);
-        const double list = (c.monorail ? 35 : -8) + c.profiles * 17.5 + 21.25;
-        const double room = list <= 105 ? 105 : list + 5;
-        EXPECT_NEAR(frames[1].top - frames[0].top, room, 1e-3);
+        EXPECT_NEAR(frames[1].top - frames[0].top, c.room, 1e-3);
         EXPECT_GT(frames[1].top, SketchLowest(g.page));
         EXPECT_EQ(frames[1].page, 1);
     }
@@ -385,23 +401,19 @@ TEST(ReportSequences, BeamSketchListKeepsTheUlsDiagramBelowIt) {
 
 // The larger advance keeps the page-fit rule: the full report of a girder
 // of twelve profiles, its input part to 46.6 + (12 - 6) = 52.6 lines, puts
-// the sketch at 52.6 / 80 * 1400 = 920.5 units and the ULS diagram
-// -8 + 12 * 17.5 + 21.25 + 5 = 228.25 below it (to 1346.75 of 1400); the
-// vertical deflection would then start at 1148.75 / 1400 * 80 + 12 = 77.64
-// lines, 1941 of 2000 units, and run off the page: the deflections start
-// page 2. There the vertical deflection's title, 1.5 text heights (25 units
-// each) above its axis 0.2 * 100 units under the origin, would stand
-// 17.5 units = 0.7 lines above the origin: placed at 9.4 it would reach up
-// to 8.7, across the header's rule at 8.9. The diagram starts 0.7 lines
-// lower, its title half a line under the rule.
+// the sketch at 52.6 / 80 * 1400 = 920.5 units and the ULS diagram 100 + 2 *
+// 21.25 + 5 = 147.5 below it (to 1266 of 1400); the vertical deflection
+// then starts at 1068 / 1400 * 80 + 12 = 73.03 lines, 1826 of 2000 units,
+// and fits (its frame to 1914); the horizontal one would start 4.08 lines
+// lower, at 1928, and run off the page (to 2016): it starts page 2.
 TEST(ReportSequences, LongProfileListStillBreaksBeforeADiagramThatWouldRunOff) {
     RunReport g;
     SpansOfDifferentProfiles(g.m, 12);
     g.Print(3);
     EXPECT_EQ(Pages(g.page), 3);
-    const double uls = (920.5 + 228.25) / 1400 * 80;
+    const double uls = (920.5 + 100 + 2 * 21.25 + 5) / 1400 * 80;
     CheckFrames(g.page, 80,
-                {Sketch(1, 52.6), Uls(1, uls), Sls(2, 10.1), Sls(2, 10.1 + 4.08), Range(3, 9.4), Range(3, 13.56),
+                {Sketch(1, 52.6), Uls(1, uls), Sls(1, uls + 12), Sls(2, 9.4), Range(3, 9.4), Range(3, 13.56),
                  Range(3, 17.72), Reactions(3, 21.88)});
 }
 

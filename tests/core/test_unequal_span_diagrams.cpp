@@ -169,10 +169,11 @@ TEST_F(UnequalSpans, FatigueStressLabelsFromTheSpanStarts) {
     ASSERT_TRUE(DrawFLSStressTopFlangeCrane1(m, s, 0, 0, 0));
     EXPECT_NE(FindLine(s, {kTick, 70}, {kTick, 105}), nullptr);  // the tick, whole unit
     // Maximum 40 of 40 (40 above the axis at 70) at 2495 mm of span 1; its
-    // label's top 17 above the circle.
+    // label's top 17 above the circle (at 13) would reach into the title's
+    // line (2 to 14), so the girder's largest maximum stands just below it.
     const std::string mx = "Sig= 40.0, x=2495", mn = "Sig= -20.0, x=3505";
     EXPECT_TRUE(HasCircle(s, kMid1, 30, 2));
-    EXPECT_AT(s, mx, kMid1 - W(mx) / 2, 13);
+    EXPECT_AT(s, mx, kMid1 - W(mx) / 2, 2 + kLine);
     // Minimum -20 (20 below) at 4990 + 3505 mm.
     EXPECT_TRUE(HasCircle(s, kMid2, 90, 2));
     EXPECT_AT(s, mn, kMid2 - W(mn) / 2, 90);

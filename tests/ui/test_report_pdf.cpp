@@ -175,22 +175,23 @@ void ExpectProfileListAboveUls(const QString& file, int page) {
 }
 
 // 30 spans of 30 different profiles on A4: the profile rows push the
-// buckling and fatigue blocks down, and the beam sketch, whose list of the
-// 30 profiles runs on far below its frame, would run off page 1: the
-// diagrams start page 2. Nothing stands below the printable area.
+// buckling and fatigue blocks down; the beam sketch, its list of the 30
+// profiles in rows below its frame, still fits page 1, and the ULS diagram,
+// which would run off it below the list, starts page 2. Nothing stands below
+// the printable area.
 TEST_F(ReportPdf, ThirtyProfilesStayOnTheirPages) {
     SpansOfDifferentProfiles(30);
     Calculate();
     const QString file = Print(3, QStringLiteral("thirty-profiles.pdf"));
     ASSERT_EQ(PdfPages(file), 3);
-    ExpectHas(PdfText(file, 1), {QStringLiteral("30 - "), QStringLiteral("Fatigue Details:")});
-    ExpectHasNot(PdfText(file, 1), {kSketch});
-    ExpectHas(PdfText(file, 2), {kSketch, kUz, kUy});  // the ULS title is crowded by 30 spans' labels
+    ExpectHas(PdfText(file, 1), {QStringLiteral("30 - "), QStringLiteral("Fatigue Details:"), kSketch,
+                                 QStringLiteral("HEA 320")});
+    ExpectHasNot(PdfText(file, 1), {kUls});
+    ExpectHas(PdfText(file, 2), {kUls, kUz, kUy});
     ExpectHas(PdfText(file, 3), {kTop, kReactions, QStringLiteral("FLS - Fatigue Control")});
     const std::vector<double> lowest = LowestWords(file);
     ASSERT_EQ(lowest.size(), 3U);
     for (double y : lowest) EXPECT_LE(y, bottomPoints + 1);
-    ExpectProfileListAboveUls(file, 2);
 }
 
 // A monorail girder of five spans of five profiles on A4: the list, which

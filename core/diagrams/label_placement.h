@@ -1,0 +1,110 @@
+#pragma once
+// Where the texts of a picture go, so that no text stands on another: one
+// placement routine per picture that knows every text it has placed. A
+// label goes where its picture puts it when that place is free; otherwise
+// to the next free row on the side away from its axis (at most two rows
+// further), sliding along its row where the label may; when there is still
+// no room it is left out (the result tables hold every value). The label of
+// the girder's overall extreme of a quantity is placed before the others
+// and is never left out. Two labels of one value at one support print once.
+// Titles are kept free of labels and of the ticks drawn across them.
+//
+// Texts are measured in the surface's current font: a placer is made after
+// the picture has switched to the font of its labels.
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "diagrams/draw_surface.h"
+
+namespace tavrik {
+
+// A text's box in the picture's units: the ink across (the text without its
+// leading and trailing blanks), one text line down.
+struct TextBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box of a text at (x, y) in the surface's current font.
+TextBox MeasureText(const DrawSurface& s, double x, double y, const std::string& text);
+
+// The box of a title printed at (x, y) in `font` as one line of parts; the
+// surface's font stays as it was.
+TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y,
+                     const std::vector<std::string>& parts);
+
+class LabelPlacer {
+public:
+    // `area`: where every label must lie (the screen picture, or the frame
+    // of the printed page).
+    LabelPlacer(DrawSurface& s, TextBox area);
+
+    // A text that stands where it is (a title, a legend, a text already
+    // printed): labels keep off it. Titles are kept free of ticks too.
+    void Keep(const TextBox& box, bool title = false);
+
+    struct Label {
+        std::vector<std::string> lines;  // printed one below the other, each from x
+        double x = 0, y = 0;             // where the picture puts the first line's top-left corner
+        double lineStep = 0;             // the picture's distance between line tops; at least a text line
+        int away = 1;                    // the side further rows lie on: +1 down, -1 up
+        int rows = 2;                    // how many rows further it may go
+        bool extreme = false;            // the girder's overall extreme: first, never left out
+        std::string once;                // labels with one key print once
+        // The range the label's left edge may slide to along its row; none
+        // when slideFrom > slideTo.
+        double slideFrom = 1, slideTo = 0;
+        // A figure drawn with the label that texts keep off too (the ring
+        // around a number), relative to (x, y).
+        std::vector<TextBox> with;
+    };
+    struct Placed {
+        bool shown = false;
+        double x = 0, y = 0;
+        double lineStep = 0;  // between the tops of the label's lines
+    };
+
+    // Places the labels: the extremes first, then the others in order.
+    std::vector<Placed> Place(const std::vector<Label>& labels);
+    // Places one label now.
+    Placed Place(const Label& label);
+
+    // Whether the box is free: inside the area and clear of every text kept
+    // or placed.
+    bool Free(const TextBox& box) const;
+
+    // The line in the fore colour or in the colour given, without the parts
+    // that would cross a title.
+    void LineClearOfTitles(double x1, double y1, double x2, double y2);
+    void LineClearOfTitles(double x1, double y1, double x2, double y2, Colour c);
+
+    // Prints a placed label: its lines ending the line, each from x.
+    void Print(const Label& label, const Placed& at);
+
+    // What the placer holds at a moment, and forgetting everything kept or
+    // placed after it (a trial that did not work out).
+    struct Mark {
+        std::size_t held, once, titles;
+    };
+    Mark Remember() const { return {held_.size(), shownOnce_.size(), titles_.size()}; }
+    void Forget(const Mark& mark);
+
+    const TextBox& Area() const { return area_; }
+
+private:
+    struct Held {
+        TextBox box;
+        bool title;
+    };
+    TextBox BoxAt(const Label& label, double x, double y, double step) const;
+    bool FindIn(const Label& label, double y, double step, double& x) const;
+
+    DrawSurface& s_;
+    TextBox area_;
+    double clearance_;
+    std::vector<Held> held_;
+    std::vector<TextBox> titles_;  // the titles of held_ again, for the lines
+    std::vector<std::string> shownOnce_;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,196 @@
+#pragma once
+// Reads a picture or a printed page back from the recording surface as a
+// reader sees it: every text as the box the surface measured for it when it
+// was drawn (its ink, without leading and trailing blanks, one text line
+// high), every line as a segment, all in device pixels of the surface, so
+// that texts drawn in different scales (a page's text grid and its
+// diagrams) meet in one measure. It finds:
+//   - two texts that overlap, or stand closer across than a clearance, so
+//     that they read as one;
+//   - a text on a title (an underlined text: titles and headings);
+//   - a line that crosses a title (which lines count is the caller's);
+//   - anything outside the area the picture or page has.
+// Items after a new page belong to the next sheet and meet only each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diagrams/recording_surface.h"
+
+namespace tavrik::testing {
+
+struct PixelBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct LayoutIssue {
+    enum class Kind { Overlap, OnTitle, LineOverTitle, Outside };
+    Kind kind;
+    int sheet;  // from 0
+    const DrawItem* first;
+    const DrawItem* second;  // none for Outside
+    std::string Describe() const;
+};
+
+struct LayoutRules {
+    // The area everything must lie in, in device pixels; none: the surface's.
+    std::optional<PixelBox> area;
+    // Texts closer across than this (device pixels) read as one.
+    double clearance = 0;
+    // Titles: the underlined texts.
+    std::function<bool(const DrawItem&)> isTitle = [](const DrawItem& t) { return t.font.underline; };
+    // The lines that must keep off titles: the black ones (ticks, axes,
+    // supports, dimensions), not the coloured curves.
+    std::function<bool(const DrawItem&)> lineMatters = [](const DrawItem& l) { return l.colour == 0; };
+    // Items that may lie outside the area (none).
+    std::function<bool(const DrawItem&)> mayLeave = [](const DrawItem&) { return false; };
+};
+
+namespace layout_detail {
+
+inline constexpr double kEps = 1e-3;  // pixels
+
+struct Text {
+    const DrawItem* item;
+    PixelBox box;
+    int sheet;
+};
+
+inline PixelBox TextBox(const RecordingSurface& s, const DrawItem& t) {
+    const DrawPoint p = t.points[0];
+    const DrawPoint a = s.ToPixels(t, {p.x + t.inkLeft, p.y});
+    const DrawPoint b = s.ToPixels(t, {p.x + t.inkLeft + t.inkWidth, p.y + t.textHeight});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Overlapping down the page and closer than `clearance` across.
+inline bool RunTogether(const PixelBox& a, const PixelBox& b, double clearance) {
+    const bool rows = a.top < b.bottom - kEps && b.top < a.bottom - kEps;
+    const bool across = a.left < b.right + clearance - kEps && b.left < a.right + clearance - kEps;
+    return rows && across;
+}
+
+// Whether the segment passes through the inside of the box.
+inline bool Crosses(DrawPoint p, DrawPoint q, const PixelBox& b) {
+    // Liang-Barsky against the box shrunk by a hair, so that a line ending
+    // on the box's edge does not count.
+    const double x1 = b.left + kEps, x2 = b.right - kEps, y1 = b.top + kEps, y2 = b.bottom - kEps;
+    if (x1 >= x2 || y1 >= y2) return false;
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double pk[4] = {-dx, dx, -dy, dy};
+    const double qk[4] = {p.x - x1, x2 - p.x, p.y - y1, y2 - p.y};
+    for (int k = 0; k < 4; ++k) {
+        if (pk[k] == 0) {
+            if (qk[k] < 0) return false;
+            continue;
+        }
+        const double r = qk[k] / pk[k];
+        if (pk[k] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return t1 - t0 > 1e-9;
+}
+
+inline bool Inside(DrawPoint p, const PixelBox& a) {
+    return p.x >= a.left - kEps && p.x <= a.right + kEps && p.y >= a.top - kEps && p.y <= a.bottom + kEps;
+}
+
+}  // namespace layout_detail
+
+inline std::string LayoutIssue::Describe() const {
+    auto name = [](const DrawItem* i) {
+        if (!i) return std::string();
+        std::ostringstream o;
+        if (i->kind == DrawItem::Kind::Label) o << '"' << i->text << '"';
+        else o << "figure " << static_cast<int>(i->kind);
+        if (!i->points.empty()) o << " at (" << i->points[0].x << ", " << i->points[0].y << ")";
+        if (i->kind == DrawItem::Kind::Line) o << "-(" << i->points[1].x << ", " << i->points[1].y << ")";
+        return o.str();
+    };
+    const char* what[] = {"overlaps", "lies on the title", "crosses the title", "lies outside"};
+    std::string out = "sheet " + std::to_string(sheet + 1) + ": " + name(first) + " " + what[static_cast<int>(kind)];
+    if (second) out += " " + name(second);
+    return out;
+}
+
+inline std::vector<LayoutIssue> CheckLayout(const RecordingSurface& s, const LayoutRules& rules = {}) {
+    using namespace layout_detail;
+    const PixelBox area = rules.area.value_or(
+        PixelBox{0, 0, static_cast<double>(s.PixelWidth()), static_cast<double>(s.PixelHeight())});
+    std::vector<LayoutIssue> issues;
+    std::vector<Text> texts;
+    int sheet = 0;
+    auto outside = [&](const DrawItem& item, DrawPoint p) {
+        if (!rules.mayLeave(item) && !Inside(p, area)) {
+            issues.push_back({LayoutIssue::Kind::Outside, sheet, &item, nullptr});
+            return true;
+        }
+        return false;
+    };
+    for (const DrawItem& item : s.Items()) {
+        switch (item.kind) {
+            case DrawItem::Kind::NewPage: ++sheet; break;
+            case DrawItem::Kind::Label: {
+                if (item.inkWidth <= 0) break;
+                const PixelBox b = TextBox(s, item);
+                texts.push_back({&item, b, sheet});
+                if (!outside(item, {b.left, b.top})) outside(item, {b.right, b.bottom});
+                break;
+            }
+            case DrawItem::Kind::Circle:
+            case DrawItem::Kind::Ellipse: {
+                const DrawPoint c = s.ToPixels(item, item.points[0]);
+                const double r = item.radius / item.scale.width * s.PixelWidth();
+                const double ry = item.kind == DrawItem::Kind::Circle ? r : item.radiusY / item.scale.height * s.PixelHeight();
+                if (!outside(item, {c.x - r, c.y - ry})) outside(item, {c.x + r, c.y + ry});
+                break;
+            }
+            case DrawItem::Kind::Clear: break;
+            default:
+                for (const DrawPoint& p : item.points)
+                    if (outside(item, s.ToPixels(item, p))) break;
+                break;
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Text& a = texts[i];
+            const Text& b = texts[j];
+            if (a.sheet != b.sheet || !RunTogether(a.box, b.box, rules.clearance)) continue;
+            if (rules.isTitle(*a.item)) issues.push_back({LayoutIssue::Kind::OnTitle, a.sheet, b.item, a.item});
+            else if (rules.isTitle(*b.item)) issues.push_back({LayoutIssue::Kind::OnTitle, a.sheet, a.item, b.item});
+            else issues.push_back({LayoutIssue::Kind::Overlap, a.sheet, a.item, b.item});
+        }
+    }
+    sheet = 0;
+    for (const DrawItem& item : s.Items()) {
+        if (item.kind == DrawItem::Kind::NewPage) ++sheet;
+        if ((item.kind != DrawItem::Kind::Line && item.kind != DrawItem::Kind::Polyline) || !rules.lineMatters(item))
+            continue;
+        for (std::size_t k = 0; k + 1 < item.points.size(); ++k) {
+            const DrawPoint p = s.ToPixels(item, item.points[k]), q = s.ToPixels(item, item.points[k + 1]);
+            for (const Text& t : texts)
+                if (t.sheet == sheet && rules.isTitle(*t.item) && Crosses(p, q, t.box))
+                    issues.push_back({LayoutIssue::Kind::LineOverTitle, sheet, &item, t.item});
+        }
+    }
+    return issues;
+}
+
+// All issues, one a line, for a failure message.
+inline std::string Describe(const std::vector<LayoutIssue>& issues, std::size_t most = 20) {
+    std::string out;
+    for (std::size_t k = 0; k < issues.size() && k < most; ++k) out += issues[k].Describe() + "\n";
+    if (issues.size() > most) out += "... " + std::to_string(issues.size() - most) + " more\n";
+    return out;
+}
+
+}  // namespace tavrik::testing
