@@ -109,12 +109,8 @@ TEST_P(ReportPageFit, NothingAboveOrBelowThePrintableArea) {
     }
 }
 
-// The labels of a diagram are placed by the diagram among themselves; they
-// are left out here until they keep clear of each other. Every other pair of
-// texts is checked: the report's own, its pictures', and a diagram's text
-// against any of those.
-constexpr bool kDiagramLabelsAmongThemselves = false;
-
+// Every pair of texts: the report's own, its pictures', and the diagrams'
+// labels among themselves and against any of those.
 TEST_P(ReportPageFit, NoTwoTextsMeet) {
     const PrintedReport p = Print();
     const std::vector<PageBox> texts = p.page.TextBoxes();
@@ -122,7 +118,6 @@ TEST_P(ReportPageFit, NoTwoTextsMeet) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const PageBox &a = texts[i], &b = texts[j];
-            if (!kDiagramLabelsAmongThemselves && a.InDiagram() && b.InDiagram()) continue;
             ++pairs;
             EXPECT_FALSE(a.MarksOverlap(b)) << Describe(a) << "\n" << Describe(b);
         }
@@ -145,6 +140,22 @@ TEST_P(ReportPageFit, NoRuleOrDiagramThroughAText) {
             EXPECT_FALSE(f.MarksOverlap(t)) << "figure " << Describe(f) << "\ntext " << Describe(t);
     }
     EXPECT_GT(rules, 5);
+}
+
+// One diagram's figures keep off every other diagram's texts: diagrams
+// placed one below the other do not run into each other.
+TEST_P(ReportPageFit, NoDiagramOverAnothersText) {
+    const PrintedReport p = Print();
+    const std::vector<PageBox> texts = p.page.TextBoxes();
+    int figures = 0;
+    for (const PageBox& f : p.page.Boxes()) {
+        if (f.IsText() || !f.InDiagram()) continue;
+        ++figures;
+        for (const PageBox& t : texts)
+            if (t.InDiagram() && t.group != f.group)
+                EXPECT_FALSE(f.MarksOverlap(t)) << "figure " << Describe(f) << "\ntext " << Describe(t);
+    }
+    EXPECT_GT(figures, 100);
 }
 
 TEST_P(ReportPageFit, NoPictureOverAText) {

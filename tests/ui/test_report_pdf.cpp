@@ -17,7 +17,6 @@
 #include <optional>
 #include <vector>
 
-#include "../core/page_boxes.h"
 #include "../core/report_fixtures.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
@@ -249,13 +248,9 @@ protected:
     }
 };
 
-// The printer, keeping the box of everything it draws (the diagrams' regions
-// are the boxes of their scale groups).
-using MeasuredPrinter = tavrik::testing::BoxRecorder<PrinterSurface>;
-
 // Every word of every report scope lies inside the printable area, on all
 // four sides: nothing is lost at the edges of the sheet. No two words meet,
-// but for the labels of a diagram among themselves, which the diagrams place.
+// the labels of the diagrams included.
 TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
     const auto [girder, paper] = GetParam();
     Model& m = Girder(girder);
@@ -271,7 +266,7 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         printer.setPageSize(kPapers[paper].size);
-        MeasuredPrinter page(printer);
+        PrinterSurface page(printer);
         ASSERT_TRUE(page.Begin());
         const FixedClock clock("13.12.2026", 9, 5);
         Report r{m, page, clock, "Tavrik EC test"};
@@ -291,20 +286,8 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
             EXPECT_LE(w.bottom, area.bottom() + 0.5);
         }
 
-        std::vector<tavrik::testing::PageBox> diagrams = page.GroupBoxes(tavrik::testing::kDiagramScaleWidth, 1400);
-        for (const auto& d : page.GroupBoxes(tavrik::testing::kDiagramScaleWidth, 2000)) diagrams.push_back(d);
-        ASSERT_FALSE(diagrams.empty());
-        const auto inDiagram = [&](const PdfWordBox& w) {
-            const double x = (w.left + w.right) / 2 - area.left(), y = (w.top + w.bottom) / 2 - area.top();
-            return std::any_of(diagrams.begin(), diagrams.end(), [&](const tavrik::testing::PageBox& d) {
-                return d.sheet == w.page && d.left <= x && x <= d.right && d.top <= y && y <= d.bottom;
-            });
-        };
-        std::vector<bool> diagramWord;
-        for (const PdfWordBox& w : words) diagramWord.push_back(inDiagram(w));
         for (std::size_t i = 0; i < words.size(); ++i)
             for (std::size_t j = i + 1; j < words.size(); ++j) {
-                if (diagramWord[i] && diagramWord[j]) continue;
                 EXPECT_FALSE(WordsMeet(words[i], words[j]))
                     << "scope " << scope << ", page " << words[i].page << ": \"" << words[i].text.toStdString()
                     << "\" and \"" << words[j].text.toStdString() << "\"";
