@@ -381,10 +381,12 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     };
 
     // The interaction search keeps crane 2's effect at every step of a run
-    // (by crane-2 step k) and of a row walked pair by pair (by j).
+    // (by crane-2 step k; only where crane 2 steps on its own) and of a row
+    // walked pair by pair (by j).
     using Effect = Evaluator::CraneEffect;
     std::vector<Effect> byStep, byPair(1);
-    if (searching) {
+    const bool keepSteps = searching && plan.stepping;
+    if (keepSteps) {
         // A long girder's steps take a while to make room for.
         byStep.reserve(static_cast<std::size_t>(N + 1));
         for (int k = 0; k <= N; ++k) {
@@ -396,7 +398,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     std::unique_ptr<InteractionSearch> search;
     if (searching)
         search = std::make_unique<InteractionSearch>(m, ev, *ctx.interaction, [&] { log.Busy(percent()); });
-    auto stepSlot = [&](int k) -> Effect& { return searching ? byStep[static_cast<std::size_t>(k)] : byPair[0]; };
+    auto stepSlot = [&](int k) -> Effect& { return keepSteps ? byStep[static_cast<std::size_t>(k)] : byPair[0]; };
     auto pairSlot = [&](int j) -> Effect& { return searching ? byPair[static_cast<std::size_t>(j)] : byPair[0]; };
 
     std::array<Single, 9> wx{};
