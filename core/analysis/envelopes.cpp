@@ -257,22 +257,43 @@ void UpdateInteractionULS(Model& m, const InteractionRatios& ratios) {
     const Single span1 = a.Crane1Wheels.Span[1], a1 = a.Crane1Wheels.A[1];
     const Single span5 = a.Crane2Wheels.Span[1], a5 = a.Crane2Wheels.A[1];
     const bool flange = ratios.FlangeStresses();
+    const OtherSides other = OtherSidesOf(m);
     for (int i = 1; i <= n; ++i) {
         for (int s = 1; s <= kStations; ++s) {
-            const Single My = r.UlsMyCur(i, s), Vz = r.UlsVzCur(i, s), Mz = r.UlsMzCur(i, s);
-            auto offer = [&](DynArray2D<Single>& rec, Single ratio) {
+            const Single My = r.UlsMyCur(i, s), Vz = r.UlsVzCur(i, s), Mz = r.UlsMzCur(i, s), Vy = r.UlsVyCur(i, s);
+            auto offer = [&](DynArray2D<Single>& rec, Single ratio, Single vz, Single vy) {
                 if (!(ratio > rec(i, 10))) return;
-                const Single values[10] = {My, Vz, Mz, r.UlsVyCur(i, s), span1, a1, span5, a5,
-                                           StationX(s, p.SpanLength[i]), ratio};
+                const Single values[10] = {My, vz, Mz, vy, span1, a1, span5, a5, StationX(s, p.SpanLength[i]), ratio};
                 for (int c = 1; c <= 10; ++c) rec(i, c) = values[c - 1];
             };
-            if (My >= 0) {
-                offer(r.UlsSecPosSpan, ratios.Section(i, My, Vz, Mz));
-                offer(r.UlsLtbPosSpan, ratios.SpanBuckling(i, My, Mz));
-            } else {
-                offer(r.UlsSecNegSpan, ratios.Section(i, My, Vz, Mz));
+            // The section check reduces the bending resistance for the shear:
+            // where wheels stand on the station, the shear just beside them on
+            // the other side (every wheel there taken across) is as real, and
+            // the worse of the two counts; of equal ratios the shear as counted.
+            Single section = ratios.Section(i, My, Vz, Mz), vz = Vz, vy = Vy;
+            if (other.any) {
+                const auto idx = static_cast<std::size_t>((i - 1) * kStations + s - 1);
+                double vzAcross = Vz, vyAcross = Vy;
+                for (int c = 0; c < 2; ++c) {
+                    vzAcross += other.v[c][idx];
+                    vyAcross += other.h[c][idx];
+                }
+                if (vzAcross != Vz) {
+                    const Single across = ratios.Section(i, My, F(vzAcross), Mz);
+                    if (across > section) {
+                        section = across;
+                        vz = F(vzAcross);
+                        vy = F(vyAcross);
+                    }
+                }
             }
-            if (flange) offer(r.UlsMisesSpan, ratios.FlangeStress(i, My, Mz));
+            if (My >= 0) {
+                offer(r.UlsSecPosSpan, section, vz, vy);
+                offer(r.UlsLtbPosSpan, ratios.SpanBuckling(i, My, Mz), Vz, Vy);
+            } else {
+                offer(r.UlsSecNegSpan, section, vz, vy);
+            }
+            if (flange) offer(r.UlsMisesSpan, ratios.FlangeStress(i, My, Mz), Vz, Vy);
         }
         int g, o;
         if (!GoverningEnd(i, n, r.UlsMyCur(i, 1), r.UlsMyCur(i, kStations), g, o)) continue;

@@ -69,6 +69,15 @@ bool MayBeat(const Rec& r, Single bound) {
     return !(bound <= r.ratio);
 }
 
+// Vz at a station of a row without crane 2 (a), as counted and on the other
+// side of crane 1's wheels that stand there (a + across): the least and the
+// greatest. Rounded sums grow with their terms, so with crane 2's extremes
+// on either side of its own wheels added, these bound (a + across1) + (b +
+// across2) as TryStation forms it.
+std::pair<double, double> RowShearRange(double a, double across) {
+    return {a + std::min(0.0, across), a + std::max(0.0, across)};
+}
+
 // The support-moment case reads stations 1, 10 and 21 of a span (0-based).
 std::array<int, 3> EndStations(int span) {
     const int base = span * kSt;
@@ -134,7 +143,7 @@ void StepTree::Reset(int stations, int first, int last) {
     open_ = -1;
 }
 
-void StepTree::Add(int k, const double* B) {
+void StepTree::Add(int k, const double* B, const Evaluator::CraneEffect& effect) {
     const int node = leaves_ + (k - first_) / block_;
     if (node != open_) {
         Store();
@@ -151,6 +160,13 @@ void StepTree::Add(int k, const double* B) {
             v[2 * c] = std::max(v[2 * c], x);
             v[2 * c + 1] = std::min(v[2 * c + 1], x);
         }
+    for (int t = 0; t < effect.nJumps; ++t) {
+        const SideJump& j = effect.jumps[static_cast<std::size_t>(t)];
+        const double x = B[kVz * S_ + j.st] + j.d[kVz];
+        double* w = &acc_[static_cast<std::size_t>(j.st) * 6];
+        w[2] = std::max(w[2], x);
+        w[3] = std::min(w[3], x);
+    }
 }
 
 void StepTree::Store() {
@@ -211,7 +227,7 @@ InteractionSearch::InteractionSearch(const Model& m, const Evaluator& ev, const 
 }
 
 void InteractionSearch::Row(int i, const double* A, const Best& best, const WheelSetRec& crane1,
-                            const RowPositions& row) {
+                            const SideJumps& jumps1, int nJumps1, const RowPositions& row) {
     Task t;
     t.i = i;
     t.s1 = crane1.Span[1];
@@ -219,7 +235,12 @@ void InteractionSearch::Row(int i, const double* A, const Best& best, const Whee
     t.row = row;
     if (!row.lasting) {
         for (int span = 0; span < n_; ++span) {
-            for (int s = 0; s < kSt; ++s) Station(i, span, s, A, best, t);
+            for (int s = 0; s < kSt; ++s) {
+                const int st = span * kSt + s;
+                t.across = {GainAt(jumps1, nJumps1, st, kVz), GainAt(jumps1, nJumps1, st, kVy)};
+                Station(i, span, s, A, best, t);
+            }
+            t.across = {};
             Support(i, span, A, best, t);
         }
         return;
@@ -235,7 +256,15 @@ void InteractionSearch::Row(int i, const double* A, const Best& best, const Whee
         blockHi_[q] = std::max(blockHi_[q], A[q]);
         blockLo_[q] = std::min(blockLo_[q], A[q]);
     }
-    waiting_.push_back(Waiting{t, at});
+    // Vz on the other side of crane 1's wheels as well.
+    for (int k = 0; k < nJumps1; ++k) {
+        const SideJump& j = jumps1[static_cast<std::size_t>(k)];
+        const std::size_t q = kVz * S + static_cast<std::size_t>(j.st);
+        const auto [lo, hi] = RowShearRange(A[q], j.d[kVz]);
+        blockHi_[q] = std::max(blockHi_[q], hi);
+        blockLo_[q] = std::min(blockLo_[q], lo);
+    }
+    waiting_.push_back(Waiting{t, at, jumps1, nJumps1});
     blockBest_ = &best;
     if (waiting_.size() == static_cast<std::size_t>(kBlockRows)) EndBlock();
 }
@@ -244,7 +273,8 @@ void InteractionSearch::EndBlock() {
     if (waiting_.empty()) return;
     const Best& best = *blockBest_;
     const int S = S_;
-    auto key = [&](int e, int st) { return best.key[static_cast<std::size_t>(e * S + st)]; };
+    // Crane 2's extremes, the shear also on the other side of its wheels.
+    auto key = [&](int e, int st) { return best.EnvelopeKey(static_cast<std::size_t>(e * S + st)); };
     auto crane2 = [&](int c, int st, bool max) { return key(2 * c + (max ? 0 : 1), st); };
     auto any = [&](const Task& t) {
         for (int f = 0; f < kStationForms; ++f)
@@ -272,6 +302,7 @@ void InteractionSearch::EndBlock() {
                 t.span = span;
                 t.s = s;
                 for (int c = 0; c < 4; ++c) t.a[static_cast<std::size_t>(c)] = block_[w.at + static_cast<std::size_t>(c * S + st)];
+                t.across = {GainAt(w.jumps, w.nJumps, st, kVz), GainAt(w.jumps, w.nJumps, st, kVy)};
                 StationBounds(t, hi, lo);
                 if (any(t)) Put(t);
             }
@@ -350,46 +381,72 @@ void InteractionSearch::Seed(int i, const double* U, const Evaluator::CraneEffec
         for (int s = 0; s < kSt; ++s) {
             const int st = span * kSt + s;
             t.s = s;
-            std::array<Single, 4> v{};
+            std::array<double, 4> b{};
             for (int c = 0; c < 4; ++c) {
-                const double a = ev_.StationValue(c, st, crane1, U[c * S + st]);
-                v[static_cast<std::size_t>(c)] = F(a + ev_.StationValue(c, st, crane2));
+                t.a[static_cast<std::size_t>(c)] = ev_.StationValue(c, st, crane1, U[c * S + st]);
+                b[static_cast<std::size_t>(c)] = ev_.StationValue(c, st, crane2);
             }
-            TryStation(t, 0, v, crane2.set);
+            t.across = {GainAt(crane1.jumps, crane1.nJumps, st, kVz), GainAt(crane1.jumps, crane1.nJumps, st, kVy)};
+            TryStation(t, 0, b, crane2);
         }
+        t.across = {};
         t.s = -1;
         t.a = EndValues(span, [&](int c, int st) { return ev_.StationValue(c, st, crane1, U[c * S + st]); });
         TrySupport(t, crane2, 0);
     }
 }
 
-void InteractionSearch::TryStation(const Task& t, int j, const std::array<Single, 4>& v, const WheelSetRec& crane2) {
-    auto offer = [&](Form f, Single ratio) {
+void InteractionSearch::TryStation(const Task& t, int j, const std::array<double, 4>& b,
+                                   const Evaluator::CraneEffect& crane2) {
+    std::array<Single, 4> v{};
+    for (std::size_t c = 0; c < 4; ++c) v[c] = F(t.a[c] + b[c]);
+    auto offer = [&](Form f, Single ratio, const std::array<Single, 4>& values) {
         Record& r = Rec(f, t.span);
         if (!Beats(r, ratio, t.i, j, t.s)) return;
         r.ratio = ratio;
         r.i = t.i;
         r.j = j;
         r.s = t.s;
-        r.v = v;
+        r.v = values;
         r.s1 = t.s1;
         r.a1 = t.a1;
-        r.s5 = crane2.Span[1];
-        r.a5 = crane2.A[1];
+        r.s5 = crane2.set.Span[1];
+        r.a5 = crane2.set.A[1];
     };
-    const Single My = v[kMy], Vz = v[kVz], Mz = v[kMz];
-    if (My >= 0) {
-        if (Wanted(t, kSecPos)) offer(kSecPos, ratios_.Section(t.span + 1, My, Vz, Mz));
-        if (Wanted(t, kLtbPos)) offer(kLtbPos, ratios_.SpanBuckling(t.span + 1, My, Mz));
-    } else if (Wanted(t, kSecNeg)) {
-        offer(kSecNeg, ratios_.Section(t.span + 1, My, Vz, Mz));
+    const int span = t.span + 1;
+    const Single My = v[kMy], Mz = v[kMz];
+    const Form section = My >= 0 ? kSecPos : kSecNeg;
+    if (Wanted(t, section)) {
+        Single ratio = ratios_.Section(span, My, v[kVz], Mz);
+        std::array<Single, 4> values = v;
+        // Wheels on the station: the shear just beside them on the other
+        // side as well (every wheel there taken across), formed as
+        // StationBounds bounds it; the greater ratio counts, of equal ones
+        // the shear as counted.
+        const int st = t.span * kSt + t.s;
+        const double across2 = GainAt(crane2.jumps, crane2.nJumps, st, kVz);
+        if (t.across[0] != 0 || across2 != 0) {
+            std::array<Single, 4> w = v;
+            w[kVz] = F((t.a[kVz] + t.across[0]) + (b[kVz] + across2));
+            w[kVy] = F((t.a[kVy] + t.across[1]) + (b[kVy] + GainAt(crane2.jumps, crane2.nJumps, st, kVy)));
+            const Single other = ratios_.Section(span, My, w[kVz], Mz);
+            if (other > ratio) {
+                ratio = other;
+                values = w;
+            }
+        }
+        offer(section, ratio, values);
     }
-    if (flange_ && Wanted(t, kMises)) offer(kMises, ratios_.FlangeStress(t.span + 1, My, Mz));
+    if (My >= 0 && Wanted(t, kLtbPos)) offer(kLtbPos, ratios_.SpanBuckling(span, My, Mz), v);
+    if (flange_ && Wanted(t, kMises)) offer(kMises, ratios_.FlangeStress(span, My, Mz), v);
 }
 
 void InteractionSearch::StationBounds(Task& t, const double hi[3], const double lo[3]) const {
     const Single myHi = F(t.a[kMy] + hi[kMy]), myLo = F(t.a[kMy] + lo[kMy]);
-    const Single vz = std::max(std::fabs(F(t.a[kVz] + hi[kVz])), std::fabs(F(t.a[kVz] + lo[kVz])));
+    // Vz also on the other side of the wheels on the station (hi and lo hold
+    // crane 2's on either side of its own).
+    const auto [aLo, aHi] = RowShearRange(t.a[kVz], t.across[0]);
+    const Single vz = std::max(std::fabs(F(aHi + hi[kVz])), std::fabs(F(aLo + lo[kVz])));
     const Single mz = std::max(std::fabs(F(t.a[kMz] + hi[kMz])), std::fabs(F(t.a[kMz] + lo[kMz])));
     // Mz is exactly 0 where neither crane bends the station sideways: no
     // Mz without crane 2 and a crane-2 range that reaches 0. (Two
@@ -413,7 +470,8 @@ void InteractionSearch::Station(int i, int span, int s, const double* A, const B
     t.span = span;
     t.s = s;
     for (int c = 0; c < 4; ++c) t.a[static_cast<std::size_t>(c)] = A[c * S + st];
-    auto key = [&](int e) { return best.key[static_cast<std::size_t>(e * S + st)]; };
+    // Crane 2's extremes, the shear also on the other side of its wheels.
+    auto key = [&](int e) { return best.EnvelopeKey(static_cast<std::size_t>(e * S + st)); };
     const double hi[3] = {key(kMyMax), key(kVzMax), key(kMzMax)};
     const double lo[3] = {key(kMyMin), key(kVzMin), key(kMzMin)};
     StationBounds(t, hi, lo);
@@ -429,9 +487,9 @@ void InteractionSearch::Station(int i, int span, int s, const double* A, const B
         const std::size_t idx = static_cast<std::size_t>(e * S + st);
         const int j = best.k[idx] - i;
         if (best.k[idx] < 0 || j < 0 || j >= t.row.count) continue;
-        std::array<Single, 4> v{};
-        for (std::size_t c = 0; c < 4; ++c) v[c] = F(t.a[c] + best.pay[idx * 4 + c]);
-        TryStation(t, j, v, t.row.slot0[j].set);
+        std::array<double, 4> b{};
+        for (std::size_t c = 0; c < 4; ++c) b[c] = best.pay[idx * 4 + c];
+        TryStation(t, j, b, t.row.slot0[j]);
     }
     if (any()) Put(t);
 }
@@ -579,12 +637,11 @@ void InteractionSearch::TrySteps(const Task& t, int first, int last) {
     for (int k = first; k <= last; ++k) {
         const int j = k - t.i;
         const Evaluator::CraneEffect& e = t.row.slot0[j];
-        const Single My = F(t.a[kMy] + ev_.StationValue(kMy, st, e));
+        std::array<double, 4> b{ev_.StationValue(kMy, st, e), 0, 0, 0};
+        const Single My = F(t.a[kMy] + b[kMy]);
         if (!mises && (My >= 0 ? !positive : !negative)) continue;
-        std::array<Single, 4> v{My, 0, 0, 0};
-        for (int c = kVz; c <= kVy; ++c)
-            v[static_cast<std::size_t>(c)] = F(t.a[static_cast<std::size_t>(c)] + ev_.StationValue(c, st, e));
-        TryStation(t, j, v, e.set);
+        for (int c = kVz; c <= kVy; ++c) b[static_cast<std::size_t>(c)] = ev_.StationValue(c, st, e);
+        TryStation(t, j, b, e);
     }
 }
 

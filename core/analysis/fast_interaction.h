@@ -6,6 +6,8 @@
 // row's extremes of crane 2's contribution per station. A ratio never falls
 // as |My|, |Mz| or |Vz| grows (for the sign of My it judges), so its value
 // at the row's greatest magnitudes bounds every position of the row; the
+// extremes of Vz include the shear on the other side of the wheels that
+// stand on a station, which the section check is judged with as well; the
 // support-moment buckling case and the von Mises stress of a monorail's
 // flange are bounded through the checks as well. A station whose bound
 // cannot beat the span's record is passed over. A row with crane 2 placed
@@ -51,15 +53,17 @@ struct RowPositions {
 
 // Extremes of crane 2's contribution over blocks of the steps of one run: a
 // binary tree over blocks of consecutive steps, per node and station the
-// greatest and least My, Vz and Mz as 32-bit values rounded outwards, so
-// that they bound every step of the node.
+// greatest and least My, Vz and Mz (Vz also on the other side of wheels that
+// stand on the station) as 32-bit values rounded outwards, so that they
+// bound every step of the node.
 class StepTree {
 public:
     // Steps first..last (first <= last), none added yet.
     void Reset(int stations, int first, int last);
-    // Crane 2 at step k: its station values, channel c at B[c * S + st].
-    // The steps come in falling order.
-    void Add(int k, const double* B);
+    // Crane 2 at step k: its station values, channel c at B[c * S + st],
+    // and Vz on the other side of its wheels that stand on a station (in
+    // `effect`). The steps come in falling order.
+    void Add(int k, const double* B, const Evaluator::CraneEffect& effect);
     // Forms the inner nodes from the blocks added so far; `tick` now and then.
     void Refresh(const std::function<void()>& tick);
 
@@ -98,14 +102,17 @@ public:
     // effects a lasting row points to); the steps are added as the walk
     // forms them, each before the row of its number. Flush first.
     void BeginRun(int first, int last) { tree_.Reset(S_, first, last); }
-    void AddStep(int k, const double* B) { tree_.Add(k, B); }
+    void AddStep(int k, const double* B, const Evaluator::CraneEffect& effect) { tree_.Add(k, B, effect); }
 
     // Row i. `best` holds the extremes of crane 2's contribution over the
     // row's positions (ULS trackers: My, Vz, Mz, Vy, each max then min), with
-    // the crane-2 step i + j of each. Lasting rows come in falling order
-    // and share `best`, which grows with each (the suffix of the run's
-    // steps); they wait for the rest of their block.
-    void Row(int i, const double* A, const Best& best, const WheelSetRec& crane1, const RowPositions& row);
+    // the crane-2 step i + j of each, the shear also on the other side of
+    // its wheels (Best::EnvelopeKey). `jumps1`: the stations crane 1's
+    // `nJumps1` wheels stand on. Lasting rows come in falling order and
+    // share `best`, which grows with each (the suffix of the run's steps);
+    // they wait for the rest of their block.
+    void Row(int i, const double* A, const Best& best, const WheelSetRec& crane1, const SideJumps& jumps1,
+             int nJumps1, const RowPositions& row);
 
     // Tries the position (i, 0) of every row before the rows are met, at the
     // stations of the spans its wheels stand on and beside them, so that the
@@ -148,6 +155,9 @@ private:
         // The row's values without crane 2: at the station My, Vz, Mz, Vy;
         // for the support case My at stations 1, 10, 21 and Mz at 1, 21.
         std::array<double, 5> a{};
+        // What Vz and Vy of the station gain on the other side of crane 1's
+        // wheels that stand on it.
+        std::array<double, 2> across{};
         Single s1 = 0, a1 = 0;  // wheel 1 of the row
         RowPositions row;
     };
@@ -156,6 +166,8 @@ private:
     struct Waiting {
         Task row;              // i, wheel 1 and the positions
         std::size_t at = 0;    // its values in block_
+        SideJumps jumps{};     // the stations its crane 1's wheels stand on
+        int nJumps = 0;
     };
     static constexpr int kBlockRows = 16;
     // Bounds the waiting rows as one at every station and the span ends,
@@ -190,7 +202,9 @@ private:
     double NodeBounds(Task& u, int node) const;
     void TrySteps(const Task& t, int first, int last);
     void Put(const Task& t);
-    void TryStation(const Task& t, int j, const std::array<Single, 4>& v, const WheelSetRec& crane2);
+    // The position of crane 2 at step j of the task's row, whose values at
+    // the station are t.a + b; `crane2` its effect.
+    void TryStation(const Task& t, int j, const std::array<double, 4>& b, const Evaluator::CraneEffect& crane2);
     void TrySupport(const Task& t, const Evaluator::CraneEffect& e, int j);
 
     const Evaluator& ev_;

@@ -381,10 +381,12 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     };
 
     // The interaction search keeps crane 2's effect at every step of a run
-    // (by crane-2 step k) and of a row walked pair by pair (by j).
+    // (by crane-2 step k; only where crane 2 steps on its own) and of a row
+    // walked pair by pair (by j).
     using Effect = Evaluator::CraneEffect;
     std::vector<Effect> byStep, byPair(1);
-    if (searching) {
+    const bool keepSteps = searching && plan.stepping;
+    if (keepSteps) {
         // A long girder's steps take a while to make room for.
         byStep.reserve(static_cast<std::size_t>(N + 1));
         for (int k = 0; k <= N; ++k) {
@@ -396,21 +398,20 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
     std::unique_ptr<InteractionSearch> search;
     if (searching)
         search = std::make_unique<InteractionSearch>(m, ev, *ctx.interaction, [&] { log.Busy(percent()); });
-    auto stepSlot = [&](int k) -> Effect& { return searching ? byStep[static_cast<std::size_t>(k)] : byPair[0]; };
+    auto stepSlot = [&](int k) -> Effect& { return keepSteps ? byStep[static_cast<std::size_t>(k)] : byPair[0]; };
     auto pairSlot = [&](int j) -> Effect& { return searching ? byPair[static_cast<std::size_t>(j)] : byPair[0]; };
 
     std::array<Single, 9> wx{};
     WheelSetRec crane1, crane2;
-    // The stations crane 2's (jumps2) and the row's crane 1's (jumps1) wheels
-    // stand on.
-    SideJumps jumps1{}, jumps2{};
-    int nj1 = 0, nj2 = 0;
+    // The stations the row's crane 1's wheels stand on (crane 2's: in its
+    // effect).
+    SideJumps jumps1{};
+    int nj1 = 0;
     auto crane2Effects = [&](const WheelSetRec& c2, Effect& effect) {
         std::fill(B.begin(), B.end(), 0.0);
         ev.Solve(c2, effect);
         ev.Add(effect, B.data());
         reactions(B.data(), RB.data());
-        nj2 = ev.ShearJumps(c2, jumps2);
     };
     auto rowEffects = [&](int i) {
         PlaceTrain(pin, i, 0, wx, crane1, crane2);
@@ -433,8 +434,9 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
         WheelSetRec c1j, c2j;
         for (int j = 0; j <= last; ++j) {
             PlaceTrain(pin, i, j, wx, c1j, c2j);
-            crane2Effects(c2j, pairSlot(j));
-            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false, jumps2, nj2);
+            Effect& effect = pairSlot(j);
+            crane2Effects(c2j, effect);
+            row.Offer(lay, B.data(), RB.data(), i + j, c2j.Span[1], c2j.A[1], false, effect.jumps, effect.nJumps);
         }
     };
     if (search) {
@@ -456,7 +458,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             rowEffects(i);
             walkRowPairs(i, 0);
             commit(i, row);
-            if (search) search->Row(i, A.data(), row, crane1, RowPositions{byPair.data(), 1, false});
+            if (search) search->Row(i, A.data(), row, crane1, jumps1, nj1, RowPositions{byPair.data(), 1, false});
         }
     } else {
         // Crane 2's first wheel at (i, j) is fl(E(i) + 200 (i + j)) with
@@ -482,9 +484,11 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
             if (search) search->BeginRun(lo, N);
             auto step = [&](int k) {
                 PlaceCrane2(pin, firstWheel(e, k), wx, crane2);
-                crane2Effects(crane2, stepSlot(k));
-                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true, jumps2, nj2);
-                if (search) search->AddStep(k, B.data());
+                Effect& effect = stepSlot(k);
+                crane2Effects(crane2, effect);
+                suffix.Offer(lay, B.data(), RB.data(), k, crane2.Span[1], crane2.A[1], true, effect.jumps,
+                             effect.nJumps);
+                if (search) search->AddStep(k, B.data(), effect);
             };
             for (int k = N; k > hi; --k) {
                 step(k);
@@ -503,7 +507,7 @@ void WalkFast(Model& m, AnalysisContext& ctx, LimitState ls, const StepPlan& pla
                 if (!same) walkRowPairs(i, last);
                 commit(i, same ? suffix : row);
                 if (search)
-                    search->Row(i, A.data(), same ? suffix : row, crane1,
+                    search->Row(i, A.data(), same ? suffix : row, crane1, jumps1, nj1,
                                 same ? RowPositions{byStep.data() + i, last + 1, true}
                                      : RowPositions{byPair.data(), last + 1, false});
             }

@@ -78,6 +78,16 @@ struct SideJump {
 // Up to two stations for each of a crane's four wheels.
 using SideJumps = std::array<SideJump, 8>;
 
+// What channel c gains at station st on the other side of the wheels that
+// stand there (ShearJumps keeps one entry per station); 0 where none stands.
+inline double GainAt(const SideJumps& jumps, int count, int st, int c) {
+    for (int k = 0; k < count; ++k) {
+        const SideJump& j = jumps[static_cast<std::size_t>(k)];
+        if (j.st == st) return j.d[static_cast<std::size_t>(c)];
+    }
+    return 0.0;
+}
+
 // Tridiagonal three-moment system of one bending direction, factored.
 struct Tridiagonal {
     int m = 0;  // unknowns 1..m (m = n - 1)
@@ -205,11 +215,14 @@ public:
         }
     }
 
-    // One crane as placed and the support moments its wheels cause.
+    // One crane as placed and the support moments its wheels cause, and
+    // the stations its loaded wheels stand on (ShearJumps).
     struct CraneEffect {
         WheelSetRec set;
         bool anyV = false, anyH = false;
         std::vector<double> mY, mZ;  // entries 1..n-1
+        SideJumps jumps{};
+        int nJumps = 0;
     };
 
     // Sizes the moment vectors once, so that Solve allocates nothing.
@@ -220,6 +233,7 @@ public:
 
     void Solve(const WheelSetRec& set, CraneEffect& e) const {
         e.set = set;
+        e.nJumps = ShearJumps(set, e.jumps);
         e.anyV = e.anyH = false;
         for (int w = 1; w <= 4; ++w) {
             e.anyV = e.anyV || set.V[w] != 0;

@@ -88,7 +88,11 @@ inline bool GoverningEnd(int i, int n, Single my1, Single my21, int& g, int& o) 
 // UlsMyCur, UlsVzCur, UlsMzCur, UlsVyCur (and the wheel sets) into the
 // interaction records of m.Results. A record is replaced only by a strictly
 // greater ratio, so of equal ratios the first position in the walk's order
-// stays, and within a position the lower station.
+// stays, and within a position the lower station. Where wheels stand exactly
+// on a station (shear_sides.h), the section check is judged with the shear
+// on either side of them and takes the greater ratio, the shear as counted
+// when both are equal; its record keeps the Vz and Vy of that side. The
+// other forms do not read the shear.
 void UpdateInteractionULS(Model& m, const InteractionRatios& ratios);
 
 }  // namespace tavrik

@@ -313,6 +313,92 @@ TEST(CombinedChecks, DefaultProjectSpanOne) {
     EXPECT_EQ(R.Sec2RowsMax(1, 6), Fmt(200.0 * g.step, "0"));
 }
 
+// ---- A wheel standing exactly on a station ----
+
+// Two spans of 6 m; one wheel of V = 300 kN standing exactly on station 16
+// of span 1, x = 4500 mm (a fixed load position), no distributed load.
+// Three-moment equation, two equal spans, load P at a in span 1 (b = L - a):
+//   M_B = -P a (L^2 - a^2) / (4 L^2)
+//       = -300 x 4500 x (36e6 - 20.25e6) / (4 x 36e6) = -147.656 kNm.
+// Statics of span 1: R_A = P b / L + M_B / L = 75 - 24.609 = 50.391 kN, so
+//   just left of the wheel  V = +50.391 kN,
+//   just right of the wheel V = 50.391 - 300 = -249.609 kN,
+//   under the wheel        My = 50.391 x 4.5 = 226.758 kNm, the largest My.
+// Welded section: flanges 200 x 12, web hw x tw = 300 x 5, h = 324, S355,
+// gamma_M0 = 1, class 1:
+//   Vpl,Rd = Av fy / (sqrt 3 gamma_M0) = 300 x 5 x 355 / 1.73205 = 307.439 kN,
+//   half of it 153.720 kN: the shear left of the wheel lies below, the shear
+//   right of it above.
+//   Wpl = 2 x 200 x 12 x 156 + 5 x 300^2 / 4 = 861 300 mm3,
+//   My,Rd = 861 300 x 355 = 305.762 kNm.
+// Right of the wheel: rho = (2 x 249.609 / 307.439 - 1)^2 = 0.62380^2 = 0.38912;
+//   the web's plastic moment hw^2 tw / 4 fy = 300^2 x 5 / 4 x 355 = 39.938 kNm,
+//   MV,y,Rd = 305.762 - 0.38912 x 39.938 = 290.221 kNm,
+//   226.758 / 290.221 = 0.781 (6.2.8), against 226.758 / 305.762 = 0.742
+//   with the shear left of the wheel. The row takes 0.781. The same wheel as
+// crane 2's first wheel (crane 1 unloaded, 1000 mm before it) gives the
+// same row.
+TEST(CombinedChecks, WheelOnAStationTheWorseSideOfTheShearReducesTheMoment) {
+    const double hw = 300, tw = 5, fy = 355;
+    const double VplRd = hw * tw * fy / std::sqrt(3.0) / 1000;  // kN
+    const double Wpl = 2 * 200 * 12 * 156 + tw * hw * hw / 4;  // mm3
+    const double MyRd = Wpl * fy / 1e6;                         // kNm, Wpl fy
+    const double P = 300, L = 6000, a = 4500;
+    const double MB = -P * a * (L * L - a * a) / (4 * L * L) / 1000;  // kNm
+    const double RA = P * (L - a) / L + MB / (L / 1000);              // kN
+    const double My = RA * a / 1000, right = RA - P;
+    const double rho = std::pow(2 * std::fabs(right) / VplRd - 1, 2);
+    const double MV = MyRd - rho * hw * hw * tw / 4 * fy / 1e6;
+    ASSERT_LT(RA, 0.5 * VplRd);
+    ASSERT_GT(std::fabs(right), 0.5 * VplRd);
+    EXPECT_EQ(Fmt(My / MV, "0.000"), "0.781");
+    EXPECT_EQ(Fmt(My / MyRd, "0.000"), "0.742");
+
+    struct Case {
+        const char* name;
+        bool crane2;  // the wheel is crane 2's first; crane 1 carries nothing
+    };
+    for (const Case& c : {Case{"crane 1's wheel", false}, Case{"crane 2's wheel", true}})
+        for (AnalysisPath path : {AnalysisPath::Fast, AnalysisPath::Reference}) {
+            SCOPED_TRACE(std::string(c.name) + (path == AnalysisPath::Fast ? ", fast walk" : ", reference walk"));
+            const auto myRd = static_cast<Single>(MyRd);
+            Model m = c.crane2 ? Girder(2, 6000, myRd, 100, Train{{0, 0, 0, 0, 300}, {}, {}, 1000})
+                               : Girder(2, 6000, myRd, 100, Train{{300}, {}, {}, 0});
+            for (int i = 1; i <= 2; ++i) {
+                ProfileRec& s = m.Project.SpanProfile[i];
+                s.H = 324;
+                s.B1 = s.B2 = 200;
+                s.Hw = static_cast<Single>(hw);
+                s.Tw = static_cast<Single>(tw);
+                s.VzRd = static_cast<Single>(VplRd);
+                s.ClassPos = s.ClassNeg = 1;
+            }
+            m.Project.LoadFixed = kTrue;
+            m.Project.LoadPosition = c.crane2 ? 3500 : 4500;
+            if (c.crane2) {
+                m.Project.NumCranes = 2;
+                m.Analysis.RunNumCranes = 2;
+            }
+            AnalyseAndCheck(m, path);
+            const ResultsRec& R = m.Results;
+            // Moments as before.
+            EXPECT_FLOAT_EQ(R.UlsMyMaxSpan(1, 1), static_cast<float>(My * 1e6));
+            EXPECT_FLOAT_EQ(R.UlsMyMaxSpan(1, 9), 4500.0f);
+            std::vector<std::string> row{"IR = My,Ed/MV,y,Rd = ", Fmt(My, "0.0") + "/" + Fmt(MV, "0.0"), "0.781",
+                                         " <  1.00 ( 1/4500 mm; Ch 6.2.8)", "1", c.crane2 ? "3500" : "4500"};
+            if (c.crane2) row.insert(row.end(), {"1", "4500"});
+            EXPECT_EQ(row[1], "226.8/290.2");
+            EXPECT_EQ(Head(Row(R.Sec2RowsMax, 1), row.size()), row);
+            EXPECT_EQ(Head(Row(R.Sec2Rows, 1), row.size()), row);
+            // The record keeps the shear of the side it was judged with.
+            EXPECT_FLOAT_EQ(R.UlsSecPosSpan(1, 2), static_cast<float>(right * 1000));
+            EXPECT_FLOAT_EQ(R.UlsSecPosSpan(1, 1), static_cast<float>(My * 1e6));
+            // The shear row takes the same side: 249.6 / 307.4.
+            EXPECT_EQ(R.Sec1Rows(1, 2), Fmt(std::fabs(right), "0.0") + "/" + Fmt(VplRd, "0.0"));
+            EXPECT_EQ(R.Sec1Rows(1, 3), Fmt(std::fabs(right) / VplRd, "0.000"));
+        }
+}
+
 // ---- The von Mises stress of a monorail's bottom flange ----
 
 // The default project as a monorail hoist: HEA 300 (b = 300, tw = 8.5,

@@ -15,7 +15,9 @@
 // progress text must be identical. The ULS walks
 // also keep the records of the section and buckling checks' greatest ratios
 // (random resistances) and, on monorail girders, of the bottom flange's von
-// Mises stress, compared the same way.
+// Mises stress, compared the same way; where wheels stand on a station the
+// section check takes the greater ratio of the shear on either side of them
+// (every wheel there taken across).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,6 +238,15 @@ struct Capture {
     double rtol(int r) const { return kRel * rscale[static_cast<std::size_t>(r)] + 1e-9; }
     Single v(std::size_t p, int c, int i, int s) const {
         return pos[p].v[static_cast<std::size_t>(c * S + (i - 1) * kSt + s - 1)];
+    }
+    // Channel c at (i, s) on the other side of every wheel that stands on
+    // the station (as counted where none stands).
+    Single across(std::size_t p, int c, int i, int s) const {
+        const auto st = static_cast<std::size_t>((i - 1) * kSt + s - 1);
+        const auto at = static_cast<std::size_t>(c) * static_cast<std::size_t>(S) + st;
+        double value = v(p, c, i, s);
+        for (const std::vector<double>& g : pos[p].gain) value += g[at];
+        return static_cast<Single>(value);
     }
     // Channel c at (i, s) in the record that the envelope of key channel
     // `key` offers at position p: dir +1 largest, -1 smallest, 0 as counted.
@@ -603,15 +614,25 @@ struct Checker {
         double best = 0, slack = 0;
         for (std::size_t p = 0; p < cap.pos.size(); ++p)
             for (int s = 1; s <= (kind == 3 ? 1 : kSt); ++s) {
-                auto value = [&](int c, int st) { return cap.v(p, c, i, st); };
-                const double q = RatioAt(ir, kind, i, s, value);
+                // The section check: the shear as counted, then on the other
+                // side of the wheels on the station; the greater counts.
+                const int sides = kind <= 1 && cap.across(p, 1, i, s) != cap.v(p, 1, i, s) ? 2 : 1;
+                double q = std::nan("");
+                for (int side = 0; side < sides; ++side) {
+                    auto value = [&](int c, int st) {
+                        return side == 1 && c == 1 ? cap.across(p, c, i, st) : cap.v(p, c, i, st);
+                    };
+                    const double r = RatioAt(ir, kind, i, s, value);
+                    if (std::isnan(r)) continue;
+                    auto rounded = [&](int c, int st) {
+                        const Single x = value(c, st);
+                        return static_cast<Single>(x + (x < 0 ? -1 : 1) * cap.tol(c));
+                    };
+                    const double moved = RatioAt(ir, kind, i, s, rounded);
+                    if (!std::isnan(moved)) slack = std::max(slack, std::fabs(moved - r));
+                    if (std::isnan(q) || r > q) q = r;
+                }
                 if (std::isnan(q)) continue;
-                auto rounded = [&](int c, int st) {
-                    const Single x = cap.v(p, c, i, st);
-                    return static_cast<Single>(x + (x < 0 ? -1 : 1) * cap.tol(c));
-                };
-                const double moved = RatioAt(ir, kind, i, s, rounded);
-                if (!std::isnan(moved)) slack = std::max(slack, std::fabs(moved - q));
                 seen.push_back({p, s, q});
                 best = std::max(best, q);
             }
@@ -853,6 +874,35 @@ Scenario LongRunGirder(unsigned k) {
 TEST(FastWalkEquivalence, InteractionRecordsBeyondTheExtremes) {
     for (unsigned k : {62u, 128u, 460u}) {
         const Scenario sc = LongRunGirder(k);
+        Compare(sc, Ls::ULS);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Girders where wheels stand on stations and the shear on their other side
+// reduces the section's bending resistance (more than half the shear
+// resistance on that side only) at the position of the greatest section
+// ratio, or where only the shear on that side lifts the bound of a row or a
+// block of rows of crane-2 steps above the record: crane 1's wheels in rows
+// of one position (one crane; together) and of many (stepped), crane 2's
+// wheels in rows searched step by step and through the blocks of steps.
+TEST(FastWalkEquivalence, SectionRecordsAcrossWheelsOnStations) {
+    for (unsigned k : {76u, 208u, 438u}) {
+        const Scenario sc = LongRunGirder(k);
+        Compare(sc, Ls::ULS);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    struct Case {
+        unsigned seed;
+        int n;
+        bool outside, fractional;
+    };
+    const Case stepped[] = {
+        {861, 2, true, false}, {3615, 4, true, true}, {6011, 4, false, false},
+        {17352, 4, false, false}, {17941, 3, false, true},
+    };
+    for (const Case& c : stepped) {
+        const Scenario sc = Generate(c.seed, Features{c.n, kIndependent, c.outside, false, c.fractional});
         Compare(sc, Ls::ULS);
         if (::testing::Test::HasFatalFailure()) return;
     }
