@@ -93,7 +93,7 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     // Ranges hang below the axis. The top flange leaves out each span's
     // first station; the others join it to the point before it.
     const SpanStart start = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromCurrent;
-    DrawStationCurve(s, axis, yR, kBlue, start, [&](int i, int j) {
+    DrawStationCurve(placer, axis, yR, kBlue, start, [&](int i, int j) {
         const double d = scale.Offset(a.env(i, j, 1));
         return yR + (j == 1 ? d : std::abs(d));
     });

@@ -7,7 +7,11 @@
 // no room it is left out (the result tables hold every value). The label of
 // the girder's overall extreme of a quantity is placed before the others
 // and is never left out. Two labels of one value at one support print once.
-// Titles are kept free of labels and of the ticks drawn across them.
+// Titles are kept free of labels and of every line drawn across them. A
+// picture may name figures of its own that its texts keep off too (the
+// girder of the beam sketch, its supports, the crane): a text keeps off a
+// figure with what its characters mark, the band of a line between the room
+// for accents at its top and the descent at its foot.
 //
 // Texts are measured in the surface's current font: a placer is made after
 // the picture has switched to the font of its labels.
@@ -40,8 +44,13 @@ public:
     LabelPlacer(DrawSurface& s, TextBox area);
 
     // A text that stands where it is (a title, a legend, a text already
-    // printed): labels keep off it. Titles are kept free of ticks too.
+    // printed): labels keep off it. Titles are kept free of lines too.
     void Keep(const TextBox& box, bool title = false);
+
+    // Figures labels keep off, each of a group (a bit of a label's `over`):
+    // a line from (x1, y1) to (x2, y2), or a solid box.
+    void KeepOffLine(double x1, double y1, double x2, double y2, unsigned group);
+    void KeepOffBox(const TextBox& box, unsigned group);
 
     struct Label {
         std::vector<std::string> lines;  // printed one below the other, each from x
@@ -57,6 +66,9 @@ public:
         // A figure drawn with the label that texts keep off too (the ring
         // around a number), relative to (x, y).
         std::vector<TextBox> with;
+        // The groups of figures the label may stand on (a mark drawn on the
+        // girder it marks).
+        unsigned over = 0;
     };
     struct Placed {
         bool shown = false;
@@ -84,27 +96,48 @@ public:
     // What the placer holds at a moment, and forgetting everything kept or
     // placed after it (a trial that did not work out).
     struct Mark {
-        std::size_t held, once, titles;
+        std::size_t held, once, titles, figures;
     };
-    Mark Remember() const { return {held_.size(), shownOnce_.size(), titles_.size()}; }
+    Mark Remember() const { return {held_.size(), shownOnce_.size(), titles_.size(), figures_.size()}; }
     void Forget(const Mark& mark);
 
     const TextBox& Area() const { return area_; }
+    DrawSurface& Surface() { return s_; }
 
 private:
     struct Held {
         TextBox box;
         bool title;
     };
+    struct Figure {
+        TextBox box;         // the line's extent, or the solid box
+        bool line;           // a line from (box.left, y1) to (box.right, y2)
+        double y1, y2;
+        unsigned group;
+    };
+    // A label being placed: its line height and the figures it may stand on.
+    struct Probe {
+        double line;
+        unsigned over;
+    };
     TextBox BoxAt(const Label& label, double x, double y, double step) const;
-    bool FindIn(const Label& label, double y, double step, double& x) const;
+    // Whether the box of a label is free: inside the area, clear of the
+    // texts and, with what its characters mark, of the figures.
+    bool Clear(const TextBox& box, const Probe& p) const;
+    bool FindIn(const Label& label, const Probe& p, double y, double step, double& x) const;
+    // The nearest free place in the whole area: on its own row, then on the
+    // rows just clear of each text and figure held, each within `slide` of
+    // its own x either way.
+    bool FindNearest(const Label& label, const Probe& p, double step, double slide, Placed& at) const;
 
     DrawSurface& s_;
     TextBox area_;
     double clearance_;
     std::vector<Held> held_;
     std::vector<TextBox> titles_;  // the titles of held_ again, for the lines
+    std::vector<Figure> figures_;
     std::vector<std::string> shownOnce_;
+    std::vector<std::pair<double, double>> parts_, kept_;  // scratch of LineClearOfTitles
 };
 
 }  // namespace tavrik

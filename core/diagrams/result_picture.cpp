@@ -123,16 +123,17 @@ void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, doubl
                         const DynArray2D<Single>& minSpan, int comp, PictureLabels& labels, ShearLabels at) {
     const int n = axis.Spans();
     auto kN = [](Single v) { return static_cast<double>(v) / 1000; };
-    DrawAxisLine(s, X0, yV);
+    LabelPlacer& placer = labels.Placer();
+    DrawAxisLine(placer, X0, yV);
     ValueScale shears;
     for (int i = 1; i <= n; ++i) {
         shears.Add(kN(maxSpan(i, comp)));
         shears.Add(kN(minSpan(i, comp)));
     }
-    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
+    DrawStationCurve(placer, axis, yV, kRed, SpanStart::FromAxis,
                      [&](int i, int j) { return yV - shears.Offset(kN(maxEnv(i, j, comp))); });
     for (int i = 1; i <= n; ++i) labels.Print(at.largest + static_cast<std::size_t>(i - 1));
-    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
+    DrawStationCurve(placer, axis, yV, kBlue, SpanStart::FromAxis,
                      [&](int i, int j) { return yV - shears.Offset(kN(minEnv(i, j, comp))); });
     for (int i = 1; i <= n; ++i) labels.Print(at.smallest + static_cast<std::size_t>(i - 1));
 }
@@ -202,20 +203,20 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     // Supports with their reactions.
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
-        DrawSupportArrow(s, axis.SupportX(k), yM, 30, 5);
+        DrawSupportArrow(placer, axis.SupportX(k), yM, 30, 5);
         labels.Print(reactions + static_cast<std::size_t>(k - 1));
     }
 
     // Moments, positive below the axis.
     s.SetLineWidth(LineWidthOf(m, 1));
-    DrawAxisLine(s, X0, yM);
-    DrawStationCurve(s, axis, yM, kBlue, SpanStart::Continue,
+    DrawAxisLine(placer, X0, yM);
+    DrawStationCurve(placer, axis, yM, kBlue, SpanStart::Continue,
                      [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMaxEnv(i, j, d.momentComp))); });
     for (std::size_t k = 0; k < largest.size(); ++k) {
         s.Circle(largest[k].x, largest[k].y, 2);
         labels.Print(maxima + k);
     }
-    DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
+    DrawStationCurve(placer, axis, yM, kRed, SpanStart::Continue,
                      [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMinEnv(i, j, d.momentComp))); });
     for (std::size_t k = 0; k < supports.size(); ++k) {
         s.Circle(supports[k].circle.x, supports[k].circle.y, 2);
@@ -226,12 +227,6 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     DrawUlsShearForces(s, axis, X0, yV, d.shearMaxEnv, d.shearMinEnv, d.shearMaxSpan, d.shearMinSpan, d.shearComp,
                        labels, shears);
     labels.Finish();
-}
-
-void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head) {
-    s.Line(x, tip + length, x, tip, kBlack);
-    s.Line(x - 5, tip + head, x, tip, kBlack);
-    s.LineTo(x + 5, tip + head, kBlack);
 }
 
 void DrawSupportArrow(LabelPlacer& placer, double x, double tip, double length, double head) {

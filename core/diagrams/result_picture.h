@@ -136,9 +136,8 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
                     const UlsBending& d, const SupportMoments& smallest);
 
 // A support: a black upward arrow `length` long, its tip at (x, tip), its
-// head `head` deep and 5 units to either side.
-void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head);
-// The same, without the parts that would cross a title.
+// head `head` deep and 5 units to either side, without the parts that would
+// cross a title.
 void DrawSupportArrow(LabelPlacer& placer, double x, double tip, double length, double head);
 
 // The interior supports' ticks: a line at each from y = from by dy, the

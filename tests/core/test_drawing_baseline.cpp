@@ -1,9 +1,9 @@
 // The default project's pictures against the ones drawn before texts were
 // kept apart (tests/data/default_project_drawings.txt): every figure other
-// than a text is the same, in the same order, but for the parts of black
-// lines that crossed a title; every text that stood free inside its picture
-// stands where it stood; only texts that ran into another text or past
-// their picture have moved or been left out.
+// than a text is the same, in the same order, but for the parts of lines of
+// any colour that crossed a title; every text that stood free inside its
+// picture stands where it stood; only texts that ran into another text or
+// past their picture have moved or been left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,7 +38,7 @@ bool Same(const BaselineText& a, const BaselineText& b) {
 }
 
 bool Same(const BaselineLine& a, const BaselineLine& b) {
-    return std::abs(a.x1 - b.x1) < 1e-4 && std::abs(a.y1 - b.y1) < 1e-4 && std::abs(a.x2 - b.x2) < 1e-4 &&
+    return a.colour == b.colour && std::abs(a.x1 - b.x1) < 1e-4 && std::abs(a.y1 - b.y1) < 1e-4 && std::abs(a.x2 - b.x2) < 1e-4 &&
            std::abs(a.y2 - b.y2) < 1e-4;
 }
 
@@ -62,13 +62,16 @@ bool Crosses(const BaselineLine& l, Box b) {
     return t1 - t0 > 1e-9;
 }
 
-// Whether the part lies on the whole line, between its ends.
+// Whether the part lies on the whole line, between its ends, in its colour
+// (within the baseline's rounding, 1e-4 units).
 bool PartOf(const BaselineLine& part, const BaselineLine& whole) {
+    if (part.colour != whole.colour) return false;
     const double dx = whole.x2 - whole.x1, dy = whole.y2 - whole.y1, len2 = dx * dx + dy * dy;
+    const double slack = 1e-4 / std::sqrt(len2);
     auto on = [&](double x, double y) {
         const double cross = (x - whole.x1) * dy - (y - whole.y1) * dx;
         const double t = ((x - whole.x1) * dx + (y - whole.y1) * dy) / len2;
-        return std::abs(cross) < 1e-4 * std::sqrt(len2) && t > -1e-9 && t < 1 + 1e-9;
+        return std::abs(cross) < 1e-4 * std::sqrt(len2) && t > -slack && t < 1 + slack;
     };
     return len2 > 0 && on(part.x1, part.y1) && on(part.x2, part.y2);
 }
@@ -105,10 +108,10 @@ TEST_F(DrawingBaseline, DefaultProjectChangesOnlyAtTextsThatRanTogetherOrOff) {
         ASSERT_TRUE(Draw(m, *medium, d, s));
         const BaselineDrawing now = Reduce(old.name, s);
         EXPECT_EQ(now.shapes, old.shapes);
-        EXPECT_EQ(now.checksum, old.checksum) << "a figure other than a text or a black line changed";
+        EXPECT_EQ(now.checksum, old.checksum) << "a figure other than a text or a line changed";
 
-        // Black lines: the same, but where one crossed a title the parts of
-        // it outside the title.
+        // Lines: the same, but where one crossed a title the parts of it
+        // outside the title.
         std::vector<Box> titles;
         for (const BaselineText& t : old.texts)
             if (t.underlined) titles.push_back(InkOf(t, old.charWidth, old.lineHeight));

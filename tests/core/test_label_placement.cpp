@@ -179,7 +179,7 @@ TEST(LayoutCheck, TextsOfTwoScalesMeetInPixelsAndSheetsApart) {
     page.MoveTo(200, 1000);  // pixels 100..130, 480..492: on "Heading!!!"
     page.Print("  12.5 ", false);
     page.Line(180, 490, 180, 530);  // pixel 90, 245..265: through the title
-    page.Line(180, 1200, 180, 1300, 0xFF0000);  // a curve: not checked
+    page.Line(180, 1200, 180, 1300, 0xFF0000);  // a curve far from any text
     page.MoveTo(1190, 10);  // pixels 595..613 across: past the page
     page.Print("999", false);
     page.NewPage();
@@ -194,6 +194,43 @@ TEST(LayoutCheck, TextsOfTwoScalesMeetInPixelsAndSheetsApart) {
     EXPECT_EQ(issues[1].second->text, "  12.5 ");
     EXPECT_EQ(issues[2].kind, LayoutIssue::Kind::LineOverTitle);
     EXPECT_EQ(issues[2].second->text, "Title:XX");
+}
+
+// Lines of every colour and the edges of boxes keep off titles; a figure the
+// caller names keeps off what a text marks (the line less its top 0.157 and
+// its foot 0.190): through the marks it is reported, in the room above them
+// or in the descent below them not.
+TEST(LayoutCheck, EveryLineOffTitlesAndNamedFiguresOffTexts) {
+    RecordingSurface s(1000, 200);  // a character 6 wide, a line 12 high
+    s.SetUnderline(true);
+    s.MoveTo(100, 20);
+    s.Print("TITLE", false);  // 100..130 across, 20..32 down
+    s.SetUnderline(false);
+    s.Line(90, 26, 140, 26, 0xFF0000);   // a red curve across it
+    s.Line(90, 40, 140, 40, 0xFF0000);   // a red curve below it
+    s.Rectangle(120, 10, 200, 60);       // a frame whose edge at x = 120 crosses it
+    s.MoveTo(300, 100);
+    s.Print("12.5", false);  // 300..324, 100..112; marks 101.88..109.72
+    s.Line(290, 101, 330, 101);          // in the room above the digits
+    s.Line(290, 110, 330, 110);          // in the descent below them
+    s.Line(290, 105, 330, 105, 0xFF0000);  // through the digits
+    s.Circle(312, 106, 2);               // a ring on them
+
+    const std::vector<LayoutIssue> plain = CheckLayout(s);
+    ASSERT_EQ(plain.size(), 2U) << Describe(plain);
+    EXPECT_EQ(plain[0].kind, LayoutIssue::Kind::LineOverTitle);
+    EXPECT_EQ(plain[0].first->points[0].y, 26);
+    EXPECT_EQ(plain[1].kind, LayoutIssue::Kind::LineOverTitle);
+    EXPECT_EQ(plain[1].first->kind, DrawItem::Kind::Rectangle);
+
+    LayoutRules rules;
+    rules.keepsOff = [](const DrawItem& text, const DrawItem&) { return text.text == "12.5"; };
+    const std::vector<LayoutIssue> named = CheckLayout(s, rules);
+    ASSERT_EQ(named.size(), 4U) << Describe(named);
+    EXPECT_EQ(named[2].kind, LayoutIssue::Kind::FigureOverText);
+    EXPECT_EQ(named[2].first->points[0].y, 105);
+    EXPECT_EQ(named[3].kind, LayoutIssue::Kind::FigureOverText);
+    EXPECT_EQ(named[3].first->kind, DrawItem::Kind::Circle);
 }
 
 // The ink leaves out the blanks around a text; a clearance reports texts
