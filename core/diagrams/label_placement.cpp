@@ -200,14 +200,17 @@ bool LabelPlacer::FindIn(const Label& label, const Probe& p, double y, double st
     return false;
 }
 
-bool LabelPlacer::FindNearest(const Label& label, const Probe& p, double step, double slide, Placed& at) const {
+bool LabelPlacer::FindNearest(const Label& label, const Probe& p, double step, Placed& at) const {
     const TextBox own = BoxAt(label, label.x, label.y, step);
     const double up = label.y - own.top, height = own.bottom - own.top;
     const double topTrim = kAccentShare * p.line, footTrim = kDescentShare * p.line;
     // The label's tops on its own row, just below and just above each text
     // and figure across its reach, and at the area's edges.
     std::vector<double> ys{label.y, area_.top + up, area_.bottom - height + up};
-    auto near = [&](const TextBox& b) { return b.left < own.right + slide && own.left - slide < b.right; };
+    const bool slides = label.slideFrom <= label.slideTo;
+    const double reachLeft = own.left + (slides ? std::min(0.0, label.slideFrom - label.x) : 0);
+    const double reachRight = own.right + (slides ? std::max(0.0, label.slideTo - label.x) : 0);
+    auto near = [&](const TextBox& b) { return b.left < reachRight && reachLeft < b.right; };
     for (const Held& h : held_) {
         if (!near(h.box)) continue;
         ys.push_back(h.box.bottom + up);
@@ -220,12 +223,9 @@ bool LabelPlacer::FindNearest(const Label& label, const Probe& p, double step, d
     }
     const double from = label.y;
     std::sort(ys.begin(), ys.end(), [from](double a, double b) { return std::abs(a - from) < std::abs(b - from); });
-    Label wide = label;
-    wide.slideFrom = label.x - slide;
-    wide.slideTo = label.x + slide;
     for (double y : ys) {
         double x = label.x;
-        if (!FindIn(wide, p, y, step, x)) continue;
+        if (!FindIn(label, p, y, step, x)) continue;
         at = {true, x, y, step};
         return true;
     }
@@ -279,7 +279,7 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
         }
         return false;
     };
-    bool found = tryRows(label.away, label.rows, true);
+    bool found = label.nearest ? FindNearest(label, probe, step, at) : tryRows(label.away, label.rows, true);
     // The extreme is never left out: rows towards the axis, then along its
     // rows by up to its own width, then the nearest free place anywhere,
     // then its own place.
@@ -302,7 +302,13 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
             found = true;
             break;
         }
-        if (!found) found = FindNearest(label, probe, step, 2 * w, at);
+        // The nearest free place within twice its width.
+        if (!found) {
+            wide.slideFrom = label.x - 2 * w;
+            wide.slideTo = label.x + 2 * w;
+            found = FindNearest(wide, probe, step, at);
+        }
+
     }
     if (!found && label.extreme) at = {true, label.x, label.y, step};
     if (!at.shown) return at;

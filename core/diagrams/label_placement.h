@@ -69,6 +69,10 @@ public:
         // The groups of figures the label may stand on (a mark drawn on the
         // girder it marks).
         unsigned over = 0;
+        // Where its place is taken: to the nearest free place, on the rows
+        // just clear of what is in its way on either side, within its
+        // slide, rather than row by row away from its axis.
+        bool nearest = false;
     };
     struct Placed {
         bool shown = false;
@@ -126,9 +130,9 @@ private:
     bool Clear(const TextBox& box, const Probe& p) const;
     bool FindIn(const Label& label, const Probe& p, double y, double step, double& x) const;
     // The nearest free place in the whole area: on its own row, then on the
-    // rows just clear of each text and figure held, each within `slide` of
-    // its own x either way.
-    bool FindNearest(const Label& label, const Probe& p, double step, double slide, Placed& at) const;
+    // rows just clear of each text and figure held near it, each within the
+    // label's slide.
+    bool FindNearest(const Label& label, const Probe& p, double step, Placed& at) const;
 
     DrawSurface& s_;
     TextBox area_;

@@ -115,6 +115,21 @@ inline bool Crosses(DrawPoint p, DrawPoint q, const PixelBox& b) {
     return t1 - t0 > 1e-9;
 }
 
+// The segments of a figure, each end mapped by `to`: a line's, a
+// polyline's, a box's edges; none for other figures.
+template <class To>
+std::vector<std::pair<DrawPoint, DrawPoint>> Segments(const DrawItem& item, To to) {
+    std::vector<std::pair<DrawPoint, DrawPoint>> out;
+    if (item.kind == DrawItem::Kind::Line || item.kind == DrawItem::Kind::Polyline) {
+        for (std::size_t k = 0; k + 1 < item.points.size(); ++k) out.emplace_back(to(item.points[k]), to(item.points[k + 1]));
+    } else if (item.kind == DrawItem::Kind::Rectangle) {
+        const DrawPoint a = to(item.points[0]), c = to(item.points[1]);
+        const DrawPoint corners[4] = {a, {c.x, a.y}, c, {a.x, c.y}};
+        for (int k = 0; k < 4; ++k) out.emplace_back(corners[k], corners[(k + 1) % 4]);
+    }
+    return out;
+}
+
 inline bool Inside(DrawPoint p, const PixelBox& a) {
     return p.x >= a.left - kEps && p.x <= a.right + kEps && p.y >= a.top - kEps && p.y <= a.bottom + kEps;
 }
@@ -186,19 +201,8 @@ inline std::vector<LayoutIssue> CheckLayout(const RecordingSurface& s, const Lay
             else issues.push_back({LayoutIssue::Kind::Overlap, a.sheet, a.item, b.item});
         }
     }
-    // The segments of a figure in pixels: a line's, a polyline's, a box's
-    // edges.
     auto segments = [&s](const DrawItem& item) {
-        std::vector<std::pair<DrawPoint, DrawPoint>> out;
-        if (item.kind == DrawItem::Kind::Line || item.kind == DrawItem::Kind::Polyline) {
-            for (std::size_t k = 0; k + 1 < item.points.size(); ++k)
-                out.emplace_back(s.ToPixels(item, item.points[k]), s.ToPixels(item, item.points[k + 1]));
-        } else if (item.kind == DrawItem::Kind::Rectangle) {
-            const DrawPoint a = s.ToPixels(item, item.points[0]), c = s.ToPixels(item, item.points[1]);
-            const DrawPoint corners[4] = {a, {c.x, a.y}, c, {a.x, c.y}};
-            for (int k = 0; k < 4; ++k) out.emplace_back(corners[k], corners[(k + 1) % 4]);
-        }
-        return out;
+        return Segments(item, [&s, &item](DrawPoint p) { return s.ToPixels(item, p); });
     };
     sheet = 0;
     for (const DrawItem& item : s.Items()) {

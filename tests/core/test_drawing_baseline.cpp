@@ -3,7 +3,8 @@
 // than a text is the same, in the same order, but for the parts of lines of
 // any colour that crossed a title; every text that stood free inside its
 // picture stands where it stood; only texts that ran into another text or
-// past their picture have moved or been left out.
+// past their picture, and in the beam sketch texts that the girder, a
+// support or the crane crossed, have moved or been left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "drawing_baseline.h"
+#include "layout_check.h"
 #include "layout_fixtures.h"
 
 using namespace tavrik;
@@ -149,6 +151,30 @@ TEST_F(DrawingBaseline, DefaultProjectChangesOnlyAtTextsThatRanTogetherOrOff) {
                 const bool rows = a.top < b.bottom - 1e-6 && b.top < a.bottom - 1e-6;
                 const double c = old.charWidth / 2;
                 if (rows && a.left < b.right + c && b.left < a.right + c) ran[i] = true;
+            }
+        }
+        // In the beam sketch also the old texts crossed, with what they mark,
+        // by the girder, a support or the crane: the drawing's own figures,
+        // which are the old ones (the checks above).
+        if (d.name == "BeamSketch") {
+            const auto keepsOff = SketchFigures(s);
+            // A circle is round on the surface: its radius down in y units.
+            const double down = std::abs(s.ScaleHeight() / s.PixelHeight() * s.PixelWidth() / s.ScaleWidth());
+            for (std::size_t i = 0; i < old.texts.size(); ++i) {
+                const Box a = InkOf(old.texts[i], old.charWidth, old.lineHeight);
+                if (a.right <= a.left) continue;
+                const PixelBox m = layout_detail::Marks({a.left, a.top, a.right, a.bottom});
+                DrawItem text;
+                text.text = old.texts[i].text;
+                for (const DrawItem& f : s.Items()) {
+                    if (f.kind == DrawItem::Kind::Label || !keepsOff(text, f)) continue;
+                    for (const auto& [p, q] : layout_detail::Segments(f, [](DrawPoint x) { return x; }))
+                        ran[i] = ran[i] || layout_detail::Crosses(p, q, m);
+                    if (f.kind != DrawItem::Kind::Circle) continue;
+                    const DrawPoint c = f.points[0];
+                    const double r = f.radius, ry = f.radius * down;
+                    ran[i] = ran[i] || (c.x - r < m.right && m.left < c.x + r && c.y - ry < m.bottom && m.top < c.y + ry);
+                }
             }
         }
         // Every text that stood free stands where it stood.

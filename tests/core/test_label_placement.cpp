@@ -87,6 +87,79 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SlidesOnlyWithinItsRange", {kOn}, false, 1, false, 120, 200, true, 143, 100}),
     CaseName{});
 
+// Figures a picture names: "ABCDE" at (100, 100), 100..130 across and 100..112
+// down, marks what lies between 100 + 0.157 * 12 = 101.88 and
+// 112 - 0.190 * 12 = 109.72. A line through that moves it a row away, just
+// until its marks clear the line; a line in the room above the marks, or one
+// of a group the label may stand on, leaves it; a label that goes to the
+// nearest place takes the nearer side.
+struct FigureCase {
+    const char* name;
+    double lineY;       // a line from x 80 to 150 at this height, group 1
+    unsigned over;      // the groups the label may stand on
+    bool nearest;
+    double y;           // where the label goes
+};
+
+class FigurePlacement : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigurePlacement, KeepsWhatTheLabelMarksOffTheFigure) {
+    const FigureCase& c = GetParam();
+    RecordingSurface s(1000, 200);
+    LabelPlacer placer(s, {0, 0, 1000, 200});
+    placer.KeepOffLine(80, c.lineY, 150, c.lineY, 1);
+    LabelPlacer::Label l;
+    l.lines = {"ABCDE"};
+    l.x = 100;
+    l.y = 100;
+    l.over = c.over;
+    l.nearest = c.nearest;
+    const LabelPlacer::Placed at = placer.Place(l);
+    ASSERT_TRUE(at.shown);
+    EXPECT_DOUBLE_EQ(at.x, 100);
+    EXPECT_NEAR(at.y, c.y, 1e-9);
+}
+
+const double kTop = 12 * 0.175 / 1.1171875, kFoot = 12 * 0.212 / 1.1171875;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FigurePlacement,
+    ::testing::Values(FigureCase{"ThroughTheDigitsMovesARowDown", 106, 0, false, 106 - kTop},
+                      FigureCase{"AboveTheDigitsStays", 101, 0, false, 100},
+                      FigureCase{"InTheDescentStays", 110, 0, false, 100},
+                      FigureCase{"ItsOwnGroupStays", 106, 1, false, 100},
+                      // Up: the foot of the marks at 108, 1.72 up; down: their
+                      // top at 108, 6.12 down.
+                      FigureCase{"NearestTakesTheNearerSide", 108, 0, true, 108 + kFoot - 12},
+                      FigureCase{"NearestDownWhenThatIsNearer", 103, 0, true, 103 - kTop}),
+    CaseName{});
+
+// A solid figure (a wheel) keeps a label off it wholly; a sloping line where
+// it runs through the marks: the label slides along its row to the nearest
+// place beside each (beside the sloping line's extent).
+TEST(FigurePlacement, SolidBoxesAndSlopingLines) {
+    RecordingSurface s(1000, 200);
+    LabelPlacer placer(s, {0, 0, 1000, 200});
+    placer.KeepOffBox({125, 104, 133, 112}, 1);
+    LabelPlacer::Label l;
+    l.lines = {"ABCDE"};
+    l.x = 100;
+    l.y = 100;
+    l.slideFrom = 50;
+    l.slideTo = 150;
+    EXPECT_DOUBLE_EQ(placer.Place(l).x, 125 - 30);
+    // From (240, 112) up to (250, 100), through the marks from x = 241.9 on:
+    // the label at 215 (to 245) slides left to end where the line starts;
+    // one at 260 stays, the line ends before it.
+    placer.KeepOffLine(240, 112, 250, 100, 2);
+    l.x = 215;
+    l.slideFrom = 150;
+    l.slideTo = 250;
+    EXPECT_DOUBLE_EQ(placer.Place(l).x, 240 - 30);
+    l.x = 260;
+    EXPECT_DOUBLE_EQ(placer.Place(l).x, 260);
+}
+
 // At the picture's foot the rows below are no room: 192 + 12 > 200.
 TEST(Placement, RowsBelowThePicturesFootAreNotFree) {
     RecordingSurface s(1000, 200);
