@@ -157,14 +157,19 @@ bool LabelPlacer::FindIn(const Label& label, const Probe& p, double y, double st
     // Along the row only the texts and figures on it can be in the way; the
     // label's box keeps its height wherever it slides.
     const TextBox marks = Marks(own, p.line);
+    const double dl = own.left - x, dr = own.right - x;
+    // Only what lies within the slide's reach can be in the way.
+    const double reachLeft = std::min(x, label.slideFrom) + dl - clearance_;
+    const double reachRight = std::max(x, label.slideTo) + dr + clearance_;
+    auto reached = [&](const TextBox& b) { return b.left <= reachRight && reachLeft <= b.right; };
     std::vector<TextBox> row;
     for (const Held& h : held_)
-        if (Rows(own, h.box)) row.push_back(h.box);
+        if (Rows(own, h.box) && reached(h.box)) row.push_back(h.box);
     std::vector<const Figure*> figures;
     for (const Figure& f : figures_)
-        if ((f.group & p.over) == 0 && Rows(marks, {f.box.left, f.box.top - kTouch, f.box.right, f.box.bottom + kTouch}))
+        if ((f.group & p.over) == 0 && reached(f.box) &&
+            Rows(marks, {f.box.left, f.box.top - kTouch, f.box.right, f.box.bottom + kTouch}))
             figures.push_back(&f);
-    const double dl = own.left - x, dr = own.right - x;
     auto freeAt = [&](double t) {
         const double left = t + dl, right = t + dr;
         if (left < area_.left - kTouch || right > area_.right + kTouch || own.top < area_.top - kTouch ||
@@ -279,7 +284,15 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
         }
         return false;
     };
-    bool found = label.nearest ? FindNearest(label, probe, step, at) : tryRows(label.away, label.rows, true);
+    bool found = false;
+    if (label.nearest) {
+        double x = label.x;
+        found = FindIn(label, probe, label.y, step, x);
+        if (found) at = {true, x, label.y, step};
+        else found = FindNearest(label, probe, step, at);
+    } else {
+        found = tryRows(label.away, label.rows, true);
+    }
     // The extreme is never left out: rows towards the axis, then along its
     // rows by up to its own width, then the nearest free place anywhere,
     // then its own place.
