@@ -42,6 +42,11 @@ bool Inside(double x1, double y1, double x2, double y2, const TextBox& b, double
     return true;
 }
 
+// What a label's box marks, for its line height.
+TextBox Marks(const TextBox& b, double line) {
+    return {b.left, b.top + kAccentShare * line, b.right, b.bottom - kDescentShare * line};
+}
+
 }  // namespace
 
 TextBox MeasureText(const DrawSurface& s, double x, double y, const std::string& text) {
@@ -63,6 +68,12 @@ TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y
     const TextBox box = MeasureText(s, x, y, line);
     s.SetFontName(kept);
     return box;
+}
+
+bool MarksMeetCircle(const DrawSurface& s, const TextBox& line, DrawPoint centre, double r) {
+    const TextBox m = Marks(line, line.bottom - line.top);
+    const double ry = std::abs(r * s.ScaleHeight() / s.PixelHeight() * s.PixelWidth() / s.ScaleWidth());
+    return centre.x - r < m.right && m.left < centre.x + r && centre.y - ry < m.bottom && m.top < centre.y + ry;
 }
 
 LabelPlacer::LabelPlacer(DrawSurface& s, TextBox area)
@@ -95,10 +106,6 @@ void LabelPlacer::Forget(const Mark& mark) {
 
 namespace {
 
-// What a label's box marks, for its line height.
-TextBox Marks(const TextBox& b, double line) {
-    return {b.left, b.top + kAccentShare * line, b.right, b.bottom - kDescentShare * line};
-}
 
 // Whether a figure crosses what a label marks: a line through it, a box
 // over it; touching is not crossing.

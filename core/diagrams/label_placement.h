@@ -37,6 +37,10 @@ TextBox MeasureText(const DrawSurface& s, double x, double y, const std::string&
 TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y,
                      const std::vector<std::string>& parts);
 
+// Whether a circle of radius r in x units, round on the surface, meets what
+// a line of text in the box marks.
+bool MarksMeetCircle(const DrawSurface& s, const TextBox& line, DrawPoint centre, double r);
+
 class LabelPlacer {
 public:
     // `area`: where every label must lie (the screen picture, or the frame
