@@ -75,6 +75,8 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
         values.push_back(largest);
     }
     labels.Group(std::move(group), values);
+    KeepOffAxis(placer, X0, Y0 + 40);
+    KeepOffSupportArrows(placer, axis, Y0 + 40, 30, 7);
     labels.Place();
 
     // The girder and its supports keep off the title where the page's

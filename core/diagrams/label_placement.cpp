@@ -70,10 +70,15 @@ TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y
     return box;
 }
 
+TextBox CircleBox(const DrawSurface& s, DrawPoint centre, double r) {
+    const double ry = std::abs(r * s.ScaleHeight() / s.PixelHeight() * s.PixelWidth() / s.ScaleWidth());
+    return {centre.x - r, centre.y - ry, centre.x + r, centre.y + ry};
+}
+
 bool MarksMeetCircle(const DrawSurface& s, const TextBox& line, DrawPoint centre, double r) {
     const TextBox m = Marks(line, line.bottom - line.top);
-    const double ry = std::abs(r * s.ScaleHeight() / s.PixelHeight() * s.PixelWidth() / s.ScaleWidth());
-    return centre.x - r < m.right && m.left < centre.x + r && centre.y - ry < m.bottom && m.top < centre.y + ry;
+    const TextBox c = CircleBox(s, centre, r);
+    return c.left < m.right && m.left < c.right && c.top < m.bottom && m.top < c.bottom;
 }
 
 LabelPlacer::LabelPlacer(DrawSurface& s, TextBox area)
@@ -84,17 +89,17 @@ void LabelPlacer::Keep(const TextBox& box, bool title) {
     if (title) titles_.push_back(box);
 }
 
-void LabelPlacer::KeepOffLine(double x1, double y1, double x2, double y2, unsigned group) {
+void LabelPlacer::KeepOffLine(double x1, double y1, double x2, double y2, unsigned group, double inset) {
     // Kept from left to right.
     if (x2 < x1) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    figures_.push_back({{x1, std::min(y1, y2), x2, std::max(y1, y2)}, true, y1, y2, group});
+    figures_.push_back({{x1, std::min(y1, y2), x2, std::max(y1, y2)}, true, y1, y2, group, inset});
 }
 
-void LabelPlacer::KeepOffBox(const TextBox& box, unsigned group) {
-    figures_.push_back({box, false, box.top, box.bottom, group});
+void LabelPlacer::KeepOffBox(const TextBox& box, unsigned group, double inset) {
+    figures_.push_back({box, false, box.top, box.bottom, group, inset});
 }
 
 void LabelPlacer::Forget(const Mark& mark) {
@@ -110,7 +115,8 @@ namespace {
 // Whether a figure crosses what a label marks: a line through it, a box
 // over it; touching is not crossing.
 template <class F>
-bool Meets(const F& f, const TextBox& m) {
+bool Meets(const F& f, const TextBox& marks) {
+    const TextBox m{marks.left + f.inset, marks.top, marks.right - f.inset, marks.bottom};
     // A line along an edge of the marks, or ending on one, only touches.
     if (!(f.box.left < m.right - kTouch && m.left < f.box.right - kTouch && f.box.top < m.bottom - kTouch &&
           m.top < f.box.bottom - kTouch))
@@ -159,7 +165,9 @@ TextBox LabelPlacer::BoxAt(const Label& label, double x, double y, double step) 
 // slide; x is left unchanged when there is none.
 bool LabelPlacer::FindIn(const Label& label, const Probe& p, double y, double step, double& x) const {
     const TextBox own = BoxAt(label, x, y, step);
-    if (Clear(own, p)) return true;
+    Probe here = p;
+    if (x == p.ownX && y == p.ownY) here.over |= p.overAtOwnPlace;
+    if (Clear(own, here)) return true;
     if (!(label.slideFrom <= label.slideTo)) return false;
     // Along the row only the texts and figures on it can be in the way; the
     // label's box keeps its height wherever it slides.
@@ -196,8 +204,8 @@ bool LabelPlacer::FindIn(const Label& label, const Probe& p, double y, double st
     }
     // Beside a figure: for a sloping line, beside its extent.
     for (const Figure* f : figures) {
-        tries.push_back(f->box.right - dl);
-        tries.push_back(f->box.left - dr);
+        tries.push_back(f->box.right - f->inset - dl);
+        tries.push_back(f->box.left + f->inset - dr);
     }
     const double from = x;
     std::sort(tries.begin(), tries.end(),
@@ -251,7 +259,7 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
         std::find(shownOnce_.begin(), shownOnce_.end(), label.once) != shownOnce_.end())
         return at;
     const double line = s_.TextHeight(label.lines.front());
-    const Probe probe{line, label.over};
+    const Probe probe{line, label.over, label.overAtOwnPlace, label.x, label.y};
     const double step = label.lines.size() > 1 ? std::max(label.lineStep, line) : label.lineStep;
     const TextBox own = BoxAt(label, label.x, label.y, step);
     const double pitch = own.bottom - own.top;
@@ -330,6 +338,13 @@ LabelPlacer::Placed LabelPlacer::Place(const Label& label) {
         }
 
     }
+    // Where an extreme finds no place clear of the figures it stands across
+    // at its own place, it may stand across them elsewhere too.
+    if (!found && label.extreme && (label.overAtOwnPlace & ~label.over) != 0) {
+        Label across = label;
+        across.over |= label.overAtOwnPlace;
+        return Place(across);
+    }
     if (!found && label.extreme) at = {true, label.x, label.y, step};
     if (!at.shown) return at;
     held_.push_back({BoxAt(label, at.x, at.y, step), false});
@@ -352,6 +367,16 @@ void LabelPlacer::Print(const Label& label, const Placed& at) {
         s_.MoveTo(at.x, at.y + static_cast<double>(k) * at.lineStep);
         s_.Print(label.lines[k]);
     }
+}
+
+void LabelPlacer::CircleClearOfTitles(double x, double y, double r) {
+    const TextBox c = CircleBox(s_, {x, y}, r);
+    for (const TextBox& b : titles_)
+        if (c.left < b.right && b.left < c.right && c.top < b.bottom && b.top < c.bottom) {
+            s_.MoveTo(x, y);
+            return;
+        }
+    s_.Circle(x, y, r);
 }
 
 void LabelPlacer::LineClearOfTitles(double x1, double y1, double x2, double y2) {

@@ -37,6 +37,9 @@ TextBox MeasureText(const DrawSurface& s, double x, double y, const std::string&
 TextBox MeasureTitle(DrawSurface& s, const std::string& font, double x, double y,
                      const std::vector<std::string>& parts);
 
+// The box of a circle of radius r in x units, round on the surface.
+TextBox CircleBox(const DrawSurface& s, DrawPoint centre, double r);
+
 // Whether a circle of radius r in x units, round on the surface, meets what
 // a line of text in the box marks.
 bool MarksMeetCircle(const DrawSurface& s, const TextBox& line, DrawPoint centre, double r);
@@ -52,9 +55,11 @@ public:
     void Keep(const TextBox& box, bool title = false);
 
     // Figures labels keep off, each of a group (a bit of a label's `over`):
-    // a line from (x1, y1) to (x2, y2), or a solid box.
-    void KeepOffLine(double x1, double y1, double x2, double y2, unsigned group);
-    void KeepOffBox(const TextBox& box, unsigned group);
+    // a line from (x1, y1) to (x2, y2), or a solid box. A figure with an
+    // inset may reach that far into a label's ends, where its characters
+    // leave room beside their ink.
+    void KeepOffLine(double x1, double y1, double x2, double y2, unsigned group, double inset = 0);
+    void KeepOffBox(const TextBox& box, unsigned group, double inset = 0);
 
     struct Label {
         std::vector<std::string> lines;  // printed one below the other, each from x
@@ -71,8 +76,10 @@ public:
         // around a number), relative to (x, y).
         std::vector<TextBox> with;
         // The groups of figures the label may stand on (a mark drawn on the
-        // girder it marks).
+        // girder it marks), and those it may stand on at its own place only
+        // (where the picture puts it across them by design).
         unsigned over = 0;
+        unsigned overAtOwnPlace = 0;
         // Where its place is taken: to the nearest free place, on the rows
         // just clear of what is in its way on either side, within its
         // slide, rather than row by row away from its axis.
@@ -97,6 +104,9 @@ public:
     // that would cross a title.
     void LineClearOfTitles(double x1, double y1, double x2, double y2);
     void LineClearOfTitles(double x1, double y1, double x2, double y2, Colour c);
+    // The circle of radius r in x units in the fore colour, unless it would
+    // cross a title; the current point goes to its centre either way.
+    void CircleClearOfTitles(double x, double y, double r);
 
     // Prints a placed label: its lines ending the line, each from x.
     void Print(const Label& label, const Placed& at);
@@ -122,11 +132,15 @@ private:
         bool line;           // a line from (box.left, y1) to (box.right, y2)
         double y1, y2;
         unsigned group;
+        double inset;
     };
-    // A label being placed: its line height and the figures it may stand on.
+    // A label being placed: its line height, the figures it may stand on,
+    // and its own place.
     struct Probe {
         double line;
         unsigned over;
+        unsigned overAtOwnPlace;
+        double ownX, ownY;
     };
     TextBox BoxAt(const Label& label, double x, double y, double step) const;
     // Whether the box of a label is free: inside the area, clear of the

@@ -20,6 +20,9 @@ TextBox PictureArea(double X0, double Y0, int mode, PictureKind kind, double a) 
 
 std::size_t PictureLabels::Group(std::vector<Label> group, const std::vector<double>& values) {
     const std::size_t first = labels_.size();
+    // Where the picture puts a label it stands across the picture's marks
+    // by design; moved, it keeps off them.
+    for (Label& l : group) l.overAtOwnPlace |= kPictureMarks;
     std::size_t largest = group.size();
     double magnitude = -1;
     for (std::size_t k = 0; k < group.size() && k < values.size(); ++k) {
@@ -198,6 +201,12 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     const std::size_t minima = labels.Group(std::move(group), values);
     const ShearLabels shears =
         AddUlsShearLabels(labels, s, axis, X0, yM, d.shear, d.shearMaxEnv, d.shearMinEnv, d.shearComp);
+    std::vector<DrawPoint> rings = largest;
+    for (const SupportMoment& sm : supports) rings.push_back(sm.circle);
+    KeepOffRings(placer, rings);
+    KeepOffSupportArrows(placer, axis, yM, 30, 5);
+    KeepOffAxis(placer, X0, yM);
+    KeepOffAxis(placer, X0, yV);
     labels.Place();
 
     // Supports with their reactions.
@@ -213,13 +222,13 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     DrawStationCurve(placer, axis, yM, kBlue, SpanStart::Continue,
                      [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMaxEnv(i, j, d.momentComp))); });
     for (std::size_t k = 0; k < largest.size(); ++k) {
-        s.Circle(largest[k].x, largest[k].y, 2);
+        placer.CircleClearOfTitles(largest[k].x, largest[k].y, 2);
         labels.Print(maxima + k);
     }
     DrawStationCurve(placer, axis, yM, kRed, SpanStart::Continue,
                      [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMinEnv(i, j, d.momentComp))); });
     for (std::size_t k = 0; k < supports.size(); ++k) {
-        s.Circle(supports[k].circle.x, supports[k].circle.y, 2);
+        placer.CircleClearOfTitles(supports[k].circle.x, supports[k].circle.y, 2);
         labels.Print(minima + k);
     }
 
@@ -229,17 +238,61 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     labels.Finish();
 }
 
+namespace {
+
+template <class F>
+void ArrowStrokes(double x, double tip, double length, double head, F line) {
+    line(x, tip + length, x, tip);
+    line(x - 5, tip + head, x, tip);
+    line(x, tip, x + 5, tip + head);
+}
+
+template <class F>
+void TickStrokes(const GirderAxis& axis, double from, double dy, F line) {
+    for (int k = 2; k <= axis.Spans(); ++k) line(axis.SupportX(k), from, axis.SupportX(k), from + dy);
+}
+
+}  // namespace
+
 void DrawSupportArrow(LabelPlacer& placer, double x, double tip, double length, double head) {
-    placer.LineClearOfTitles(x, tip + length, x, tip, kBlack);
-    placer.LineClearOfTitles(x - 5, tip + head, x, tip, kBlack);
-    placer.LineClearOfTitles(x, tip, x + 5, tip + head, kBlack);
+    ArrowStrokes(x, tip, length, head,
+                 [&](double x1, double y1, double x2, double y2) { placer.LineClearOfTitles(x1, y1, x2, y2, kBlack); });
 }
 
 void DrawSupportTicks(LabelPlacer& placer, const GirderAxis& axis, double from, double dy) {
-    for (int k = 2; k <= axis.Spans(); ++k) {
-        const double x = axis.SupportX(k);
-        placer.LineClearOfTitles(x, from, x, from + dy);
-    }
+    TickStrokes(axis, from, dy, [&](double x1, double y1, double x2, double y2) { placer.LineClearOfTitles(x1, y1, x2, y2); });
+}
+
+namespace {
+
+// How far a mark may reach into a label's ends: a quarter of a blank, about
+// the room a character leaves beside its ink.
+double MarkInset(LabelPlacer& placer) { return placer.Surface().TextWidth(" ") / 4; }
+
+}  // namespace
+
+void KeepOffSupportArrows(LabelPlacer& placer, const GirderAxis& axis, double tip, double length, double head) {
+    const double inset = MarkInset(placer);
+    for (int k = 1; k <= axis.Spans() + 1; ++k)
+        ArrowStrokes(axis.SupportX(k), tip, length, head, [&](double x1, double y1, double x2, double y2) {
+            placer.KeepOffLine(x1, y1, x2, y2, kPictureMarks, inset);
+        });
+}
+
+void KeepOffSupportTicks(LabelPlacer& placer, const GirderAxis& axis, double from, double dy) {
+    const double inset = MarkInset(placer);
+    TickStrokes(axis, from, dy, [&](double x1, double y1, double x2, double y2) {
+        placer.KeepOffLine(x1, y1, x2, y2, kPictureMarks, inset);
+    });
+}
+
+void KeepOffAxis(LabelPlacer& placer, double X0, double yA) {
+    placer.KeepOffLine(X0 + 50, yA, X0 + 950, yA, kPictureMarks, MarkInset(placer));
+}
+
+void KeepOffRings(LabelPlacer& placer, const std::vector<DrawPoint>& centres) {
+    const double inset = MarkInset(placer);
+    for (const DrawPoint& c : centres) placer.KeepOffBox(CircleBox(placer.Surface(), c, 2), kPictureMarks, inset);
 }
 
 std::vector<LabelPlacer::Label> MidSpanLabels(const DrawSurface& s, const GirderAxis& axis, double X0, double y,
