@@ -20,9 +20,6 @@ TextBox PictureArea(double X0, double Y0, int mode, PictureKind kind, double a) 
 
 std::size_t PictureLabels::Group(std::vector<Label> group, const std::vector<double>& values) {
     const std::size_t first = labels_.size();
-    // Where the picture puts a label it stands across the picture's marks
-    // by design; moved, it keeps off them.
-    for (Label& l : group) l.overAtOwnPlace |= kPictureMarks;
     std::size_t largest = group.size();
     double magnitude = -1;
     for (std::size_t k = 0; k < group.size() && k < values.size(); ++k) {
@@ -58,6 +55,7 @@ LabelPlacer::Label LabelAt(const DrawSurface& s, double X0, double x, double y, 
     l.x = InsidePicture(x, s.TextWidth(text), X0);
     l.y = y;
     l.away = away;
+    l.overAtOwnPlace = kPictureMarks;
     return l;
 }
 
@@ -69,6 +67,7 @@ LabelPlacer::Label SplitLabelAt(const DrawSurface& s, double X0, double x, doubl
     l.y = y1;
     l.lineStep = y2 - y1;
     l.away = away;
+    l.overAtOwnPlace = kPictureMarks;
     return l;
 }
 

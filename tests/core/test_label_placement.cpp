@@ -134,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"NearestDownWhenThatIsNearer", 103, 0, true, 103 - kTop}),
     CaseName{});
 
+// A figure a label may stand across at its own place only (a picture's
+// mark, where the picture draws its label across it): there the label
+// stays; pushed from it by a text, it goes a row down just clear of that
+// text (112) only if the mark is clear of that row too; the mark at 118
+// lies in what the row would mark (113.88 to 121.72): the label goes just
+// below the mark, 118 - 1.88.
+TEST(FigurePlacement, MarksBindALabelOnlyOnceItIsMoved) {
+    RecordingSurface s(1000, 200);
+    LabelPlacer placer(s, {0, 0, 1000, 200});
+    placer.KeepOffLine(80, 106, 150, 106, 1);
+    placer.KeepOffLine(80, 118, 150, 118, 1);
+    LabelPlacer::Label l;
+    l.lines = {"ABCDE"};
+    l.x = 100;
+    l.y = 100;
+    l.overAtOwnPlace = 1;
+    EXPECT_DOUBLE_EQ(placer.Place(l).y, 100);
+    placer.Forget({0, 0, 0, 2});
+    placer.Keep(kOn);
+    EXPECT_NEAR(placer.Place(l).y, 118 - kTop, 1e-9);
+}
+
 // A solid figure (a wheel) keeps a label off it wholly; a sloping line where
 // it runs through the marks: the label slides along its row to the nearest
 // place beside each (beside the sloping line's extent).

@@ -16,6 +16,7 @@
 #include "diagrams/fls_stress_ranges.h"
 #include "diagrams/fls_stresses.h"
 #include "layout_check.h"
+#include "layout_fixtures.h"
 
 using namespace tavrik;
 using namespace tavrik::testing;
@@ -146,6 +147,35 @@ const DrawItem* CircleOf(const RecordingSurface& s, double x, double y, double t
 // (95 - 24 + 48 - 3 = 116); span 10's "10 -  10" (64 across, from 905 - 32
 // = 873) rings its two digits at their middle (937 - 8 = 929) with a radius
 // a unit more than half their 16: 9.
+// On paper 150 mm high the default project's shear labels cannot all stand
+// where the diagram puts them (their line is taller than the rows between
+// the reactions and the shear axis): one that moves keeps off the supports'
+// arrows, the axes and the rings, as "Vz=+86.1" of support 2 did not (it
+// stood on the arrow and the moment axis). Where the diagram puts them,
+// the shear labels clear those marks; so no shear label crosses one.
+TEST(LabelsOnShortPaper, MovedShearLabelsKeepOffTheDiagramsMarks) {
+    Model& m = CalculatedProject(LayoutProjects()[0]);
+    Drawing uls;
+    for (const Drawing& d : PageDrawings(m))
+        if (d.name == "UlsMyVz") uls = d;
+    RecordingSurface s = SurfaceFor(kShortPaper, uls);
+    ASSERT_TRUE(Draw(m, kShortPaper, uls, s));
+    LayoutRules rules;
+    rules.keepsOff = [](const DrawItem& text, const DrawItem& figure) {
+        return text.text.rfind("Vz=", 0) == 0 &&
+               ((figure.kind == DrawItem::Kind::Line && figure.colour == kBlack) || figure.kind == DrawItem::Kind::Circle);
+    };
+    rules.lineMatters = [](const DrawItem&) { return false; };
+    int shears = 0;
+    for (const DrawItem* t : s.OfKind(DrawItem::Kind::Label)) shears += t->text.rfind("Vz=", 0) == 0 ? 1 : 0;
+    EXPECT_GE(shears, 2);  // the largest and the smallest shears' extremes at least
+    std::vector<LayoutIssue> issues = CheckLayout(s, rules);
+    issues.erase(std::remove_if(issues.begin(), issues.end(),
+                                [](const LayoutIssue& i) { return i.kind != LayoutIssue::Kind::FigureOverText; }),
+                 issues.end());
+    EXPECT_TRUE(issues.empty()) << Describe(issues);
+}
+
 TEST(SketchTexts, RingsHoldTwoDigitNumbers) {
     Model m = DistinctSpans(10);
     RecordingSurface s(1000, 100, 96, 8, 12);
