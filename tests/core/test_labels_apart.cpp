@@ -176,6 +176,39 @@ TEST(LabelsOnShortPaper, MovedShearLabelsKeepOffTheDiagramsMarks) {
     EXPECT_TRUE(issues.empty()) << Describe(issues);
 }
 
+// On the printed page, where a line of text is taller than the room above
+// a hogging moment's circle, the moments over the supports of all three
+// girders stand beside their circles and clear of every other ring (the
+// thirty-span girder's spans hog too): no ring stands in their digits.
+TEST(LabelsOnShortPaper, SupportMomentsClearOfEveryRing) {
+    for (const ProjectCase& p : LayoutProjects())
+        for (const Medium* medium : {&kA4, &kLetter, &kShortPaper}) {
+            SCOPED_TRACE(std::string(p.name) + " " + medium->name);
+            Model& m = CalculatedProject(p);
+            Drawing uls;
+            for (const Drawing& d : PageDrawings(m))
+                if (d.name == "UlsMyVz") uls = d;
+            RecordingSurface s = SurfaceFor(*medium, uls);
+            ASSERT_TRUE(Draw(m, *medium, uls, s));
+            auto supportMoment = [](const DrawItem& t) {
+                return t.text.rfind("My=-", 0) == 0 && t.text.find("L=") == std::string::npos;
+            };
+            LayoutRules rules;
+            rules.keepsOff = [&](const DrawItem& text, const DrawItem& figure) {
+                return supportMoment(text) && figure.kind == DrawItem::Kind::Circle;
+            };
+            rules.lineMatters = [](const DrawItem&) { return false; };
+            int labels = 0;
+            for (const DrawItem* t : s.OfKind(DrawItem::Kind::Label)) labels += supportMoment(*t) ? 1 : 0;
+            EXPECT_GE(labels, 2);
+            std::vector<LayoutIssue> issues = CheckLayout(s, rules);
+            issues.erase(std::remove_if(issues.begin(), issues.end(),
+                                        [](const LayoutIssue& i) { return i.kind != LayoutIssue::Kind::FigureOverText; }),
+                         issues.end());
+            EXPECT_TRUE(issues.empty()) << Describe(issues);
+        }
+}
+
 TEST(SketchTexts, RingsHoldTwoDigitNumbers) {
     Model m = DistinctSpans(10);
     RecordingSurface s(1000, 100, 96, 8, 12);
