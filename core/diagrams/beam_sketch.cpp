@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ struct Ring {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+// The figures the sketch's texts keep off, by group: a text may be allowed
+// to stand on a group (a splice mark on the girder, a dimension's value on
+// its own line).
+constexpr unsigned kGirder = 1, kSupports = 2, kCrane = 4, kSpanDimension = 8;
+// Each dimension of the train a group of its own, from this bit on.
+constexpr unsigned kFirstDimension = 16;
+
+const std::string kSpliceLegend = "          X = Beam splice";
+
 class Sketch {
 public:
     Sketch(Model& m, DrawSurface& s, double X0, double Y0, int mode, const SketchLayout& lay)
@@ -71,6 +81,7 @@ private:
     struct DimensionToDraw {
         Dimension d;
         double a, b;
+        Label label;
         std::size_t text;
         bool spacing;  // a wheel spacing (else the load position)
     };
@@ -110,10 +121,16 @@ private:
     void TrainScale();
     void EnlargeForTexts();
     void Positions();
+    std::string TitleText() const;
+    void MeasureTitle();
     void Title();
+    void Prepare();
+    bool TrainPlaced() const;
     void Plan();
     void PlanSpanLabels();
-    void PlanDimensions();
+    void BuildDimensions();
+    void PlanWheelLoads();
+    void PlanBodyLabels();
     void PlanLegend();
     bool LegendFits(const std::vector<Entry>& entries) const;
     TextBox EntryBox(const Entry& e, int j) const;
@@ -124,6 +141,19 @@ private:
         if (k != kNone) placer_->Print(texts_[k].label, texts_[k].at);
     }
     void Ln(double x1, double y1, double x2, double y2) { placer_->LineClearOfTitles(x1, y1, x2, y2); }
+    // The strokes of support k (1 to n + 1) without its ring, each passed
+    // to line(x1, y1, x2, y2): what the sketch draws and its texts keep off.
+    template <class F>
+    void SupportStrokes(int k, F line) const;
+    // The circle of support k > 1: its centre and radius.
+    DrawPoint SupportCircle(int k) const;
+    // The box of a round figure of radius r in x units, round on the target.
+    TextBox RoundBox(double x, double y, double r) const { return RingBox({x, y, r}); }
+    // The strokes of the span dimension.
+    template <class F>
+    void SpanDimensionStrokes(F line) const;
+    void KeepOffFigures();
+    void KeepOffBody(double from, double to);
 
     void Support1();
     void Spans();
@@ -172,11 +202,9 @@ void Sketch::Draw() {
     L_ = axis_.Length();
     BuildDistinctProfileList(m_);
     // A girder without length has no scale: the title alone is drawn.
-    const bool drawable = axis_.Drawable();
-    if (drawable) TrainScale();
+    Prepare();
     Title();
-    if (!drawable) return;
-    Plan();
+    if (!axis_.Drawable()) return;
 
     s_.SetLineWidth(Lw(3));
     s_.Line(Xg(0), Y(lay_.girderY), Xg(900), Y(lay_.girderY), kBlue);
@@ -199,10 +227,9 @@ void Sketch::DrawProfileList() {
     SetUpPicture(m_, s_, X0_, Y0_, mode_, PictureKind::BeamSketch);
     L_ = axis_.Length();
     BuildDistinctProfileList(m_);
-    if (axis_.Drawable()) TrainScale();
+    Prepare();
     Title();
     if (!axis_.Drawable()) return;
-    Plan();
     Legend();
 }
 
@@ -298,28 +325,67 @@ void Sketch::EnlargeForTexts() {
     Positions();
 }
 
-void Sketch::Title() {
-    s_.SetFontName(kTitleFont);
+std::string Sketch::TitleText() const {
     std::string title = scale_ == 1.0f ? "Beam Data (mm/kN)" : "Beam Data (mm/kN, Not to scale)";
     if (IsTrue(p_.LoadFixed)) title += " - fixed position of crane";
+    return title;
+}
+
+// The title line's boxes and the line height of the numbers, which the
+// plan needs before anything is drawn.
+void Sketch::MeasureTitle() {
+    s_.SetFontName(kTitleFont);
+    const std::string title = TitleText();
     titleBox_ = MeasureText(s_, X0_ + 2, Y0_ + 2, title);
+    spliceLegend_ = axis_.Drawable() && IsTrue(block_.Detail5Check);
+    if (spliceLegend_) spliceLegendBox_ = MeasureText(s_, X0_ + 2 + s_.TextWidth(title), Y0_ + 2, kSpliceLegend);
+    s_.SetFontName(kNumberFont);
+    h_ = s_.TextHeight("D");
+}
+
+void Sketch::Title() {
+    s_.SetFontName(kTitleFont);
     s_.MoveTo(X0_ + 2, Y0_ + 2);
     s_.SetUnderline(true);
-    s_.Print(title, false);
+    s_.Print(TitleText(), false);
     s_.SetUnderline(false);
-    spliceLegend_ = axis_.Drawable() && IsTrue(block_.Detail5Check);
-    if (spliceLegend_) {
-        const std::string legend = "          X = Beam splice";
-        spliceLegendBox_ = MeasureText(s_, s_.CurrentX(), s_.CurrentY(), legend);
-        s_.Print(legend);
-    }
+    if (spliceLegend_) s_.Print(kSpliceLegend);
     // The monorail's title keeps the target's colour; black from here on.
     if (lay_.monorail) {
         s_.SetForeColour(kBlack);
         s_.SetLineWidth(Lw(1));
     }
     s_.SetFontName(kNumberFont);
-    h_ = s_.TextHeight("D");
+}
+
+// The train's scale and the plan of the texts. Where a wheel load or a
+// crane's name finds no room beside its wheel or body, the train is drawn
+// larger, as far as the girder allows, and planned again.
+void Sketch::Prepare() {
+    const bool drawable = axis_.Drawable();
+    if (drawable) TrainScale();
+    MeasureTitle();
+    if (!drawable) return;
+    Plan();
+    Single length = p_.WheelSpacing[1] + p_.WheelSpacing[2] + p_.WheelSpacing[3];
+    if (p_.NumCranes == 2 && !lay_.monorail)
+        length += p_.MinCraneDistance + p_.WheelSpacing[4] + p_.WheelSpacing[5] + p_.WheelSpacing[6];
+    const double largest = length > 0 ? (900 - pos_[1]) / U(length) : 0;
+    while (!TrainPlaced() && scale_ < static_cast<float>(largest) && std::isfinite(largest)) {
+        scale_ = static_cast<float>(std::min(largest, 1.25 * scale_));
+        Positions();
+        MeasureTitle();
+        Plan();
+    }
+}
+
+bool Sketch::TrainPlaced() const {
+    for (const auto* group : {&wheelV_, &wheelH_})
+        for (std::size_t k : *group)
+            if (k != kNone && !texts_[k].at.shown) return false;
+    for (std::size_t k : body_)
+        if (k != kNone && !texts_[k].at.shown) return false;
+    return true;
 }
 
 std::size_t Sketch::Put(Label label) {
@@ -329,19 +395,28 @@ std::size_t Sketch::Put(Label label) {
     return texts_.size() - 1;
 }
 
-// The sketch's texts before anything is drawn, most needed first: the
-// splice marks, the span labels, the wheel loads, the crane bodies' names,
-// the dimensions, the span lengths, the support numbers and the list of
-// profiles. A text stays where the sketch puts it when it is free there.
+// The sketch's texts before anything is drawn, most needed first: the wheel
+// loads and the crane bodies' names, which stay whatever else there is room
+// for, then the splice marks, the span labels, the dimensions, the span
+// lengths, the support numbers and the list of profiles. A text stays where
+// the sketch puts it when it is free there: clear of the other texts, and
+// with what its characters mark clear of the girder, the supports, the
+// crane (bodies, wheels, load lines) and the dimension lines.
 void Sketch::Plan() {
     const TextBox area = mode_ == 0 ? TextBox{X0_, Y0_, X0_ + 1000, Y0_ + 100}
                                     : TextBox{X0_ - 5, Y0_, X0_ + 1010, Y0_ + KindInfo(PictureKind::BeamSketch).frameBottom};
     placer_ = std::make_unique<LabelPlacer>(s_, area);
+    texts_.clear();
+    // The legend beside the title is of its line: lines stop at it too.
     placer_->Keep(titleBox_, true);
-    if (spliceLegend_) placer_->Keep(spliceLegendBox_);
+    if (spliceLegend_) placer_->Keep(spliceLegendBox_, true);
     const int n = SpanCount();
+    BuildDimensions();
+    KeepOffFigures();
+    PlanWheelLoads();
+    PlanBodyLabels();
 
-    // Splice marks.
+    // Splice marks, on the girder.
     splice_.fill(kNone);
     if (IsTrue(block_.Detail5Check)) {
         for (int k = 1; k <= 4; ++k) {
@@ -357,49 +432,13 @@ void Sketch::Plan() {
             l.x = Xg(U(d)) - 4;
             l.y = Y(lay_.spliceTop);
             l.away = -1;
+            l.over = kGirder;
             splice_[static_cast<std::size_t>(k)] = Put(l);
         }
     }
 
     PlanSpanLabels();
-
-    // Wheel loads, the vertical above the horizontal (overhead crane) or
-    // below it (monorail), a text line apart at least.
-    wheelV_.fill(kNone);
-    wheelH_.fill(kNone);
-    const double vTop = Y(lay_.vkTop), hTop = vTop + std::max(lay_.hkTop - lay_.vkTop, h_);
-    for (int k = 1; k <= 8; ++k) {
-        if (!WheelDrawn(k)) continue;
-        const double x = Xg(pos_[static_cast<std::size_t>(k)]);
-        auto label = [&](bool vertical, double top) {
-            Label l;
-            l.lines = {WheelText(k, vertical)};
-            l.x = LabelsRight(k) ? x + 2 : x - s_.TextWidth(l.lines[0]) - 2;
-            l.y = top;
-            l.away = lay_.away;
-            return Put(l);
-        };
-        wheelV_[static_cast<std::size_t>(k)] = label(true, vTop);
-        wheelH_[static_cast<std::size_t>(k)] = label(false, hTop);
-    }
-
-    // The crane bodies' names, anywhere along the body.
-    body_.fill(kNone);
-    auto bodyLabel = [&](int crane, double from, double to, const std::string& text) {
-        Label l;
-        l.lines = {text};
-        const double w = s_.TextWidth(text);
-        l.x = Xg((from + to) / 2) - w / 2;
-        l.y = Y(lay_.bodyLabelTop);
-        l.rows = 0;
-        l.slideFrom = Xg(from) - 5;
-        l.slideTo = Xg(to) + 5 - w;
-        body_[static_cast<std::size_t>(crane)] = Put(l);
-    };
-    if (p_.WheelSpacing[1] != 0) bodyLabel(1, pos_[1], e1_, lay_.bodyLabel);
-    if (!lay_.monorail && p_.NumCranes == 2 && p_.WheelSpacing[4] != 0) bodyLabel(2, pos_[5], e2_, " Crane 2 ");
-
-    PlanDimensions();
+    for (DimensionToDraw& d : dims_) d.text = Put(d.label);
 
     // Span lengths: the digits centred on the span, or elsewhere in it.
     spanLength_.assign(static_cast<std::size_t>(n) + 1, kNone);
@@ -414,6 +453,7 @@ void Sketch::Plan() {
         l.x = middle - w / 2 - blank;
         l.y = lay_.monorail ? Y(25) - h_ : Y(82);
         l.away = lay_.monorail ? -1 : 1;
+        l.over = kSpanDimension;
         l.slideFrom = xs - U(static_cast<double>(length)) + 2 - blank;
         l.slideTo = xs - 2 - w - blank;
         spanLength_[static_cast<std::size_t>(i)] = Put(l);
@@ -439,6 +479,147 @@ void Sketch::Plan() {
     }
 
     PlanLegend();
+}
+
+// Wheel loads, the vertical above the horizontal (overhead crane) or below
+// it (monorail), a text line apart at least; each ends just left of its
+// load line (the last wheel's starts just right of it). Where that place is
+// taken, a load goes to the nearest free place beside its own load line, on
+// either side and up to its own width further off, on any row, but not past
+// a neighbouring wheel's load line. A load is never moved further: away
+// from its wheel it would be read as another wheel's; where the page has no
+// room beside its wheel it is left out.
+void Sketch::PlanWheelLoads() {
+    wheelV_.fill(kNone);
+    wheelH_.fill(kNone);
+    const double vTop = Y(lay_.vkTop), hTop = vTop + std::max(lay_.hkTop - lay_.vkTop, h_);
+    std::vector<double> lines;
+    for (int k = 1; k <= 8; ++k)
+        if (WheelDrawn(k)) lines.push_back(Xg(pos_[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= 8; ++k) {
+        if (!WheelDrawn(k)) continue;
+        const double x = Xg(pos_[static_cast<std::size_t>(k)]);
+        // The neighbouring wheels' load lines, which a load does not pass.
+        double before = -std::numeric_limits<double>::infinity(), after = -before;
+        for (double other : lines) {
+            if (other < x) before = std::max(before, other);
+            if (other > x) after = std::min(after, other);
+        }
+        auto label = [&](bool vertical, double top) {
+            Label l;
+            l.lines = {WheelText(k, vertical)};
+            const double w = s_.TextWidth(l.lines[0]);
+            l.x = LabelsRight(k) ? x + 2 : x - w - 2;
+            l.y = top;
+            l.away = lay_.away;
+            l.nearest = true;
+            l.slideFrom = std::max(x - 2 - 2 * w, before + 2);
+            l.slideTo = std::min(x + 2 + w, after - 2 - w);
+            return Put(l);
+        };
+        wheelV_[static_cast<std::size_t>(k)] = label(true, vTop);
+        wheelH_[static_cast<std::size_t>(k)] = label(false, hTop);
+    }
+}
+
+// The crane bodies' names, inside the body where the line is low enough,
+// else at the nearest free place along it on any row, else standing out
+// past either end of the body by up to their own width; left out only where
+// the page has no such room.
+void Sketch::PlanBodyLabels() {
+    body_.fill(kNone);
+    auto bodyLabel = [&](int crane, double from, double to, const std::string& text) {
+        Label l;
+        l.lines = {text};
+        const double w = s_.TextWidth(text);
+        l.x = Xg((from + to) / 2) - w / 2;
+        l.y = Y(lay_.bodyLabelTop);
+        l.away = lay_.away;
+        l.nearest = true;
+        l.slideFrom = Xg(from) - 5;
+        l.slideTo = Xg(to) + 5 - w;
+        const std::size_t k = Put(l);
+        if (!texts_[k].at.shown) {
+            texts_[k].label.slideFrom -= w;
+            texts_[k].label.slideTo += w;
+            texts_[k].at = placer_->Place(texts_[k].label);
+        }
+        body_[static_cast<std::size_t>(crane)] = k;
+    };
+    if (p_.WheelSpacing[1] != 0) bodyLabel(1, pos_[1], e1_, lay_.bodyLabel);
+    if (!lay_.monorail && p_.NumCranes == 2 && p_.WheelSpacing[4] != 0) bodyLabel(2, pos_[5], e2_, " Crane 2 ");
+}
+
+template <class F>
+void Sketch::SupportStrokes(int k, F line) const {
+    if (k == 1) {
+        const double base = lay_.monorail ? 34 : 76, apex = lay_.monorail ? 39 : 71;
+        line(X0_ + 42, Y(base), X0_ + 58, Y(base));
+        line(X0_ + 45, Y(base), X0_ + 50, Y(apex));
+        line(X0_ + 50, Y(apex), X0_ + 55, Y(base));
+        const double from = lay_.monorail ? 34 : 80;
+        for (double x : {42.0, 47.0, 52.0}) line(X0_ + x, Y(from), X0_ + x + 4, Y(from) - 4);
+        return;
+    }
+    const double xs = SupportX(k - 1);
+    const double lineY = lay_.monorail ? 34 : 77, hatchY = lay_.monorail ? 34 : 80;
+    line(xs - 7, Y(lineY), xs + 7, Y(lineY));
+    for (double dx : {-6.0, -2.0, 2.0}) line(xs + dx, Y(hatchY), xs + dx + 4, Y(hatchY) - 4);
+}
+
+DrawPoint Sketch::SupportCircle(int k) const { return {SupportX(k - 1), Y(lay_.monorail ? 36 : 74)}; }
+
+template <class F>
+void Sketch::SpanDimensionStrokes(F line) const {
+    const double lineY = lay_.monorail ? 25 : 93;
+    const double tickFrom = lay_.monorail ? 29 : 89, tickDy = lay_.monorail ? -8 : 8;
+    const double strokeFrom = lay_.monorail ? 29 : 97;
+    auto mark = [&](double x) {
+        line(x, Y(tickFrom), x, Y(tickFrom) + tickDy);
+        line(x - 4, Y(strokeFrom), x + 4, Y(strokeFrom) - 8);
+    };
+    line(Xg(0), Y(lineY), Xg(900), Y(lineY));
+    mark(Xg(0));
+    for (int i = 1; i <= SpanCount(); ++i) mark(SupportX(i));
+}
+
+void Sketch::KeepOffBody(double from, double to) {
+    const double x1 = Xg(from) - 5, x2 = x1 + (to - from) + 10;
+    const double y1 = Y(lay_.bodyTop), y2 = y1 + lay_.bodyDy;
+    placer_->KeepOffLine(x1, y1, x2, y1, kCrane);
+    placer_->KeepOffLine(x2, y1, x2, y2, kCrane);
+    placer_->KeepOffLine(x2, y2, x1, y2, kCrane);
+    placer_->KeepOffLine(x1, y2, x1, y1, kCrane);
+}
+
+// What the sketch draws that its texts keep off: the girder, the supports,
+// the crane's wheels, load lines and bodies, and the lines of the
+// dimensions, each of its group.
+void Sketch::KeepOffFigures() {
+    auto keep = [this](unsigned group) {
+        return [this, group](double x1, double y1, double x2, double y2) { placer_->KeepOffLine(x1, y1, x2, y2, group); };
+    };
+    placer_->KeepOffLine(Xg(0), Y(lay_.girderY), Xg(900), Y(lay_.girderY), kGirder);
+    for (int k = 1; k <= SpanCount() + 1; ++k) {
+        SupportStrokes(k, keep(kSupports));
+        if (k > 1) placer_->KeepOffBox(RoundBox(SupportCircle(k).x, SupportCircle(k).y, 3), kSupports);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        if (!WheelDrawn(k)) continue;
+        const double x = Xg(pos_[static_cast<std::size_t>(k)]);
+        placer_->KeepOffBox(RoundBox(x, Y(lay_.wheelY), 4), kCrane);
+        placer_->KeepOffLine(x, Y(lay_.loadLineY), x, Y(lay_.loadLineY) + lay_.loadLineDy, kCrane);
+    }
+    if (p_.WheelSpacing[1] != 0) KeepOffBody(pos_[1], e1_);
+    if (!lay_.monorail && p_.NumCranes == 2 && p_.WheelSpacing[4] != 0) KeepOffBody(pos_[5], e2_);
+    SpanDimensionStrokes(keep(kSpanDimension));
+    for (std::size_t k = 0; k < dims_.size(); ++k) {
+        const DimensionToDraw& d = dims_[k];
+        auto line = keep(kFirstDimension << k);
+        line(Xg(d.a), Y(d.d.tickFrom), Xg(d.a), Y(d.d.tickFrom) + d.d.tickDy);
+        line(Xg(d.b), Y(d.d.tickFrom), Xg(d.b), Y(d.d.tickFrom) + d.d.tickDy);
+        line(Xg(d.a), Y(d.d.lineY), Xg(d.b), Y(d.d.lineY));
+    }
 }
 
 // A ring of radius 7, centred 3 units left of a number's end (the middle of
@@ -515,7 +696,10 @@ void Sketch::PlanSpanLabels() {
     for (int i = 1; i <= n; ++i) spanLabel_[static_cast<std::size_t>(i)] = Put(chosen[static_cast<std::size_t>(i - 1)]);
 }
 
-void Sketch::PlanDimensions() {
+// The dimensions of the load position and of the wheel spacings, with the
+// values the sketch gives them; their values are placed after the wheel
+// loads, each allowed to stand on its own lines.
+void Sketch::BuildDimensions() {
     const auto& ws = p_.WheelSpacing;
     const bool twoCranes = p_.NumCranes == 2;
     auto add = [&](const Dimension& d, double a, double b, const std::string& text, TextAt at, bool spacing = true) {
@@ -536,7 +720,8 @@ void Sketch::PlanDimensions() {
             l.slideFrom = std::min(Xg(a), Xg(b) - w);
             l.slideTo = Xg(b) - w;
         }
-        dims_.push_back({d, a, b, Put(l), spacing});
+        l.over = kFirstDimension << dims_.size();
+        dims_.push_back({d, a, b, l, kNone, spacing});
     };
     dims_.clear();
     if (IsTrue(p_.LoadFixed)) {
@@ -670,31 +855,17 @@ void Sketch::PlanLegend() {
 }
 
 void Sketch::Support1() {
-    if (!lay_.monorail) {
-        Ln(X0_ + 42, Y(76), X0_ + 58, Y(76));
-        Ln(X0_ + 45, Y(76), X0_ + 50, Y(71));
-        Ln(X0_ + 50, Y(71), X0_ + 55, Y(76));
-        Show(supportNumber_[1]);
-        for (double x : {42.0, 47.0, 52.0}) Ln(X0_ + x, Y(80), X0_ + x + 4, Y(76));
-        return;
-    }
-    Ln(X0_ + 42, Y(34), X0_ + 58, Y(34));
-    Ln(X0_ + 45, Y(34), X0_ + 50, Y(39));
-    Ln(X0_ + 50, Y(39), X0_ + 55, Y(34));
+    SupportStrokes(1, [this](double x1, double y1, double x2, double y2) { Ln(x1, y1, x2, y2); });
     Show(supportNumber_[1]);
-    for (double x : {42.0, 47.0, 52.0}) Ln(X0_ + x, Y(34), X0_ + x + 4, Y(30));
 }
 
 void Sketch::Spans() {
     const int n = SpanCount();
     for (int i = 1; i <= n; ++i) {
-        const double xs = SupportX(i);
         // The support at the span's right end, with its number.
-        const double circleY = lay_.monorail ? 36 : 74, lineY = lay_.monorail ? 34 : 77;
-        const double hatchY = lay_.monorail ? 34 : 80;
-        s_.Circle(xs, Y(circleY), 3);
-        Ln(xs - 7, Y(lineY), xs + 7, Y(lineY));
-        for (double dx : {-6.0, -2.0, 2.0}) Ln(xs + dx, Y(hatchY), xs + dx + 4, Y(hatchY) - 4);
+        const DrawPoint c = SupportCircle(i + 1);
+        s_.Circle(c.x, c.y, 3);
+        SupportStrokes(i + 1, [this](double x1, double y1, double x2, double y2) { Ln(x1, y1, x2, y2); });
         Show(supportNumber_[static_cast<std::size_t>(i) + 1]);
         s_.SetBold(false);
 
@@ -733,19 +904,8 @@ void Sketch::Legend() {
 }
 
 void Sketch::SpanDimension() {
-    const double lineY = lay_.monorail ? 25 : 93;
-    const double tickFrom = lay_.monorail ? 29 : 89, tickDy = lay_.monorail ? -8 : 8;
-    const double strokeFrom = lay_.monorail ? 29 : 97;
-    auto mark = [&](double x) {
-        Ln(x, Y(tickFrom), x, Y(tickFrom) + tickDy);
-        Ln(x - 4, Y(strokeFrom), x + 4, Y(strokeFrom) - 8);
-    };
-    Ln(Xg(0), Y(lineY), Xg(900), Y(lineY));
-    mark(Xg(0));
-    for (int i = 1; i <= SpanCount(); ++i) {
-        mark(SupportX(i));
-        Show(spanLength_[static_cast<std::size_t>(i)]);
-    }
+    SpanDimensionStrokes([this](double x1, double y1, double x2, double y2) { Ln(x1, y1, x2, y2); });
+    for (int i = 1; i <= SpanCount(); ++i) Show(spanLength_[static_cast<std::size_t>(i)]);
 }
 
 void Sketch::Wheel(int k) {

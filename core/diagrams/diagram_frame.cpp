@@ -119,31 +119,58 @@ void ValueScale::Add(double v) {
     if (std::abs(v) > max_) max_ = std::abs(v);
 }
 
-void DrawStationCurve(DrawSurface& s, const GirderAxis& axis, double yA, Colour c, SpanStart start,
-                      const std::function<double(int span, int station)>& y) {
+namespace {
+
+// The curve through `line(x1, y1, x2, y2)`; the current point is left where
+// the last line ends, whatever part of it is drawn.
+template <class Line>
+void StationCurve(DrawSurface& s, const GirderAxis& axis, double yA, SpanStart start,
+                  const std::function<double(int span, int station)>& y, Line line) {
     const double xStart = axis.SupportX(1);
-    double x = xStart;
-    s.MoveTo(x, yA);
+    double x = xStart, at = yA;
+    auto to = [&](double x2, double y2) {
+        line(x, at, x2, y2);
+        at = y2;
+    };
     for (int i = 1; i <= axis.Spans(); ++i) {
         const double dx = axis.StationStep(i);
         if (start == SpanStart::FromAxis) {
-            s.MoveTo(x, yA);
-            s.LineTo(x, y(i, 1), c);
+            at = yA;
+            to(x, y(i, 1));
         } else if (start == SpanStart::FromCurrent) {
-            s.LineTo(x, y(i, 1), c);
+            to(x, y(i, 1));
         }
         for (int j = 2; j <= 21; ++j) {
+            const double from = x;
             x += dx;
             const double yj = y(i, j);
-            s.LineTo(x, yj, c);
-            s.MoveTo(x, yA);
-            s.LineTo(x, yj, c);
+            line(from, at, x, yj);
+            line(x, yA, x, yj);
+            at = yj;
         }
     }
-    s.LineTo(xStart + 900, yA, c);
+    line(x, at, xStart + 900, yA);
+    s.MoveTo(xStart + 900, yA);
+}
+
+}  // namespace
+
+void DrawStationCurve(DrawSurface& s, const GirderAxis& axis, double yA, Colour c, SpanStart start,
+                      const std::function<double(int span, int station)>& y) {
+    StationCurve(s, axis, yA, start, y, [&](double x1, double y1, double x2, double y2) { s.Line(x1, y1, x2, y2, c); });
+}
+
+void DrawStationCurve(LabelPlacer& placer, const GirderAxis& axis, double yA, Colour c, SpanStart start,
+                      const std::function<double(int span, int station)>& y) {
+    StationCurve(placer.Surface(), axis, yA, start, y,
+                 [&](double x1, double y1, double x2, double y2) { placer.LineClearOfTitles(x1, y1, x2, y2, c); });
 }
 
 void DrawAxisLine(DrawSurface& s, double X0, double yA) { s.Line(X0 + 50, yA, X0 + 950, yA, kBlack); }
+
+void DrawAxisLine(LabelPlacer& placer, double X0, double yA) {
+    placer.LineClearOfTitles(X0 + 50, yA, X0 + 950, yA, kBlack);
+}
 
 double InsidePicture(double x, double w, double X0) { return std::max(X0 + 2, std::min(x, X0 + 998 - w)); }
 

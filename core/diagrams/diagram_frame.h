@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "diagrams/draw_surface.h"
+#include "diagrams/label_placement.h"
 #include "model/model.h"
 
 namespace tavrik {
@@ -126,9 +127,15 @@ enum class SpanStart {
 // station j of span i.
 void DrawStationCurve(DrawSurface& s, const GirderAxis& axis, double yA, Colour c, SpanStart start,
                       const std::function<double(int span, int station)>& y);
+// The same on the placer's surface, every line without the parts that would
+// cross one of its titles.
+void DrawStationCurve(LabelPlacer& placer, const GirderAxis& axis, double yA, Colour c, SpanStart start,
+                      const std::function<double(int span, int station)>& y);
 
-// The axis line of a quantity, black, from the first to the last support.
+// The axis line of a quantity, black, from the first to the last support;
+// on a placer's surface without the part across a title.
 void DrawAxisLine(DrawSurface& s, double X0, double yA);
+void DrawAxisLine(LabelPlacer& placer, double X0, double yA);
 
 // Where a label of width w meant to start at x starts so that it stays
 // inside the picture, 2 units in from either side of its 1000 units from X0:

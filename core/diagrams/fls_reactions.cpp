@@ -61,6 +61,7 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
         double at = k == 1 ? X0 + 5 : k <= n ? x - w / 2 : x - 20 - w / 2;
         double widest = 0;
         PictureLabels::Label l;
+        l.overAtOwnPlace = kPictureMarks;
         for (const std::string& t : rows) {
             widest = std::max(widest, s.TextWidth(t));
             if (!t.empty()) l.lines.push_back(t);
@@ -75,6 +76,8 @@ bool DrawFLSReactions(Model& m, DrawSurface& s, double X0, double Y0, int mode) 
         values.push_back(largest);
     }
     labels.Group(std::move(group), values);
+    KeepOffAxis(placer, X0, Y0 + 40);
+    KeepOffSupportArrows(placer, axis, Y0 + 40, 30, 7);
     labels.Place();
 
     // The girder and its supports keep off the title where the page's

@@ -88,17 +88,21 @@ bool DrawFLSStressRange(Model& m, DrawSurface& s, double X0, double Y0, int mode
     }
     for (int i = 1; i <= n; ++i) values.push_back(a.span(i, 1));
     const std::size_t first = labels.Group(std::move(group), values);
+    KeepOffRings(placer, marks);
+    KeepOffAxis(placer, X0, yR);
+    KeepOffSupportTicks(placer, axis, yR + 2, -20);
     labels.Place();
 
     // Ranges hang below the axis. The top flange leaves out each span's
     // first station; the others join it to the point before it.
     const SpanStart start = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromCurrent;
-    DrawStationCurve(s, axis, yR, kBlue, start, [&](int i, int j) {
+    DrawStationCurve(placer, axis, yR, kBlue, start, [&](int i, int j) {
         const double d = scale.Offset(a.env(i, j, 1));
         return yR + (j == 1 ? d : std::abs(d));
     });
     for (int i = 1; i <= n; ++i) {
-        if (!marks.empty()) s.Circle(marks[static_cast<std::size_t>(i - 1)].x, marks[static_cast<std::size_t>(i - 1)].y, 2);
+        if (!marks.empty())
+            placer.CircleClearOfTitles(marks[static_cast<std::size_t>(i - 1)].x, marks[static_cast<std::size_t>(i - 1)].y, 2);
         labels.Print(first + static_cast<std::size_t>(i - 1));
     }
     labels.Finish();

@@ -170,9 +170,15 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
         values.push_back(v);
     }
     const std::size_t minima = labels.Group(std::move(group), values);
+    std::vector<DrawPoint> rings = maxMarks;
+    rings.insert(rings.end(), minMarks.begin(), minMarks.end());
+    KeepOffRings(placer, rings);
+    KeepOffAxis(placer, X0, yA);
+    if (k.point == Point::TopFlange) KeepOffSupportTicks(placer, axis, yA, 35);
+    if (k.point == Point::BottomFlange) KeepOffSupportTicks(placer, axis, yA, -20);
     labels.Place();
 
-    DrawAxisLine(s, X0, yA);
+    DrawAxisLine(placer, X0, yA);
     PrintTitle(s, legendAt.x, legendAt.y, {"Max/Min"});
     // The top flange's interior supports ticked below the axis, the bottom
     // flange's above it.
@@ -183,19 +189,19 @@ bool DrawFLSStress(Model& m, DrawSurface& s, double X0, double Y0, int mode, con
     // others show it as a vertical at the support (the web's shear jumps
     // there).
     const SpanStart first = k.point == Point::TopFlange ? SpanStart::Continue : SpanStart::FromAxis;
-    DrawStationCurve(s, axis, yA, kRed, first, [&](int i, int j) { return y(a.maxEnv(i, j, 1)); });
+    DrawStationCurve(placer, axis, yA, kRed, first, [&](int i, int j) { return y(a.maxEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
         const DrawPoint c = maxMarks[static_cast<std::size_t>(i - 1)];
         // The web's circle follows its label, the flanges' labels their circle.
-        if (!web) s.Circle(c.x, c.y, 2);
+        if (!web) placer.CircleClearOfTitles(c.x, c.y, 2);
         labels.Print(maxima + static_cast<std::size_t>(i - 1));
-        if (web) s.Circle(c.x, c.y, 2);
+        if (web) placer.CircleClearOfTitles(c.x, c.y, 2);
     }
 
-    DrawStationCurve(s, axis, yA, kBlue, first, [&](int i, int j) { return y(a.minEnv(i, j, 1)); });
+    DrawStationCurve(placer, axis, yA, kBlue, first, [&](int i, int j) { return y(a.minEnv(i, j, 1)); });
     for (int i = 1; i <= n; ++i) {
         const DrawPoint c = minMarks[static_cast<std::size_t>(i - 1)];
-        s.Circle(c.x, c.y, 2);
+        placer.CircleClearOfTitles(c.x, c.y, 2);
         labels.Print(minima + static_cast<std::size_t>(i - 1));
     }
     labels.Finish();

@@ -55,6 +55,7 @@ LabelPlacer::Label LabelAt(const DrawSurface& s, double X0, double x, double y, 
     l.x = InsidePicture(x, s.TextWidth(text), X0);
     l.y = y;
     l.away = away;
+    l.overAtOwnPlace = kPictureMarks;
     return l;
 }
 
@@ -66,6 +67,7 @@ LabelPlacer::Label SplitLabelAt(const DrawSurface& s, double X0, double x, doubl
     l.y = y1;
     l.lineStep = y2 - y1;
     l.away = away;
+    l.overAtOwnPlace = kPictureMarks;
     return l;
 }
 
@@ -123,16 +125,17 @@ void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, doubl
                         const DynArray2D<Single>& minSpan, int comp, PictureLabels& labels, ShearLabels at) {
     const int n = axis.Spans();
     auto kN = [](Single v) { return static_cast<double>(v) / 1000; };
-    DrawAxisLine(s, X0, yV);
+    LabelPlacer& placer = labels.Placer();
+    DrawAxisLine(placer, X0, yV);
     ValueScale shears;
     for (int i = 1; i <= n; ++i) {
         shears.Add(kN(maxSpan(i, comp)));
         shears.Add(kN(minSpan(i, comp)));
     }
-    DrawStationCurve(s, axis, yV, kRed, SpanStart::FromAxis,
+    DrawStationCurve(placer, axis, yV, kRed, SpanStart::FromAxis,
                      [&](int i, int j) { return yV - shears.Offset(kN(maxEnv(i, j, comp))); });
     for (int i = 1; i <= n; ++i) labels.Print(at.largest + static_cast<std::size_t>(i - 1));
-    DrawStationCurve(s, axis, yV, kBlue, SpanStart::FromAxis,
+    DrawStationCurve(placer, axis, yV, kBlue, SpanStart::FromAxis,
                      [&](int i, int j) { return yV - shears.Offset(kN(minEnv(i, j, comp))); });
     for (int i = 1; i <= n; ++i) labels.Print(at.smallest + static_cast<std::size_t>(i - 1));
 }
@@ -197,28 +200,34 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     const std::size_t minima = labels.Group(std::move(group), values);
     const ShearLabels shears =
         AddUlsShearLabels(labels, s, axis, X0, yM, d.shear, d.shearMaxEnv, d.shearMinEnv, d.shearComp);
+    std::vector<DrawPoint> rings = largest;
+    for (const SupportMoment& sm : supports) rings.push_back(sm.circle);
+    KeepOffRings(placer, rings);
+    KeepOffSupportArrows(placer, axis, yM, 30, 5);
+    KeepOffAxis(placer, X0, yM);
+    KeepOffAxis(placer, X0, yV);
     labels.Place();
 
     // Supports with their reactions.
     s.SetLineWidth(LineWidthOf(m, 2));
     for (int k = 1; k <= n + 1; ++k) {
-        DrawSupportArrow(s, axis.SupportX(k), yM, 30, 5);
+        DrawSupportArrow(placer, axis.SupportX(k), yM, 30, 5);
         labels.Print(reactions + static_cast<std::size_t>(k - 1));
     }
 
     // Moments, positive below the axis.
     s.SetLineWidth(LineWidthOf(m, 1));
-    DrawAxisLine(s, X0, yM);
-    DrawStationCurve(s, axis, yM, kBlue, SpanStart::Continue,
+    DrawAxisLine(placer, X0, yM);
+    DrawStationCurve(placer, axis, yM, kBlue, SpanStart::Continue,
                      [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMaxEnv(i, j, d.momentComp))); });
     for (std::size_t k = 0; k < largest.size(); ++k) {
-        s.Circle(largest[k].x, largest[k].y, 2);
+        placer.CircleClearOfTitles(largest[k].x, largest[k].y, 2);
         labels.Print(maxima + k);
     }
-    DrawStationCurve(s, axis, yM, kRed, SpanStart::Continue,
+    DrawStationCurve(placer, axis, yM, kRed, SpanStart::Continue,
                      [&](int i, int j) { return yM + moments.Offset(kNm(d.momentMinEnv(i, j, d.momentComp))); });
     for (std::size_t k = 0; k < supports.size(); ++k) {
-        s.Circle(supports[k].circle.x, supports[k].circle.y, 2);
+        placer.CircleClearOfTitles(supports[k].circle.x, supports[k].circle.y, 2);
         labels.Print(minima + k);
     }
 
@@ -228,23 +237,61 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     labels.Finish();
 }
 
-void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head) {
-    s.Line(x, tip + length, x, tip, kBlack);
-    s.Line(x - 5, tip + head, x, tip, kBlack);
-    s.LineTo(x + 5, tip + head, kBlack);
+namespace {
+
+template <class F>
+void ArrowStrokes(double x, double tip, double length, double head, F line) {
+    line(x, tip + length, x, tip);
+    line(x - 5, tip + head, x, tip);
+    line(x, tip, x + 5, tip + head);
 }
 
+template <class F>
+void TickStrokes(const GirderAxis& axis, double from, double dy, F line) {
+    for (int k = 2; k <= axis.Spans(); ++k) line(axis.SupportX(k), from, axis.SupportX(k), from + dy);
+}
+
+}  // namespace
+
 void DrawSupportArrow(LabelPlacer& placer, double x, double tip, double length, double head) {
-    placer.LineClearOfTitles(x, tip + length, x, tip, kBlack);
-    placer.LineClearOfTitles(x - 5, tip + head, x, tip, kBlack);
-    placer.LineClearOfTitles(x, tip, x + 5, tip + head, kBlack);
+    ArrowStrokes(x, tip, length, head,
+                 [&](double x1, double y1, double x2, double y2) { placer.LineClearOfTitles(x1, y1, x2, y2, kBlack); });
 }
 
 void DrawSupportTicks(LabelPlacer& placer, const GirderAxis& axis, double from, double dy) {
-    for (int k = 2; k <= axis.Spans(); ++k) {
-        const double x = axis.SupportX(k);
-        placer.LineClearOfTitles(x, from, x, from + dy);
-    }
+    TickStrokes(axis, from, dy, [&](double x1, double y1, double x2, double y2) { placer.LineClearOfTitles(x1, y1, x2, y2); });
+}
+
+namespace {
+
+// How far a mark may reach into a label's ends: a quarter of a blank, about
+// the room a character leaves beside its ink.
+double MarkInset(LabelPlacer& placer) { return placer.Surface().TextWidth(" ") / 4; }
+
+}  // namespace
+
+void KeepOffSupportArrows(LabelPlacer& placer, const GirderAxis& axis, double tip, double length, double head) {
+    const double inset = MarkInset(placer);
+    for (int k = 1; k <= axis.Spans() + 1; ++k)
+        ArrowStrokes(axis.SupportX(k), tip, length, head, [&](double x1, double y1, double x2, double y2) {
+            placer.KeepOffLine(x1, y1, x2, y2, kPictureMarks, inset);
+        });
+}
+
+void KeepOffSupportTicks(LabelPlacer& placer, const GirderAxis& axis, double from, double dy) {
+    const double inset = MarkInset(placer);
+    TickStrokes(axis, from, dy, [&](double x1, double y1, double x2, double y2) {
+        placer.KeepOffLine(x1, y1, x2, y2, kPictureMarks, inset);
+    });
+}
+
+void KeepOffAxis(LabelPlacer& placer, double X0, double yA) {
+    placer.KeepOffLine(X0 + 50, yA, X0 + 950, yA, kPictureMarks, MarkInset(placer));
+}
+
+void KeepOffRings(LabelPlacer& placer, const std::vector<DrawPoint>& centres) {
+    const double inset = MarkInset(placer);
+    for (const DrawPoint& c : centres) placer.KeepOffBox(CircleBox(placer.Surface(), c, 2), kPictureMarks, inset);
 }
 
 std::vector<LabelPlacer::Label> MidSpanLabels(const DrawSurface& s, const GirderAxis& axis, double X0, double y,

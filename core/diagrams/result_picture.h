@@ -136,14 +136,25 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
                     const UlsBending& d, const SupportMoments& smallest);
 
 // A support: a black upward arrow `length` long, its tip at (x, tip), its
-// head `head` deep and 5 units to either side.
-void DrawSupportArrow(DrawSurface& s, double x, double tip, double length, double head);
-// The same, without the parts that would cross a title.
+// head `head` deep and 5 units to either side, without the parts that would
+// cross a title.
 void DrawSupportArrow(LabelPlacer& placer, double x, double tip, double length, double head);
 
 // The interior supports' ticks: a line at each from y = from by dy, the
 // part across a title left out.
 void DrawSupportTicks(LabelPlacer& placer, const GirderAxis& axis, double from, double dy);
+
+// The black marks of a result picture, which a label keeps off once it is
+// moved from where the picture puts it (there it stands across them as the
+// picture draws it): the rings of the extremes, the supports' arrows and
+// ticks, the axes. The curves and their hatching, which fill the bands the
+// labels stand in, are no such marks.
+inline constexpr unsigned kPictureMarks = 1;
+void KeepOffSupportArrows(LabelPlacer& placer, const GirderAxis& axis, double tip, double length, double head);
+void KeepOffSupportTicks(LabelPlacer& placer, const GirderAxis& axis, double from, double dy);
+void KeepOffAxis(LabelPlacer& placer, double X0, double yA);
+// The rings (radius 2) around the given centres.
+void KeepOffRings(LabelPlacer& placer, const std::vector<DrawPoint>& centres);
 
 // One label per span, label(i) for span i, its left edge at the span's
 // middle and its top at y (each kept inside the picture of origin X0). The

@@ -57,10 +57,11 @@ bool Draw(Model& m, DrawSurface& s, double X0, double Y0, int mode, bool horizon
     std::vector<double> values;
     for (int i = 1; i <= n; ++i) values.push_back(span(i, 1));
     labels.Group(MidSpanLabels(s, axis, X0, yA + 40, [&](int i) { return FormatNumber(span(i, 1), "0.0"); }), values);
+    KeepOffAxis(placer, X0, yA);
     labels.Place();
 
     // The magnitude hangs below the axis, whichever way the girder deflects.
-    DrawStationCurve(s, axis, yA, kBlue, SpanStart::Continue,
+    DrawStationCurve(placer, axis, yA, kBlue, SpanStart::Continue,
                      [&](int i, int j) { return yA + std::abs(scale.Offset(env(i, j, 1))); });
     for (int i = 1; i <= n; ++i) labels.Print(static_cast<std::size_t>(i - 1));
     labels.Finish();

@@ -40,9 +40,20 @@ bool DrawULSMyVz(Model& m, DrawSurface& s, double X0, double Y0, int mode) {
             const double c = yM + moments.Offset(v);
             // A label that would start above the picture stays just inside it.
             double t = c - Y0 - h;
-            if (t < 0) t = 2;
             const std::string label = "My=" + F1(v);
-            out.push_back({{x, c}, LabelAt(s, X0, k == 1 ? x : x - s.TextWidth(label) / 2, Y0 + t, label, c > yM ? 1 : -1), v});
+            double left = k == 1 ? x : x - s.TextWidth(label) / 2;
+            bool beside = false;
+            if (t < 0) {
+                t = 2;
+                // Where that line is taller than the room above the circle, the
+                // circle would stand in the label (on its minus sign): the
+                // label starts just right of it, and there keeps off the
+                // other marks too.
+                beside = MarksMeetCircle(s, {left, Y0 + t, left + s.TextWidth(label), Y0 + t + h}, {x, c}, 2);
+                if (beside) left = x + 2 + s.TextWidth(" ") / 2;
+            }
+            out.push_back({{x, c}, LabelAt(s, X0, left, Y0 + t, label, c > yM ? 1 : -1), v});
+            if (beside) out.back().label.overAtOwnPlace = 0;
         }
         return out;
     });

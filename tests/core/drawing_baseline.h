@@ -1,8 +1,8 @@
 #pragma once
-// A drawing reduced to what tells two drawings apart: every figure that is
-// not a text folded into one checksum, and every text with its place. Used
-// to keep pictures recorded earlier, so that a later drawing can be compared
-// with them figure by figure.
+// A drawing reduced to what tells two drawings apart: every line with its
+// colour, every other figure that is not a text folded into one checksum,
+// and every text with its place. Used to keep pictures recorded earlier, so
+// that a later drawing can be compared with them figure by figure.
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -19,16 +19,18 @@ struct BaselineText {
     std::string text;
 };
 
-// A black line: an axis, a tick, a support, a dimension.
+// A line: an axis, a tick, a support, a dimension in black; a curve or its
+// hatching in colour.
 struct BaselineLine {
     double x1, y1, x2, y2;
+    Colour colour = 0;
 };
 
 struct BaselineDrawing {
     std::string name;     // medium and drawing, "Screen/UlsMyVz"
     double charWidth = 0;  // the surface's character width and line height, in the drawing's units
     double lineHeight = 0;
-    std::size_t shapes = 0;  // figures other than texts and black lines
+    std::size_t shapes = 0;  // figures other than texts and lines
     std::uint64_t checksum = 0;
     std::vector<BaselineText> texts;
     std::vector<BaselineLine> lines;
@@ -41,7 +43,7 @@ inline std::string Fixed(double v) {
 }
 
 // FNV-1a over the figures' kinds, points, sizes, colours and pens; the
-// texts and the black lines listed.
+// texts and the lines listed.
 inline BaselineDrawing Reduce(const std::string& name, const RecordingSurface& s) {
     BaselineDrawing d;
     d.name = name;
@@ -61,8 +63,8 @@ inline BaselineDrawing Reduce(const std::string& name, const RecordingSurface& s
             d.texts.push_back({item.points[0].x, item.points[0].y, item.font.underline, item.text});
             continue;
         }
-        if (item.kind == DrawItem::Kind::Line && item.colour == 0) {
-            d.lines.push_back({item.points[0].x, item.points[0].y, item.points[1].x, item.points[1].y});
+        if (item.kind == DrawItem::Kind::Line) {
+            d.lines.push_back({item.points[0].x, item.points[0].y, item.points[1].x, item.points[1].y, item.colour});
             continue;
         }
         ++d.shapes;
@@ -76,15 +78,18 @@ inline BaselineDrawing Reduce(const std::string& name, const RecordingSurface& s
 }
 
 // One drawing as lines of text: "drawing", "metrics", "shapes", one "line"
-// per black line (its ends), then one "text" line per text (its x, y,
-// underline, and the text to the line end).
+// per line (its ends, and its colour unless black), then one "text" line per
+// text (its x, y, underline, and the text to the line end).
 inline std::string Write(const BaselineDrawing& d) {
     std::ostringstream out;
     out << "drawing " << d.name << "\n";
     out << "metrics " << Fixed(d.charWidth) << " " << Fixed(d.lineHeight) << "\n";
     out << "shapes " << d.shapes << " " << d.checksum << "\n";
-    for (const BaselineLine& l : d.lines)
-        out << "line " << Fixed(l.x1) << " " << Fixed(l.y1) << " " << Fixed(l.x2) << " " << Fixed(l.y2) << "\n";
+    for (const BaselineLine& l : d.lines) {
+        out << "line " << Fixed(l.x1) << " " << Fixed(l.y1) << " " << Fixed(l.x2) << " " << Fixed(l.y2);
+        if (l.colour != 0) out << " " << l.colour;
+        out << "\n";
+    }
     for (const BaselineText& t : d.texts)
         out << "text " << Fixed(t.x) << " " << Fixed(t.y) << " " << (t.underlined ? 1 : 0) << " " << t.text << "\n";
     return out.str();
@@ -110,6 +115,7 @@ inline std::vector<BaselineDrawing> ReadBaselines(std::istream& in) {
         } else if (key == "line") {
             BaselineLine l{};
             row >> l.x1 >> l.y1 >> l.x2 >> l.y2;
+            if (!(row >> l.colour)) l.colour = 0;
             out.back().lines.push_back(l);
         } else if (key == "text") {
             BaselineText t{};

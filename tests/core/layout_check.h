@@ -8,7 +8,9 @@
 //   - two texts that overlap, or stand closer across than a clearance, so
 //     that they read as one;
 //   - a text on a title (an underlined text: titles and headings);
-//   - a line that crosses a title (which lines count is the caller's);
+//   - a line of any colour, or the edge of a box, that crosses a title;
+//   - a figure through what a text marks, where the caller names the
+//     figures a text keeps off (the beam sketch's girder, say);
 //   - anything outside the area the picture or page has.
 // Items after a new page belong to the next sheet and meet only each other.
 #include <gtest/gtest.h>
@@ -30,7 +32,7 @@ struct PixelBox {
 };
 
 struct LayoutIssue {
-    enum class Kind { Overlap, OnTitle, LineOverTitle, Outside };
+    enum class Kind { Overlap, OnTitle, LineOverTitle, Outside, FigureOverText };
     Kind kind;
     int sheet;  // from 0
     const DrawItem* first;
@@ -45,9 +47,12 @@ struct LayoutRules {
     double clearance = 0;
     // Titles: the underlined texts.
     std::function<bool(const DrawItem&)> isTitle = [](const DrawItem& t) { return t.font.underline; };
-    // The lines that must keep off titles: the black ones (ticks, axes,
-    // supports, dimensions), not the coloured curves.
-    std::function<bool(const DrawItem&)> lineMatters = [](const DrawItem& l) { return l.colour == 0; };
+    // The lines and boxes that must keep off titles: all of them (curves,
+    // hatching, axes, ticks, supports, frames).
+    std::function<bool(const DrawItem&)> lineMatters = [](const DrawItem&) { return true; };
+    // The figures (lines, boxes, circles) a text keeps off with what it
+    // marks: none.
+    std::function<bool(const DrawItem& text, const DrawItem& figure)> keepsOff = nullptr;
     // Items that may lie outside the area (none).
     std::function<bool(const DrawItem&)> mayLeave = [](const DrawItem&) { return false; };
 };
@@ -55,6 +60,17 @@ struct LayoutRules {
 namespace layout_detail {
 
 inline constexpr double kEps = 1e-3;  // pixels
+
+// Of a line of the sans faces, the room for accents above the capitals and
+// digits, and the descent below the baseline: 0.175 and 0.212 of the size in
+// a line 1.1171875 sizes high. Between them lies what plain text marks.
+inline constexpr double kAccentShare = 0.175 / 1.1171875;
+inline constexpr double kDescentShare = 0.212 / 1.1171875;
+
+inline PixelBox Marks(const PixelBox& b) {
+    const double h = b.bottom - b.top;
+    return {b.left, b.top + kAccentShare * h, b.right, b.bottom - kDescentShare * h};
+}
 
 struct Text {
     const DrawItem* item;
@@ -99,6 +115,21 @@ inline bool Crosses(DrawPoint p, DrawPoint q, const PixelBox& b) {
     return t1 - t0 > 1e-9;
 }
 
+// The segments of a figure, each end mapped by `to`: a line's, a
+// polyline's, a box's edges; none for other figures.
+template <class To>
+std::vector<std::pair<DrawPoint, DrawPoint>> Segments(const DrawItem& item, To to) {
+    std::vector<std::pair<DrawPoint, DrawPoint>> out;
+    if (item.kind == DrawItem::Kind::Line || item.kind == DrawItem::Kind::Polyline) {
+        for (std::size_t k = 0; k + 1 < item.points.size(); ++k) out.emplace_back(to(item.points[k]), to(item.points[k + 1]));
+    } else if (item.kind == DrawItem::Kind::Rectangle) {
+        const DrawPoint a = to(item.points[0]), c = to(item.points[1]);
+        const DrawPoint corners[4] = {a, {c.x, a.y}, c, {a.x, c.y}};
+        for (int k = 0; k < 4; ++k) out.emplace_back(corners[k], corners[(k + 1) % 4]);
+    }
+    return out;
+}
+
 inline bool Inside(DrawPoint p, const PixelBox& a) {
     return p.x >= a.left - kEps && p.x <= a.right + kEps && p.y >= a.top - kEps && p.y <= a.bottom + kEps;
 }
@@ -115,7 +146,7 @@ inline std::string LayoutIssue::Describe() const {
         if (i->kind == DrawItem::Kind::Line) o << "-(" << i->points[1].x << ", " << i->points[1].y << ")";
         return o.str();
     };
-    const char* what[] = {"overlaps", "lies on the title", "crosses the title", "lies outside"};
+    const char* what[] = {"overlaps", "lies on the title", "crosses the title", "lies outside", "crosses the text"};
     std::string out = "sheet " + std::to_string(sheet + 1) + ": " + name(first) + " " + what[static_cast<int>(kind)];
     if (second) out += " " + name(second);
     return out;
@@ -170,16 +201,45 @@ inline std::vector<LayoutIssue> CheckLayout(const RecordingSurface& s, const Lay
             else issues.push_back({LayoutIssue::Kind::Overlap, a.sheet, a.item, b.item});
         }
     }
+    auto segments = [&s](const DrawItem& item) {
+        return Segments(item, [&s, &item](DrawPoint p) { return s.ToPixels(item, p); });
+    };
     sheet = 0;
     for (const DrawItem& item : s.Items()) {
         if (item.kind == DrawItem::Kind::NewPage) ++sheet;
-        if ((item.kind != DrawItem::Kind::Line && item.kind != DrawItem::Kind::Polyline) || !rules.lineMatters(item))
-            continue;
-        for (std::size_t k = 0; k + 1 < item.points.size(); ++k) {
-            const DrawPoint p = s.ToPixels(item, item.points[k]), q = s.ToPixels(item, item.points[k + 1]);
+        if (item.kind == DrawItem::Kind::Label || !rules.lineMatters(item)) continue;
+        for (const auto& [p, q] : segments(item))
             for (const Text& t : texts)
-                if (t.sheet == sheet && rules.isTitle(*t.item) && Crosses(p, q, t.box))
+                if (t.sheet == sheet && rules.isTitle(*t.item) && Crosses(p, q, t.box)) {
                     issues.push_back({LayoutIssue::Kind::LineOverTitle, sheet, &item, t.item});
+                    break;
+                }
+    }
+    if (rules.keepsOff) {
+        sheet = 0;
+        for (const DrawItem& item : s.Items()) {
+            if (item.kind == DrawItem::Kind::NewPage) ++sheet;
+            if (item.kind == DrawItem::Kind::Label || item.kind == DrawItem::Kind::NewPage ||
+                item.kind == DrawItem::Kind::Clear)
+                continue;
+            const auto lines = segments(item);
+            PixelBox round{};
+            if (item.kind == DrawItem::Kind::Circle || item.kind == DrawItem::Kind::Ellipse) {
+                const DrawPoint c = s.ToPixels(item, item.points[0]);
+                const double r = item.radius / item.scale.width * s.PixelWidth();
+                const double ry = item.kind == DrawItem::Kind::Circle ? r : item.radiusY / item.scale.height * s.PixelHeight();
+                round = {c.x - r, c.y - ry, c.x + r, c.y + ry};
+            }
+            for (const Text& t : texts) {
+                if (t.sheet != sheet || !rules.keepsOff(*t.item, item)) continue;
+                const PixelBox m = Marks(t.box);
+                bool meets = false;
+                for (const auto& [p, q] : lines) meets = meets || Crosses(p, q, m);
+                if (item.kind == DrawItem::Kind::Circle || item.kind == DrawItem::Kind::Ellipse)
+                    meets = round.left < m.right - kEps && m.left < round.right - kEps && round.top < m.bottom - kEps &&
+                            m.top < round.bottom - kEps;
+                if (meets) issues.push_back({LayoutIssue::Kind::FigureOverText, sheet, &item, t.item});
+            }
         }
     }
     return issues;

@@ -4,12 +4,14 @@
 // drawn on (the main window's pictures at their usual size, and the printed
 // page of A4, Letter and a paper 150 mm high), and every sketch and diagram
 // as the main window and the report draw them.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "diagrams/beam_sketch.h"
+#include "diagrams/diagram_frame.h"
 #include "diagrams/fls_bottom_flange.h"
 #include "diagrams/fls_reactions.h"
 #include "diagrams/fls_stress_ranges.h"
@@ -221,6 +223,31 @@ inline bool Draw(Model& m, const Medium& medium, const Drawing& d, RecordingSurf
     if (medium.page) return d.procedures.front()(m, s, kPageX0, PageY0(d), 1);
     for (const DrawProcedure& p : d.procedures) ok = p(m, s, 0, 0, 0) && ok;
     return ok;
+}
+
+// --- the beam sketch's figures ------------------------------------------------------
+
+// The beam sketch's figures its texts keep off: the girder (its blue line),
+// the supports (the black strokes within 10 units of the girder and their
+// rings), the crane's bodies (filled boxes), wheels (filled circles) and
+// load lines (black lines from the girder, 35 units long). The splice marks
+// stand on the girder.
+inline std::function<bool(const DrawItem&, const DrawItem&)> SketchFigures(const RecordingSurface& s) {
+    double girder = 0;
+    for (const DrawItem& item : s.Items())
+        if (item.kind == DrawItem::Kind::Line && item.colour == kBlue) girder = item.points[0].y;
+    return [girder](const DrawItem& text, const DrawItem& f) {
+        using K = DrawItem::Kind;
+        if (f.kind == K::Line && f.colour == kBlue) return text.text != "X";
+        if (f.kind == K::Rectangle || (f.kind == K::Circle && f.filled)) return f.filled;
+        if (f.kind == K::Circle) return f.radius == 3 && std::abs(f.points[0].y - girder) < 10;
+        if (f.kind != K::Line || f.colour != kBlack) return false;
+        const DrawPoint a = f.points[0], b = f.points[1];
+        const bool support = std::abs(a.y - girder) <= 10 && std::abs(b.y - girder) <= 10;
+        const bool loadLine = a.x == b.x && std::abs(std::abs(a.y - b.y) - 35) < 1e-9 &&
+                              (std::abs(a.y - girder) < 1e-9 || std::abs(b.y - girder) < 1e-9);
+        return support || loadLine;
+    };
 }
 
 }  // namespace tavrik::testing

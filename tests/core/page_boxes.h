@@ -49,6 +49,9 @@ inline constexpr double kSansLineHeight = 1.1171875;
 // baseline, which lies 0.905 below the top): a line set under a larger one
 // may reach into that room, and nothing printed meets.
 inline constexpr double kSansAccentRoom = 0.905 - 0.73;
+// Below the baseline the line keeps the descent, where only descenders
+// (p, y, the comma) reach.
+inline constexpr double kSansDescent = 1.1171875 - 0.905;
 // The diagram scale's width: every diagram of the report is drawn in it.
 inline constexpr double kDiagramScaleWidth = 1200;
 // The narrow face's characters are this much narrower.
@@ -77,6 +80,11 @@ struct PageBox {
     // Points from the printable area's top left; a text's box leaves out
     // its leading and trailing blanks.
     double left = 0, top = 0, right = 0, bottom = 0;
+    // A line's ends in those points, its colour (and a figure's), and
+    // whether a box or circle is filled.
+    DrawPoint from, to;
+    Colour colour = 0;
+    bool filled = false;
 
     bool IsText() const { return kind == DrawItem::Kind::Label; }
     // Whether the two boxes share more than their edges (by `slack` points).
@@ -97,7 +105,43 @@ struct PageBox {
     }
     // Whether what the two print can meet.
     bool MarksOverlap(const PageBox& o) const { return Marks().Overlaps(o.Marks()); }
+    // A text's band from the top of its capitals to its baseline, where a
+    // line through it crosses what it says.
+    PageBox Band() const {
+        PageBox m = Marks();
+        if (IsText()) m.bottom -= kSansDescent * font.size;
+        return m;
+    }
+    // The segments a figure draws: a line, a box's edges; none for others.
+    std::vector<std::pair<DrawPoint, DrawPoint>> Segments() const {
+        if (kind == DrawItem::Kind::Line) return {{from, to}};
+        if (kind != DrawItem::Kind::Rectangle) return {};
+        const DrawPoint a{left, top}, b{right, top}, c{right, bottom}, d{left, bottom};
+        return {{a, b}, {b, c}, {c, d}, {d, a}};
+    }
 };
+
+// Whether the segment runs through the inside of the box (Liang-Barsky),
+// more than a hair of `slack` points in from its edges.
+inline bool SegmentThrough(DrawPoint p, DrawPoint q, const PageBox& b, double slack = 0.01) {
+    const double x1 = b.left + slack, x2 = b.right - slack, y1 = b.top + slack, y2 = b.bottom - slack;
+    if (x1 >= x2 || y1 >= y2) return false;
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double pk[4] = {-dx, dx, -dy, dy};
+    const double qk[4] = {p.x - x1, x2 - p.x, p.y - y1, y2 - p.y};
+    for (int k = 0; k < 4; ++k) {
+        if (pk[k] == 0) {
+            if (qk[k] < 0) return false;
+            continue;
+        }
+        const double r = qk[k] / pk[k];
+        if (pk[k] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return t1 - t0 > 1e-9;
+}
 
 // A surface that draws as `Surface` does and keeps the box on the sheet of
 // everything drawn, in points from the printable area's top left, measured
@@ -163,7 +207,10 @@ public:
 protected:
     void DoLine(double x1, double y1, double x2, double y2, Colour c) override {
         Surface::DoLine(x1, y1, x2, y2, c);
-        Keep(DrawItem::Kind::Line, {{x1, y1}, {x2, y2}});
+        PageBox& b = Keep(DrawItem::Kind::Line, {{x1, y1}, {x2, y2}});
+        b.from = {Xp(x1), Yp(y1)};
+        b.to = {Xp(x2), Yp(y2)};
+        b.colour = c;
     }
     void DoPolyline(const std::vector<DrawPoint>& points) override {
         Surface::DoPolyline(points);
@@ -186,6 +233,7 @@ protected:
         // The radius is in x units; the circle is round on the sheet.
         const double r = std::abs(radius * this->PixelWidth() / this->ScaleWidth() * PointsPerPixel());
         PageBox& b = Keep(DrawItem::Kind::Circle, {{cx, cy}});
+        b.colour = c;
         b.left -= r;
         b.right += r;
         b.top -= r;
@@ -222,6 +270,8 @@ private:
         b.scaleHeight = this->ScaleHeight();
         b.left = b.top = 1e300;
         b.right = b.bottom = -1e300;
+        b.colour = this->ForeColour();
+        b.filled = this->Filled();
         for (const DrawPoint& p : points) {
             const double x = Xp(p.x), y = Yp(p.y);
             b.left = std::min(b.left, x);

@@ -114,10 +114,14 @@ TEST(BeamSketchOverhead, DefaultProject) {
         EXPECT_EQ(c->fillColour, kBlack);
     }
     // The horizontal loads a text line (12) below the vertical ones, not the
-    // sketch's 10.
-    EXPECT_AT(s, "Hk = 3.0", 100 - W("Hk = 3.0") - 2, 35 + kLine);
+    // sketch's 10: from 47 to 59, what their digits mark from 47 + 1.88 to
+    // 59 - 2.28, across the crane body's top edge at 55 (from 95 to 219).
+    // Wheel 1's slides left to end at the body's edge (95 - 48); wheel 2's,
+    // which stands over the body, slides right past its load line and the
+    // body's end at 219.
+    EXPECT_AT(s, "Hk = 3.0", 95 - W("Hk = 3.0"), 35 + kLine);
     EXPECT_AT(s, "Vk = 30.0", 100 - W("Vk = 30.0") - 2, 35);
-    EXPECT_AT(s, "0.0", 214 - W("0.0") - 2, 35 + kLine);
+    EXPECT_AT(s, "0.0", 219, 35 + kLine);
     EXPECT_AT(s, "40.0", 214 - W("40.0") - 2, 35);
 
     // Crane body from 95 to 219, 55 to 65, light green; its label centred on 157.
@@ -244,7 +248,10 @@ TEST(BeamSketchMonorail, HoistBelowTheGirderAndTheMonorailsSplices) {
     const auto boxes = s.OfKind(K::Rectangle);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->points, (std::vector<DrawPoint>{{95, 45}, {285, 53}}));
-    EXPECT_AT(s, " Hoist ", 190 - W(" Hoist ") / 2, 44);
+    // The hoist's name, from 44 to 56, marks 45.88 to 53.72 (a line less
+    // 0.157 of it at its top and 0.190 at its foot) across the body's lower
+    // edge at 53: it moves up 0.72 to stand inside the body.
+    EXPECT_AT(s, " Hoist ", 190 - W(" Hoist ") / 2, 53 - kLine + kLine * 0.212 / 1.1171875);
     // The spacing below the hoist.
     EXPECT_NE(FindLine(s, {100, 80}, {100, 86}), nullptr);
     EXPECT_NE(FindLine(s, {100, 83}, {280, 83}), nullptr);
@@ -319,11 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
         TrainCase{"TwoCranesEnlarged", {4000, 5000, 6000}, 2, {30, 30, 0, 0, 20, 20}, {1000, 0, 0, 1000}, 1200,
                   false, 0, false, "Beam Data (mm/kN, Not to scale)",
                   {100, 100 + kStep2, 100 + kStep2 + kGap2, 100 + 2 * kStep2 + kGap2},
-                  // Crane 2's name, centred on its body, would end closer
-                  // than half a character to wheel 6's horizontal load
-                  // (now a line below its vertical one, 47 to 59): it
-                  // slides left to end half a character before it.
-                  {{" Crane 2 ", {100 + 2 * kStep2 + kGap2 - 2 - W("0.0") - W(" ") / 2 - W(" Crane 2"), 55}},
+                  // Crane 2's name centred on its body (from wheel 5 to wheel
+                  // 6): wheel 6's horizontal load, a line below its vertical
+                  // one (47 to 59) and so across the body's top edge at 55,
+                  // stands right of the body's end instead.
+                  {{" Crane 2 ", {100 + 1.5 * kStep2 + kGap2 - W(" Crane 2 ") / 2, 55}},
+                   {"Hk = 0.0", {95 - W("Hk = 0.0"), 47}},
                    // the gap, from wheel 4 (where wheel 2 stands) to wheel 5
                    {"1200", {100 + kStep2 + 0.5 * kGap2 - W("1200") / 2, 20}},
                    // the first spacing, centred: there is no second one

@@ -218,6 +218,43 @@ TEST(StationCurve, WalksTheStationsOfEverySpanWithTheirHatchLines) {
     EXPECT_EQ(lines.back()->points, (std::vector<DrawPoint>{{950, 141}, {950, 100}}));
 }
 
+// Through a placer the same curve is drawn line for line where it meets no
+// title; where the title over the first span's start stands in its way, the
+// lines stop at the title's box and go on beyond it, and the current point
+// is left at the girder's end as before.
+TEST(StationCurve, ThroughAPlacerStopsAtItsTitles) {
+    const Model m = SpansModel({6000, 12000});
+    const GirderAxis axis(m.Project, 0);
+    auto curve = [](int i, int j) { return 100.0 + 10 * i + j; };
+    RecordingSurface plain, placed, titled;
+    DrawStationCurve(plain, axis, 100, kRed, SpanStart::FromAxis, curve);
+    LabelPlacer free(placed, {0, 0, 1000, 200});
+    DrawStationCurve(free, axis, 100, kRed, SpanStart::FromAxis, curve);
+    ASSERT_EQ(placed.Items().size(), plain.Items().size());
+    for (std::size_t k = 0; k < plain.Items().size(); ++k)
+        EXPECT_EQ(placed.Items()[k].points, plain.Items()[k].points) << k;
+
+    // A title from x 40 to 72 and y 95 to 107: the rise at x = 50 (100 to
+    // 111) keeps 107..111, station 2's line from (50, 111) to (65, 112)
+    // stays whole, its hatch line at 65 keeps 107..112; station 3 at
+    // x = 80 lies beyond the title.
+    LabelPlacer placer(titled, {0, 0, 1000, 200});
+    placer.Keep({40, 95, 72, 107}, true);
+    DrawStationCurve(placer, axis, 100, kRed, SpanStart::FromAxis, curve);
+    EXPECT_NE(FindLine(titled, {50, 107}, {50, 111}), nullptr);
+    EXPECT_NE(FindLine(titled, {50, 111}, {65, 112}), nullptr);
+    EXPECT_NE(FindLine(titled, {65, 107}, {65, 112}), nullptr);
+    EXPECT_NE(FindLine(titled, {80, 100}, {80, 113}), nullptr);
+    for (const DrawItem* l : titled.OfKind(DrawItem::Kind::Line)) {
+        EXPECT_EQ(l->colour, kRed);
+        for (const DrawPoint& p : l->points)
+            EXPECT_FALSE(p.x > 40 + 1e-9 && p.x < 72 - 1e-9 && p.y > 95 + 1e-9 && p.y < 107 - 1e-9)
+                << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(titled.CurrentX(), 950);
+    EXPECT_EQ(titled.CurrentY(), 100);
+}
+
 TEST(StationCurve, ThirtyUnequalSpansEndAtTheLastSupport) {
     std::vector<Long> lengths;
     for (int i = 1; i <= 30; ++i) lengths.push_back(3000 + 137 * i);

@@ -1,9 +1,10 @@
 // The default project's pictures against the ones drawn before texts were
 // kept apart (tests/data/default_project_drawings.txt): every figure other
-// than a text is the same, in the same order, but for the parts of black
-// lines that crossed a title; every text that stood free inside its picture
-// stands where it stood; only texts that ran into another text or past
-// their picture have moved or been left out.
+// than a text is the same, in the same order, but for the parts of lines of
+// any colour that crossed a title; every text that stood free inside its
+// picture stands where it stood; only texts that ran into another text or
+// past their picture, and in the beam sketch texts that the girder, a
+// support or the crane crossed, have moved or been left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "drawing_baseline.h"
+#include "layout_check.h"
 #include "layout_fixtures.h"
 
 using namespace tavrik;
@@ -38,7 +40,7 @@ bool Same(const BaselineText& a, const BaselineText& b) {
 }
 
 bool Same(const BaselineLine& a, const BaselineLine& b) {
-    return std::abs(a.x1 - b.x1) < 1e-4 && std::abs(a.y1 - b.y1) < 1e-4 && std::abs(a.x2 - b.x2) < 1e-4 &&
+    return a.colour == b.colour && std::abs(a.x1 - b.x1) < 1e-4 && std::abs(a.y1 - b.y1) < 1e-4 && std::abs(a.x2 - b.x2) < 1e-4 &&
            std::abs(a.y2 - b.y2) < 1e-4;
 }
 
@@ -62,13 +64,16 @@ bool Crosses(const BaselineLine& l, Box b) {
     return t1 - t0 > 1e-9;
 }
 
-// Whether the part lies on the whole line, between its ends.
+// Whether the part lies on the whole line, between its ends, in its colour
+// (within the baseline's rounding, 1e-4 units).
 bool PartOf(const BaselineLine& part, const BaselineLine& whole) {
+    if (part.colour != whole.colour) return false;
     const double dx = whole.x2 - whole.x1, dy = whole.y2 - whole.y1, len2 = dx * dx + dy * dy;
+    const double slack = 1e-4 / std::sqrt(len2);
     auto on = [&](double x, double y) {
         const double cross = (x - whole.x1) * dy - (y - whole.y1) * dx;
         const double t = ((x - whole.x1) * dx + (y - whole.y1) * dy) / len2;
-        return std::abs(cross) < 1e-4 * std::sqrt(len2) && t > -1e-9 && t < 1 + 1e-9;
+        return std::abs(cross) < 1e-4 * std::sqrt(len2) && t > -slack && t < 1 + slack;
     };
     return len2 > 0 && on(part.x1, part.y1) && on(part.x2, part.y2);
 }
@@ -105,10 +110,10 @@ TEST_F(DrawingBaseline, DefaultProjectChangesOnlyAtTextsThatRanTogetherOrOff) {
         ASSERT_TRUE(Draw(m, *medium, d, s));
         const BaselineDrawing now = Reduce(old.name, s);
         EXPECT_EQ(now.shapes, old.shapes);
-        EXPECT_EQ(now.checksum, old.checksum) << "a figure other than a text or a black line changed";
+        EXPECT_EQ(now.checksum, old.checksum) << "a figure other than a text or a line changed";
 
-        // Black lines: the same, but where one crossed a title the parts of
-        // it outside the title.
+        // Lines: the same, but where one crossed a title the parts of it
+        // outside the title.
         std::vector<Box> titles;
         for (const BaselineText& t : old.texts)
             if (t.underlined) titles.push_back(InkOf(t, old.charWidth, old.lineHeight));
@@ -146,6 +151,30 @@ TEST_F(DrawingBaseline, DefaultProjectChangesOnlyAtTextsThatRanTogetherOrOff) {
                 const bool rows = a.top < b.bottom - 1e-6 && b.top < a.bottom - 1e-6;
                 const double c = old.charWidth / 2;
                 if (rows && a.left < b.right + c && b.left < a.right + c) ran[i] = true;
+            }
+        }
+        // In the beam sketch also the old texts crossed, with what they mark,
+        // by the girder, a support or the crane: the drawing's own figures,
+        // which are the old ones (the checks above).
+        if (d.name == "BeamSketch") {
+            const auto keepsOff = SketchFigures(s);
+            // A circle is round on the surface: its radius down in y units.
+            const double down = std::abs(s.ScaleHeight() / s.PixelHeight() * s.PixelWidth() / s.ScaleWidth());
+            for (std::size_t i = 0; i < old.texts.size(); ++i) {
+                const Box a = InkOf(old.texts[i], old.charWidth, old.lineHeight);
+                if (a.right <= a.left) continue;
+                const PixelBox m = layout_detail::Marks({a.left, a.top, a.right, a.bottom});
+                DrawItem text;
+                text.text = old.texts[i].text;
+                for (const DrawItem& f : s.Items()) {
+                    if (f.kind == DrawItem::Kind::Label || !keepsOff(text, f)) continue;
+                    for (const auto& [p, q] : layout_detail::Segments(f, [](DrawPoint x) { return x; }))
+                        ran[i] = ran[i] || layout_detail::Crosses(p, q, m);
+                    if (f.kind != DrawItem::Kind::Circle) continue;
+                    const DrawPoint c = f.points[0];
+                    const double r = f.radius, ry = f.radius * down;
+                    ran[i] = ran[i] || (c.x - r < m.right && m.left < c.x + r && c.y - ry < m.bottom && m.top < c.y + ry);
+                }
             }
         }
         // Every text that stood free stands where it stood.

@@ -87,6 +87,101 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SlidesOnlyWithinItsRange", {kOn}, false, 1, false, 120, 200, true, 143, 100}),
     CaseName{});
 
+// Figures a picture names: "ABCDE" at (100, 100), 100..130 across and 100..112
+// down, marks what lies between 100 + 0.157 * 12 = 101.88 and
+// 112 - 0.190 * 12 = 109.72. A line through that moves it a row away, just
+// until its marks clear the line; a line in the room above the marks, or one
+// of a group the label may stand on, leaves it; a label that goes to the
+// nearest place takes the nearer side.
+struct FigureCase {
+    const char* name;
+    double lineY;       // a line from x 80 to 150 at this height, group 1
+    unsigned over;      // the groups the label may stand on
+    bool nearest;
+    double y;           // where the label goes
+};
+
+class FigurePlacement : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigurePlacement, KeepsWhatTheLabelMarksOffTheFigure) {
+    const FigureCase& c = GetParam();
+    RecordingSurface s(1000, 200);
+    LabelPlacer placer(s, {0, 0, 1000, 200});
+    placer.KeepOffLine(80, c.lineY, 150, c.lineY, 1);
+    LabelPlacer::Label l;
+    l.lines = {"ABCDE"};
+    l.x = 100;
+    l.y = 100;
+    l.over = c.over;
+    l.nearest = c.nearest;
+    const LabelPlacer::Placed at = placer.Place(l);
+    ASSERT_TRUE(at.shown);
+    EXPECT_DOUBLE_EQ(at.x, 100);
+    EXPECT_NEAR(at.y, c.y, 1e-9);
+}
+
+const double kTop = 12 * 0.175 / 1.1171875, kFoot = 12 * 0.212 / 1.1171875;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FigurePlacement,
+    ::testing::Values(FigureCase{"ThroughTheDigitsMovesARowDown", 106, 0, false, 106 - kTop},
+                      FigureCase{"AboveTheDigitsStays", 101, 0, false, 100},
+                      FigureCase{"InTheDescentStays", 110, 0, false, 100},
+                      FigureCase{"ItsOwnGroupStays", 106, 1, false, 100},
+                      // Up: the foot of the marks at 108, 1.72 up; down: their
+                      // top at 108, 6.12 down.
+                      FigureCase{"NearestTakesTheNearerSide", 108, 0, true, 108 + kFoot - 12},
+                      FigureCase{"NearestDownWhenThatIsNearer", 103, 0, true, 103 - kTop}),
+    CaseName{});
+
+// A figure a label may stand across at its own place only (a picture's
+// mark, where the picture draws its label across it): there the label
+// stays; pushed from it by a text, it goes a row down just clear of that
+// text (112) only if the mark is clear of that row too; the mark at 118
+// lies in what the row would mark (113.88 to 121.72): the label goes just
+// below the mark, 118 - 1.88.
+TEST(FigurePlacement, MarksBindALabelOnlyOnceItIsMoved) {
+    RecordingSurface s(1000, 200);
+    LabelPlacer placer(s, {0, 0, 1000, 200});
+    placer.KeepOffLine(80, 106, 150, 106, 1);
+    placer.KeepOffLine(80, 118, 150, 118, 1);
+    LabelPlacer::Label l;
+    l.lines = {"ABCDE"};
+    l.x = 100;
+    l.y = 100;
+    l.overAtOwnPlace = 1;
+    EXPECT_DOUBLE_EQ(placer.Place(l).y, 100);
+    placer.Forget({0, 0, 0, 2});
+    placer.Keep(kOn);
+    EXPECT_NEAR(placer.Place(l).y, 118 - kTop, 1e-9);
+}
+
+// A solid figure (a wheel) keeps a label off it wholly; a sloping line where
+// it runs through the marks: the label slides along its row to the nearest
+// place beside each (beside the sloping line's extent).
+TEST(FigurePlacement, SolidBoxesAndSlopingLines) {
+    RecordingSurface s(1000, 200);
+    LabelPlacer placer(s, {0, 0, 1000, 200});
+    placer.KeepOffBox({125, 104, 133, 112}, 1);
+    LabelPlacer::Label l;
+    l.lines = {"ABCDE"};
+    l.x = 100;
+    l.y = 100;
+    l.slideFrom = 50;
+    l.slideTo = 150;
+    EXPECT_DOUBLE_EQ(placer.Place(l).x, 125 - 30);
+    // From (240, 112) up to (250, 100), through the marks from x = 241.9 on:
+    // the label at 215 (to 245) slides left to end where the line starts;
+    // one at 260 stays, the line ends before it.
+    placer.KeepOffLine(240, 112, 250, 100, 2);
+    l.x = 215;
+    l.slideFrom = 150;
+    l.slideTo = 250;
+    EXPECT_DOUBLE_EQ(placer.Place(l).x, 240 - 30);
+    l.x = 260;
+    EXPECT_DOUBLE_EQ(placer.Place(l).x, 260);
+}
+
 // At the picture's foot the rows below are no room: 192 + 12 > 200.
 TEST(Placement, RowsBelowThePicturesFootAreNotFree) {
     RecordingSurface s(1000, 200);
@@ -179,7 +274,7 @@ TEST(LayoutCheck, TextsOfTwoScalesMeetInPixelsAndSheetsApart) {
     page.MoveTo(200, 1000);  // pixels 100..130, 480..492: on "Heading!!!"
     page.Print("  12.5 ", false);
     page.Line(180, 490, 180, 530);  // pixel 90, 245..265: through the title
-    page.Line(180, 1200, 180, 1300, 0xFF0000);  // a curve: not checked
+    page.Line(180, 1200, 180, 1300, 0xFF0000);  // a curve far from any text
     page.MoveTo(1190, 10);  // pixels 595..613 across: past the page
     page.Print("999", false);
     page.NewPage();
@@ -194,6 +289,43 @@ TEST(LayoutCheck, TextsOfTwoScalesMeetInPixelsAndSheetsApart) {
     EXPECT_EQ(issues[1].second->text, "  12.5 ");
     EXPECT_EQ(issues[2].kind, LayoutIssue::Kind::LineOverTitle);
     EXPECT_EQ(issues[2].second->text, "Title:XX");
+}
+
+// Lines of every colour and the edges of boxes keep off titles; a figure the
+// caller names keeps off what a text marks (the line less its top 0.157 and
+// its foot 0.190): through the marks it is reported, in the room above them
+// or in the descent below them not.
+TEST(LayoutCheck, EveryLineOffTitlesAndNamedFiguresOffTexts) {
+    RecordingSurface s(1000, 200);  // a character 6 wide, a line 12 high
+    s.SetUnderline(true);
+    s.MoveTo(100, 20);
+    s.Print("TITLE", false);  // 100..130 across, 20..32 down
+    s.SetUnderline(false);
+    s.Line(90, 26, 140, 26, 0xFF0000);   // a red curve across it
+    s.Line(90, 40, 140, 40, 0xFF0000);   // a red curve below it
+    s.Rectangle(120, 10, 200, 60);       // a frame whose edge at x = 120 crosses it
+    s.MoveTo(300, 100);
+    s.Print("12.5", false);  // 300..324, 100..112; marks 101.88..109.72
+    s.Line(290, 101, 330, 101);          // in the room above the digits
+    s.Line(290, 110, 330, 110);          // in the descent below them
+    s.Line(290, 105, 330, 105, 0xFF0000);  // through the digits
+    s.Circle(312, 106, 2);               // a ring on them
+
+    const std::vector<LayoutIssue> plain = CheckLayout(s);
+    ASSERT_EQ(plain.size(), 2U) << Describe(plain);
+    EXPECT_EQ(plain[0].kind, LayoutIssue::Kind::LineOverTitle);
+    EXPECT_EQ(plain[0].first->points[0].y, 26);
+    EXPECT_EQ(plain[1].kind, LayoutIssue::Kind::LineOverTitle);
+    EXPECT_EQ(plain[1].first->kind, DrawItem::Kind::Rectangle);
+
+    LayoutRules rules;
+    rules.keepsOff = [](const DrawItem& text, const DrawItem&) { return text.text == "12.5"; };
+    const std::vector<LayoutIssue> named = CheckLayout(s, rules);
+    ASSERT_EQ(named.size(), 4U) << Describe(named);
+    EXPECT_EQ(named[2].kind, LayoutIssue::Kind::FigureOverText);
+    EXPECT_EQ(named[2].first->points[0].y, 105);
+    EXPECT_EQ(named[3].kind, LayoutIssue::Kind::FigureOverText);
+    EXPECT_EQ(named[3].first->kind, DrawItem::Kind::Circle);
 }
 
 // The ink leaves out the blanks around a text; a clearance reports texts

@@ -16,6 +16,7 @@
 #include "diagrams/fls_stress_ranges.h"
 #include "diagrams/fls_stresses.h"
 #include "layout_check.h"
+#include "layout_fixtures.h"
 
 using namespace tavrik;
 using namespace tavrik::testing;
@@ -146,6 +147,68 @@ const DrawItem* CircleOf(const RecordingSurface& s, double x, double y, double t
 // (95 - 24 + 48 - 3 = 116); span 10's "10 -  10" (64 across, from 905 - 32
 // = 873) rings its two digits at their middle (937 - 8 = 929) with a radius
 // a unit more than half their 16: 9.
+// On paper 150 mm high the default project's shear labels cannot all stand
+// where the diagram puts them (their line is taller than the rows between
+// the reactions and the shear axis): one that moves keeps off the supports'
+// arrows, the axes and the rings, as "Vz=+86.1" of support 2 did not (it
+// stood on the arrow and the moment axis). Where the diagram puts them,
+// the shear labels clear those marks; so no shear label crosses one.
+TEST(LabelsOnShortPaper, MovedShearLabelsKeepOffTheDiagramsMarks) {
+    Model& m = CalculatedProject(LayoutProjects()[0]);
+    Drawing uls;
+    for (const Drawing& d : PageDrawings(m))
+        if (d.name == "UlsMyVz") uls = d;
+    RecordingSurface s = SurfaceFor(kShortPaper, uls);
+    ASSERT_TRUE(Draw(m, kShortPaper, uls, s));
+    LayoutRules rules;
+    rules.keepsOff = [](const DrawItem& text, const DrawItem& figure) {
+        return text.text.rfind("Vz=", 0) == 0 &&
+               ((figure.kind == DrawItem::Kind::Line && figure.colour == kBlack) || figure.kind == DrawItem::Kind::Circle);
+    };
+    rules.lineMatters = [](const DrawItem&) { return false; };
+    int shears = 0;
+    for (const DrawItem* t : s.OfKind(DrawItem::Kind::Label)) shears += t->text.rfind("Vz=", 0) == 0 ? 1 : 0;
+    EXPECT_GE(shears, 2);  // the largest and the smallest shears' extremes at least
+    std::vector<LayoutIssue> issues = CheckLayout(s, rules);
+    issues.erase(std::remove_if(issues.begin(), issues.end(),
+                                [](const LayoutIssue& i) { return i.kind != LayoutIssue::Kind::FigureOverText; }),
+                 issues.end());
+    EXPECT_TRUE(issues.empty()) << Describe(issues);
+}
+
+// On the printed page, where a line of text is taller than the room above
+// a hogging moment's circle, the moments over the supports of all three
+// girders stand beside their circles and clear of every other ring (the
+// thirty-span girder's spans hog too): no ring stands in their digits.
+TEST(LabelsOnShortPaper, SupportMomentsClearOfEveryRing) {
+    for (const ProjectCase& p : LayoutProjects())
+        for (const Medium* medium : {&kA4, &kLetter, &kShortPaper}) {
+            SCOPED_TRACE(std::string(p.name) + " " + medium->name);
+            Model& m = CalculatedProject(p);
+            Drawing uls;
+            for (const Drawing& d : PageDrawings(m))
+                if (d.name == "UlsMyVz") uls = d;
+            RecordingSurface s = SurfaceFor(*medium, uls);
+            ASSERT_TRUE(Draw(m, *medium, uls, s));
+            auto supportMoment = [](const DrawItem& t) {
+                return t.text.rfind("My=-", 0) == 0 && t.text.find("L=") == std::string::npos;
+            };
+            LayoutRules rules;
+            rules.keepsOff = [&](const DrawItem& text, const DrawItem& figure) {
+                return supportMoment(text) && figure.kind == DrawItem::Kind::Circle;
+            };
+            rules.lineMatters = [](const DrawItem&) { return false; };
+            int labels = 0;
+            for (const DrawItem* t : s.OfKind(DrawItem::Kind::Label)) labels += supportMoment(*t) ? 1 : 0;
+            EXPECT_GE(labels, 2);
+            std::vector<LayoutIssue> issues = CheckLayout(s, rules);
+            issues.erase(std::remove_if(issues.begin(), issues.end(),
+                                        [](const LayoutIssue& i) { return i.kind != LayoutIssue::Kind::FigureOverText; }),
+                         issues.end());
+            EXPECT_TRUE(issues.empty()) << Describe(issues);
+        }
+}
+
 TEST(SketchTexts, RingsHoldTwoDigitNumbers) {
     Model m = DistinctSpans(10);
     RecordingSurface s(1000, 100, 96, 8, 12);
@@ -162,9 +225,11 @@ TEST(SketchTexts, RingsHoldTwoDigitNumbers) {
 
 // The vertical and horizontal wheel loads stand the sketch's 10 units
 // apart where a text line is no higher (8), a text line apart where it is
-// (12); the horizontal load then reaches (47 + 12) over the crane body (55
-// to 65, from 95 to 219 across), which is drawn before it instead of over
-// it.
+// (12). The horizontal load then lies from 47 to 59; what its digits mark,
+// the line less 0.157 of it at the top and 0.190 at the foot (48.88 to
+// 56.72), would be crossed by the crane body's top edge at 55 from x = 95:
+// it slides left to end at the body's edge instead of 2 before its load line
+// at 100. Standing beside the body, it is drawn before it.
 TEST(SketchTexts, WheelLoadRowsGetTheirTextsHeight) {
     for (const double line : {8.0, 12.0}) {
         SCOPED_TRACE(line);
@@ -175,14 +240,51 @@ TEST(SketchTexts, WheelLoadRowsGetTheirTextsHeight) {
         RecordingSurface s(1000, 100, 96, 6, line);
         DrawBeamDataOverheadCrane(m, s, 0, 0, 0);
         EXPECT_AT(s, "Vk = 30.0", 100 - W("Vk = 30.0") - 2, 35);
-        EXPECT_AT(s, "Hk = 0.0", 100 - W("Hk = 0.0") - 2, 35 + std::max(10.0, line));
+        const double right = line > 10 ? 95 : 98;
+        EXPECT_AT(s, "Hk = 0.0", right - W("Hk = 0.0"), 35 + std::max(10.0, line));
         std::size_t body = 0, load = 0;
         for (std::size_t k = 0; k < s.Items().size(); ++k) {
             if (s.Items()[k].kind == DrawItem::Kind::Rectangle) body = k;
             if (s.Items()[k].text == "Hk = 0.0") load = k;
         }
-        EXPECT_EQ(load > body, line > 10);
+        EXPECT_LT(load, body);
     }
+}
+
+// Two cranes of two wheels 1000 mm apart without a gap between them, on
+// 15000 mm: s = 350 / 170, so wheel 2 and wheel 5 stand at one place,
+// 100 + 0.06 * (s * 1000) = 223.53. Wheel 2's horizontal load, a text line
+// (12) below its vertical one, from 47 to 59, is crossed by crane 1's top
+// edge at 55; beside its load line, left and right, lie crane 1's wheel and
+// crane 2's body. It goes to the nearest free place: down until what its
+// digits mark starts at the edge, 55 - 0.157 * 12 = 53.12, inside crane 1's
+// body, ending at crane 2's body (from 223.53 - 5). Printed after crane 1's
+// body, which would otherwise hide it.
+TEST(SketchTexts, ALoadWithoutRoomBesideItsWheelStandsInsideTheBody) {
+    Model m = SpansModel({4000, 5000, 6000});
+    ProjectRecord& p = m.Project;
+    p.NumCranes = 2;
+    p.WheelVk[1] = p.WheelVk[2] = 30;
+    p.WheelVk[5] = p.WheelVk[6] = 20;
+    p.WheelSpacing[1] = p.WheelSpacing[4] = 1000;
+    p.MinCraneDistance = 0;
+    RecordingSurface s(1000, 100);
+    DrawBeamDataOverheadCrane(m, s, 0, 0, 0);
+    const float scale = static_cast<float>(350.0 / 170.0);
+    const double wheel2 = 100 + 0.06 * static_cast<double>(static_cast<float>(scale * 1000.0f));
+    std::vector<const DrawItem*> loads, bodies;
+    for (const DrawItem& item : s.Items()) {
+        if (item.kind == DrawItem::Kind::Label && item.text == "0.0") loads.push_back(&item);
+        if (item.kind == DrawItem::Kind::Rectangle) bodies.push_back(&item);
+    }
+    ASSERT_EQ(bodies.size(), 2U);
+    const DrawItem* inside = nullptr;
+    for (const DrawItem* l : loads)
+        if (std::abs(l->points[0].x - (wheel2 - 5 - W("0.0"))) < 1e-4) inside = l;
+    ASSERT_NE(inside, nullptr);
+    EXPECT_NEAR(inside->points[0].y, 55 - 12 * 0.175 / 1.1171875, 1e-9);
+    EXPECT_GT(inside, bodies[0]);
+    EXPECT_LT(inside, bodies[1]);
 }
 
 // Two cranes of two wheels 1000 mm apart, 1000 mm between them, on thirty

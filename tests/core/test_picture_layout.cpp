@@ -1,8 +1,10 @@
 // Every sketch and diagram of three projects, read back as a reader sees
 // them: on the main window's pictures and on the printed page of A4, Letter
-// and a paper 150 mm high, no text overlaps another or a title, no black
-// line crosses a title, and nothing lies outside the picture (on the page:
-// its frame; only the beam sketch's list of profiles may run on below it).
+// and a paper 150 mm high, no text overlaps another or a title, no line of
+// any colour crosses a title, in the beam sketch no text is crossed by the
+// girder, a support or the crane (its bodies, wheels and load lines), and
+// nothing lies outside the picture (on the page: its frame; only the beam
+// sketch's list of profiles may run on below it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +56,7 @@ TEST_P(PictureLayout, NoTextOverAnotherOrATitleAndNothingOutside) {
         LayoutRules rules;
         rules.area = Area(s, medium, d);
         rules.clearance = medium.charPixels / 2;
+        if (d.name == "BeamSketch") rules.keepsOff = SketchFigures(s);
         if (medium.page && d.name == "BeamSketch") {
             // The list of profiles may stand below the frame, where the
             // report leaves it room.

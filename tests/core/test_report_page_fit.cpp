@@ -2,12 +2,15 @@
 // with the printer's character widths (the printable areas of the PDF
 // printer: the sheet less 10 points all round): no text runs past the
 // printable area and nothing above or below it, no two texts meet, no rule
-// or diagram crosses a text of the report, no picture of an input block lies
-// over a text, and a blank parts every ratio from its criterion. The default
+// or diagram crosses a text of the report, no line of any colour crosses a
+// diagram's title, the beam sketch's girder, supports and crane cross none
+// of its texts, no picture of an input block lies over a text, and a blank
+// parts every ratio from its criterion. The default
 // project's A4 pages are drawn exactly as before, but for the one label that
 // ran into its value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,6 +21,7 @@
 #include <tuple>
 #include <utility>
 
+#include "diagrams/diagram_frame.h"
 #include "page_boxes.h"
 #include "report/report_pictures.h"
 #include "report/report_sequences.h"
@@ -156,6 +160,85 @@ TEST_P(ReportPageFit, NoDiagramOverAnothersText) {
                 EXPECT_FALSE(f.MarksOverlap(t)) << "figure " << Describe(f) << "\ntext " << Describe(t);
     }
     EXPECT_GT(figures, 100);
+}
+
+// No line of any colour crosses a diagram's title: neither the diagram's
+// own curves, hatching, axes, ticks and supports, nor another picture's
+// lines or frame.
+TEST_P(ReportPageFit, NoLineThroughADiagramsTitle) {
+    const PrintedReport p = Print();
+    int titles = 0;
+    for (const PageBox& t : p.page.TextBoxes()) {
+        if (!t.InDiagram() || !t.font.underline) continue;
+        ++titles;
+        const PageBox marks = t.Marks();
+        for (const PageBox& f : p.page.Boxes()) {
+            if (f.sheet != t.sheet) continue;
+            for (const auto& [a, b] : f.Segments())
+                EXPECT_FALSE(SegmentThrough(a, b, marks)) << "figure " << Describe(f) << "\ntitle " << Describe(t);
+        }
+    }
+    EXPECT_GE(titles, 2);  // the beam sketch's and the ULS diagram's at least
+}
+
+// The beam sketch's texts are crossed, where they mark, by none of its
+// girder (the blue line), its supports (black lines within 10 units of the
+// girder, their circles), its crane bodies (filled boxes), wheels (filled
+// circles) and load lines (black lines of 35 units from the girder); only
+// the splice marks stand on the girder. The sketch is what lies in the frame
+// around its title.
+TEST_P(ReportPageFit, BeamSketchTextsClearOfGirderSupportsAndCrane) {
+    const PrintedReport p = Print();
+    const std::vector<PageBox> boxes = p.page.Boxes();
+    const auto title = std::find_if(boxes.begin(), boxes.end(), [](const PageBox& b) {
+        return b.IsText() && b.text.rfind("Beam Data (mm/kN", 0) == 0;
+    });
+    ASSERT_NE(title, boxes.end());
+    const int sheet = title->sheet;
+    const auto frame = std::find_if(boxes.begin(), boxes.end(), [&](const PageBox& b) {
+        return b.sheet == sheet && b.kind == DrawItem::Kind::Rectangle && !b.filled && b.left <= title->left &&
+               title->right <= b.right && b.top <= title->top && title->bottom <= b.bottom;
+    });
+    ASSERT_NE(frame, boxes.end());
+    auto inSketch = [&](const PageBox& b) {
+        return b.sheet == sheet && &b != &*frame && b.left >= frame->left - 1e-6 && b.right <= frame->right + 1e-6 &&
+               b.top >= frame->top - 1e-6 && b.bottom <= frame->bottom + 1e-6;
+    };
+    const double unitX = p.page.WidthPoints() / title->scaleWidth, unitY = p.page.HeightPoints() / title->scaleHeight;
+    double girder = -1;
+    for (const PageBox& f : boxes)
+        if (inSketch(f) && f.kind == DrawItem::Kind::Line && f.colour == kBlue) girder = f.from.y;
+    ASSERT_GE(girder, 0);
+    auto keptOff = [&](const PageBox& f) {
+        if (f.kind == DrawItem::Kind::Rectangle || f.kind == DrawItem::Kind::Circle) {
+            if (f.filled) return true;
+            // A support's circle, 3 units round, just by the girder.
+            return f.kind == DrawItem::Kind::Circle && std::abs(f.right - f.left - 6 * unitX) < 1e-6 &&
+                   std::abs((f.top + f.bottom) / 2 - girder) < 10 * unitY;
+        }
+        if (f.kind != DrawItem::Kind::Line || f.colour != kBlack) return false;
+        const bool support = std::abs(f.from.y - girder) <= 10 * unitY + 1e-6 && std::abs(f.to.y - girder) <= 10 * unitY + 1e-6;
+        const bool loadLine = std::abs(f.from.x - f.to.x) < 1e-9 && std::abs(f.bottom - f.top - 35 * unitY) < 1e-6 &&
+                              (std::abs(f.from.y - girder) < 1e-6 || std::abs(f.to.y - girder) < 1e-6);
+        return support || loadLine;
+    };
+    int texts = 0;
+    for (const PageBox& t : boxes) {
+        if (!t.IsText() || !inSketch(t) || t.right <= t.left) continue;
+        ++texts;
+        const PageBox band = t.Band();
+        for (const PageBox& f : boxes) {
+            if (f.IsText() || !inSketch(f)) continue;
+            const bool girderLine = f.kind == DrawItem::Kind::Line && f.colour == kBlue;
+            if (girderLine && t.text == "X") continue;
+            if (!girderLine && !keptOff(f)) continue;
+            bool meets = false;
+            for (const auto& [a, b] : f.Segments()) meets = meets || SegmentThrough(a, b, band);
+            if (f.kind == DrawItem::Kind::Circle) meets = f.Overlaps(band);
+            EXPECT_FALSE(meets) << "figure " << Describe(f) << "\ntext " << Describe(t);
+        }
+    }
+    EXPECT_GT(texts, 5);
 }
 
 TEST_P(ReportPageFit, NoPictureOverAText) {

@@ -99,9 +99,12 @@ TEST_F(UlsDiagram, TwoSpansLabelsAtTheSpanMaximaSupportsAndSpanEnds) {
 
     // The middle support's hogging moment, 40 units above the axis: its
     // label would start above the picture (5 - 12 < 0) and is put at 2; the
-    // first interior support's label starts at the support.
+    // first interior support's label starts at the support, but there its
+    // circle (3 to 7 down) would stand in its first letter (what the line
+    // from 2 to 14 marks, 3.88 to 11.72): it starts just right of the
+    // circle, half a blank clear.
     EXPECT_TRUE(HasCircle(s, 500, 5, 2));
-    EXPECT_AT(s, "My=-80.0", 500, 2);
+    EXPECT_AT(s, "My=-80.0", 500 + 2 + W(" ") / 2, 2);
 
     // Shears: the first span's start and the last span's end split over two
     // lines in the margins; the others beside their supports.
@@ -136,9 +139,27 @@ TEST_F(UlsDiagram, InteriorSupportsAfterTheFirstAreCentred) {
     m.Results.UlsMyMinEnv(2, 21, 1) = -20e6f;  // 10 units above the axis
     RecordingSurface s(1000, 200);
     ASSERT_TRUE(DrawULSMyVz(m, s, 0, 0, 0));
-    EXPECT_AT(s, "My=-80.0", 350, 2);
+    EXPECT_AT(s, "My=-80.0", 350 + 2 + W(" ") / 2, 2);  // beside its circle at 5
     EXPECT_TRUE(HasCircle(s, 650, 35, 2));
     EXPECT_AT(s, "My=-20.0", 650 - W("My=-20.0") / 2, 35 - kLine);
+}
+
+// A later interior support's hogging moment at the top: centred on its
+// circle at (650, 5), "My=-80.0" (626 to 674) would have the circle on its
+// minus sign (644 to 650) and first digit, and read as a sagging moment. It
+// starts just right of the circle instead: 650 + 2 + half a blank.
+TEST_F(UlsDiagram, ACircleNeverStandsOnItsLabelsSign) {
+    m.Project.NumSpans = 3;
+    m.Project.SpanLength[3] = 6000;
+    DimensionUls(m);
+    m.Results.UlsMyMinSpan(1, 1) = -80e6f;
+    m.Results.UlsMyMinEnv(1, 21, 1) = -20e6f;
+    m.Results.UlsMyMinEnv(2, 21, 1) = -80e6f;
+    RecordingSurface s(1000, 200);
+    ASSERT_TRUE(DrawULSMyVz(m, s, 0, 0, 0));
+    EXPECT_TRUE(HasCircle(s, 650, 5, 2));
+    EXPECT_AT(s, "My=-80.0", 650 + 2 + W(" ") / 2, 2);
+    EXPECT_AT(s, "My=-20.0", 350, 35 - kLine);
 }
 
 TEST_F(UlsDiagram, AllZeroResultsLieOnTheAxes) {
@@ -186,7 +207,7 @@ TEST_F(UlsDiagram, PrintedPageAtTheReportsOrigin) {
     EXPECT_EQ(page.OfKind(K::Rectangle).at(0)->points, (std::vector<DrawPoint>{{115, 400}, {1130, 598}}));
     EXPECT_DOUBLE_EQ(TextItem(page, "ULS - My/Vz/Rz ").font.size, 7);
     EXPECT_NE(FindLine(page, {170, 475}, {170, 445}), nullptr);
-    EXPECT_AT(page, "My=-80.0", 620, 402);
+    EXPECT_AT(page, "My=-80.0", 620 + 2 + W(" ") / 2, 402);  // beside its circle at 405
 }
 
 // A run that ends while the main window is minimised draws the diagram in

@@ -85,30 +85,35 @@ protected:
     }
 };
 
+// Each drawing on a page of its own, in the report's scale, into the file;
+// the printable area in points, empty when the printer failed.
+QRectF PrintEachDrawing(Model& m, const std::vector<tavrik::testing::Drawing>& drawings, const QString& file,
+                        const QPageSize& paper) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(paper);
+    PrinterSurface page(printer);
+    if (!page.Begin()) return {};
+    for (std::size_t k = 0; k < drawings.size(); ++k) {
+        if (k > 0) page.NewPage();
+        const tavrik::testing::Drawing& d = drawings[k];
+        page.SetScale(0, 0, 1200, d.pageScale);
+        page.SetFont("Arial", 8);
+        if (!d.procedures.front()(m, page, tavrik::testing::kPageX0, tavrik::testing::PageY0(d), 1)) return {};
+    }
+    if (!page.End()) return {};
+    return printer.pageLayout().paintRectPoints();
+}
+
 TEST_P(DiagramPdf, NoWordOnAnotherAndAllInsideThePrintableArea) {
     const PdfCase& c = GetParam();
     Model& m = tavrik::testing::CalculatedProject(*c.project);
     const std::vector<tavrik::testing::Drawing> drawings = tavrik::testing::PageDrawings(m);
 
     const QString file = QDir(Dir()).filePath(QString::fromStdString(c.name) + QStringLiteral(".pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setPageSize(c.paper->size);
-    {
-        PrinterSurface page(printer);
-        ASSERT_TRUE(page.Begin());
-        for (std::size_t k = 0; k < drawings.size(); ++k) {
-            if (k > 0) page.NewPage();
-            const tavrik::testing::Drawing& d = drawings[k];
-            page.SetScale(0, 0, 1200, d.pageScale);
-            page.SetFont("Arial", 8);
-            ASSERT_TRUE(d.procedures.front()(m, page, tavrik::testing::kPageX0, tavrik::testing::PageY0(d), 1))
-                << d.name;
-        }
-        ASSERT_TRUE(page.End());
-    }
-    const QRectF area = printer.pageLayout().paintRectPoints();
+    const QRectF area = PrintEachDrawing(m, drawings, file, c.paper->size);
+    ASSERT_FALSE(area.isEmpty());
     const std::vector<std::vector<Word>> pages = Words(file);
     ASSERT_EQ(pages.size(), drawings.size());
 
@@ -137,6 +142,43 @@ TEST_P(DiagramPdf, NoWordOnAnotherAndAllInsideThePrintableArea) {
     }
 }
 
+// The printed pages looked at as images: no coloured line (a curve, its
+// hatching, the girder) runs through what a diagram's title marks, nor the
+// beam sketch's blue girder through what any of the sketch's texts mark
+// (but for the splice marks, which stand on it). The titles are the
+// underlined texts the drawings draw.
+TEST_P(DiagramPdf, NoColouredLineThroughATitleOrTheSketchsTexts) {
+    const PdfCase& c = GetParam();
+    Model& m = tavrik::testing::CalculatedProject(*c.project);
+    const std::vector<tavrik::testing::Drawing> drawings = tavrik::testing::PageDrawings(m);
+    const QString file = QDir(Dir()).filePath(QString::fromStdString(c.name) + QStringLiteral("-images.pdf"));
+    ASSERT_FALSE(PrintEachDrawing(m, drawings, file, c.paper->size).isEmpty());
+    const std::vector<PdfWordBox> words = PdfWordBoxes(file);
+    constexpr int kDpi = 150;
+    int titles = 0;
+    for (std::size_t k = 0; k < drawings.size(); ++k) {
+        const tavrik::testing::Drawing& d = drawings[k];
+        SCOPED_TRACE(d.name);
+        const int page = static_cast<int>(k) + 1;
+        const QImage image = PdfPageImage(file, page, kDpi);
+        ASSERT_FALSE(image.isNull());
+        RecordingSurface recorded = tavrik::testing::SurfaceFor(tavrik::testing::kA4, d);
+        ASSERT_TRUE(tavrik::testing::Draw(m, tavrik::testing::kA4, d, recorded));
+        for (const DrawItem* t : recorded.OfKind(DrawItem::Kind::Label)) {
+            if (!t->font.underline) continue;
+            for (const PdfWordBox& phrase : PdfPhrases(words, page, QString::fromStdString(t->text).trimmed())) {
+                ++titles;
+                EXPECT_EQ(PixelsIn(image, PdfWordBand(phrase), kDpi, Coloured), 0) << t->text;
+            }
+        }
+        if (d.name != "BeamSketch") continue;
+        for (const PdfWordBox& w : words)
+            if (w.page == page && w.text != QStringLiteral("X"))
+                EXPECT_EQ(PixelsIn(image, PdfWordBand(w), kDpi, Bluish), 0) << w.text.toStdString();
+    }
+    EXPECT_GE(titles, static_cast<int>(drawings.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Projects, DiagramPdf, ::testing::ValuesIn(AllCases()), CaseName{});
 
 // A screen picture that notes where each text lands, in pixels, as the
@@ -147,6 +189,7 @@ public:
     struct Noted {
         std::string text;
         QRectF box;
+        bool underlined;
     };
     std::vector<Noted> texts;
 
@@ -159,14 +202,17 @@ protected:
         const double sx = PixelWidth() / ScaleWidth(), sy = PixelHeight() / ScaleHeight();
         const double left = (x - ScaleLeft() + TextWidth(text.substr(0, first))) * sx;
         const double width = TextWidth(text.substr(first, last - first + 1)) * sx;
-        texts.push_back({text, QRectF(left, (y - ScaleTop()) * sy, width, TextHeight(text) * sy)});
+        texts.push_back({text, QRectF(left, (y - ScaleTop()) * sy, width, TextHeight(text) * sy), Font().underline});
     }
 };
 
 class DiagramScreen : public ::testing::TestWithParam<tavrik::testing::ProjectCase> {};
 
 // The main window's pictures at their usual size (the sketch 710 by 180
-// pixels, the diagrams 710 by 260): no text on another, none outside.
+// pixels, the diagrams 710 by 260): no text on another, none outside; no
+// coloured line through what a title marks (the line less 0.157 of it at
+// the top and 0.190 at the foot), nor the sketch's blue girder through what
+// its texts mark, but for the splice marks on it.
 TEST_P(DiagramScreen, NoTextOnAnotherInTheScreensFonts) {
     Model& m = tavrik::testing::CalculatedProject(GetParam());
     for (const tavrik::testing::Drawing& d : tavrik::testing::ScreenDrawings(m)) {
@@ -176,6 +222,12 @@ TEST_P(DiagramScreen, NoTextOnAnotherInTheScreensFonts) {
         for (const auto& procedure : d.procedures) ASSERT_TRUE(procedure(m, s, 0, 0, 0));
         s.Flush();
         const QRectF picture(0, 0, image.width(), image.height());
+        for (const auto& t : s.texts) {
+            const double h = t.box.height();
+            const QRectF band = t.box.adjusted(0, 0.157 * h, 0, -0.190 * h);
+            if (t.underlined) EXPECT_EQ(PixelsIn(image, band, 72, Coloured), 0) << t.text;
+            if (d.name == "BeamSketch" && t.text != "X") EXPECT_EQ(PixelsIn(image, band, 72, Bluish), 0) << t.text;
+        }
         for (std::size_t i = 0; i < s.texts.size(); ++i) {
             const auto& a = s.texts[i];
             EXPECT_TRUE(picture.adjusted(-0.01, -0.01, 0.01, 0.01).contains(a.box)) << a.text;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../core/report_fixtures.h"
+#include "diagrams/recording_surface.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
 #include "report/printer_surface.h"
@@ -292,6 +293,79 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
                     << "scope " << scope << ", page " << words[i].page << ": \"" << words[i].text.toStdString()
                     << "\" and \"" << words[j].text.toStdString() << "\"";
             }
+    }
+}
+
+// The diagrams' titles of a report: the underlined texts it draws in the
+// diagrams' scale, from a copy of the report on the recording surface.
+std::vector<QString> DiagramTitles(const Model& girder, Integer scope) {
+    Model m = girder;
+    RecordingSurface page(4724, 6780, 600, 28, 66);
+    const FixedClock clock("13.12.2026", 9, 5);
+    Report r{m, page, clock, "Tavrik EC test"};
+    m.Status.PrintScope = scope;
+    if (scope == 3) PrintReportAll(r);
+    else PrintReportSelected(r);
+    std::vector<QString> out;
+    for (const DrawItem* t : page.OfKind(DrawItem::Kind::Label)) {
+        const QString text = QString::fromStdString(t->text).trimmed();
+        if (t->font.underline && t->scale.width == 1200 && std::find(out.begin(), out.end(), text) == out.end())
+            out.push_back(text);
+    }
+    return out;
+}
+
+// Every page of every report scope looked at as an image: no coloured line
+// (a curve, its hatching, the girder) runs through what a diagram's title
+// marks, nor the beam sketch's blue girder through what any of the sketch's
+// texts mark (the words inside its frame, 98 units of the report's 1400
+// down the page from just above its title), but for the splice marks.
+TEST_P(PrintedPages, NoColouredLineThroughATitleOrTheSketchsTexts) {
+    const auto [girder, paper] = GetParam();
+    Model& m = Girder(girder);
+    QTemporaryDir temp;
+    constexpr int kDpi = 150;
+    for (Integer scope : {1, 2, 3, 4}) {
+        SCOPED_TRACE("scope " + std::to_string(scope));
+        const QString file = temp.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(kPapers[paper].size);
+        {
+            PrinterSurface page(printer);
+            ASSERT_TRUE(page.Begin());
+            const FixedClock clock("13.12.2026", 9, 5);
+            Report r{m, page, clock, "Tavrik EC test"};
+            m.Status.PrintScope = scope;
+            if (scope == 3) PrintReportAll(r);
+            else PrintReportSelected(r);
+            ASSERT_TRUE(page.End());
+        }
+        const QRectF area = printer.pageLayout().paintRectPoints();
+        const double unit = area.height() / 1400;
+        const std::vector<PdfWordBox> words = PdfWordBoxes(file);
+        const std::vector<QString> titles = DiagramTitles(m, scope);
+        ASSERT_FALSE(titles.empty());
+        int found = 0;
+        for (int page = 1; page <= PdfPages(file); ++page) {
+            const QImage image = PdfPageImage(file, page, kDpi);
+            ASSERT_FALSE(image.isNull());
+            for (const QString& title : titles)
+                for (const PdfWordBox& phrase : PdfPhrases(words, page, title)) {
+                    ++found;
+                    EXPECT_EQ(PixelsIn(image, PdfWordBand(phrase), kDpi, Coloured), 0)
+                        << "page " << page << ": " << title.toStdString();
+                }
+            for (const PdfWordBox& sketch : PdfPhrases(words, page, QStringLiteral("Beam Data"))) {
+                const double top = sketch.top - 2 * unit, bottom = top + 98 * unit;
+                for (const PdfWordBox& w : words)
+                    if (w.page == page && w.top >= top && w.bottom <= bottom && w.text != QStringLiteral("X"))
+                        EXPECT_EQ(PixelsIn(image, PdfWordBand(w), kDpi, Bluish), 0)
+                            << "page " << page << ": " << w.text.toStdString();
+            }
+        }
+        EXPECT_GE(found, static_cast<int>(titles.size()));
     }
 }
 
