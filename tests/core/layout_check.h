@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "diagrams/recording_surface.h"
+#include "segment_clip.h"
 
 namespace tavrik::testing {
 
@@ -97,22 +98,7 @@ inline bool Crosses(DrawPoint p, DrawPoint q, const PixelBox& b) {
     // Liang-Barsky against the box shrunk by a hair, so that a line ending
     // on the box's edge does not count.
     const double x1 = b.left + kEps, x2 = b.right - kEps, y1 = b.top + kEps, y2 = b.bottom - kEps;
-    if (x1 >= x2 || y1 >= y2) return false;
-    double t0 = 0, t1 = 1;
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    const double pk[4] = {-dx, dx, -dy, dy};
-    const double qk[4] = {p.x - x1, x2 - p.x, p.y - y1, y2 - p.y};
-    for (int k = 0; k < 4; ++k) {
-        if (pk[k] == 0) {
-            if (qk[k] < 0) return false;
-            continue;
-        }
-        const double r = qk[k] / pk[k];
-        if (pk[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return t1 - t0 > 1e-9;
+    return SegmentThroughBox(p, q, x1, y1, x2, y2);
 }
 
 // The segments of a figure, each end mapped by `to`: a line's, a

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "diagrams/recording_surface.h"
+#include "segment_clip.h"
 
 namespace tavrik::testing {
 
@@ -125,22 +126,7 @@ struct PageBox {
 // more than a hair of `slack` points in from its edges.
 inline bool SegmentThrough(DrawPoint p, DrawPoint q, const PageBox& b, double slack = 0.01) {
     const double x1 = b.left + slack, x2 = b.right - slack, y1 = b.top + slack, y2 = b.bottom - slack;
-    if (x1 >= x2 || y1 >= y2) return false;
-    double t0 = 0, t1 = 1;
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    const double pk[4] = {-dx, dx, -dy, dy};
-    const double qk[4] = {p.x - x1, x2 - p.x, p.y - y1, y2 - p.y};
-    for (int k = 0; k < 4; ++k) {
-        if (pk[k] == 0) {
-            if (qk[k] < 0) return false;
-            continue;
-        }
-        const double r = qk[k] / pk[k];
-        if (pk[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return t1 - t0 > 1e-9;
+    return SegmentThroughBox(p, q, x1, y1, x2, y2);
 }
 
 // A surface that draws as `Surface` does and keeps the box on the sheet of

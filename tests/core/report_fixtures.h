@@ -55,16 +55,11 @@ inline void MonorailWithEveryDetail(Model& m) {
     EveryDetailAndSplice(m.Project.FatigueBlockMonorail);
 }
 
-// The longest girder: 30 spans of 12000 mm, each of another rolled section
-// (most of them far too light, so that ratios run to many digits), under two
-// independent four-wheel cranes with horizontal loads and a gangway, every
-// fatigue detail and splice selected.
-inline void ThirtySpanRunway(Model& m) {
-    SpansOfDifferentProfiles(m, 30);
-    ProjectRecord& p = m.Project;
-    for (int i = 1; i <= 30; ++i) p.SpanLength[i] = 12000;
+// Two four-wheel cranes (wheels 120/12 kN and 90/9 kN, 1200 3600 1200 mm
+// apart, 1000 mm between the cranes) in the given operation.
+inline void TwoFourWheelCranes(ProjectRecord& p, Integer operation) {
     p.NumCranes = 2;
-    p.CraneOperation = 1;
+    p.CraneOperation = operation;
     p.ConstantCraneDistance = 0;
     const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
     for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1];
@@ -73,6 +68,17 @@ inline void ThirtySpanRunway(Model& m) {
         p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
     }
     p.MinCraneDistance = 1000;
+}
+
+// The longest girder: 30 spans of 12000 mm, each of another rolled section
+// (most of them far too light, so that ratios run to many digits), under two
+// independent four-wheel cranes with horizontal loads and a gangway, every
+// fatigue detail and splice selected.
+inline void ThirtySpanRunway(Model& m) {
+    SpansOfDifferentProfiles(m, 30);
+    ProjectRecord& p = m.Project;
+    for (int i = 1; i <= 30; ++i) p.SpanLength[i] = 12000;
+    TwoFourWheelCranes(p, 1);
     p.GangwayLoad = 1.5f;
     EveryDetailAndSplice(p.FatigueBlockOverhead);
 }

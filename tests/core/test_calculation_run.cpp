@@ -16,6 +16,7 @@
 #include "files/number_format.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
+#include "report_fixtures.h"
 
 using namespace tavrik;
 
@@ -324,16 +325,7 @@ TEST_F(CalculationRun, LongRunHandsControlToTheWindowEvery100ms) {
         p.SpanProfile[i] = *heb600;
         p.SpanProfile[i].DisplayName = heb600->Name;
     }
-    p.NumCranes = 2;
-    p.CraneOperation = 2;
-    p.ConstantCraneDistance = 0;
-    const float spacing[] = {1200, 3600, 1200, 1200, 3600, 1200};
-    for (int k = 1; k <= 6; ++k) p.WheelSpacing[k] = spacing[k - 1];
-    for (int w = 1; w <= 8; ++w) {
-        p.WheelVk[w] = w <= 4 ? 120.0f : 90.0f;
-        p.WheelHk[w] = w <= 4 ? 12.0f : 9.0f;
-    }
-    p.MinCraneDistance = 1000;
+    tavrik::testing::TwoFourWheelCranes(p, 2);
     FatigueBlockRec& b = p.FatigueBlockOverhead;
     for (FatigueDetailRec* d : {&b.Detail1, &b.Detail2, &b.Detail3, &b.Detail4, &b.Detail6}) d->Check = kTrue;
     b.Detail5Check = kTrue;

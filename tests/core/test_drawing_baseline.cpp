@@ -46,22 +46,8 @@ bool Same(const BaselineLine& a, const BaselineLine& b) {
 
 // Whether the line passes through the inside of the box (Liang-Barsky),
 // the box shrunk by the baseline's rounding.
-bool Crosses(const BaselineLine& l, Box b) {
-    b = {b.left + 1e-4, b.top + 1e-4, b.right - 1e-4, b.bottom - 1e-4};
-    double t0 = 0, t1 = 1;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - b.left, b.right - l.x1, l.y1 - b.top, b.bottom - l.y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] <= 0) return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-    }
-    return t1 - t0 > 1e-9;
+bool Crosses(const BaselineLine& l, const Box& b) {
+    return SegmentThroughBox({l.x1, l.y1}, {l.x2, l.y2}, b.left + 1e-4, b.top + 1e-4, b.right - 1e-4, b.bottom - 1e-4);
 }
 
 // Whether the part lies on the whole line, between its ends, in its colour

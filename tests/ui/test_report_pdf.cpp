@@ -28,6 +28,30 @@
 namespace tavrik::ui::test {
 namespace {
 
+// The scope's report of the project drawn on the page as the Print command
+// draws it.
+void DrawReport(Model& m, DrawSurface& page, Integer scope) {
+    const FixedClock clock("13.12.2026", 9, 5);
+    Report r{m, page, clock, "Tavrik EC test"};
+    m.Status.PrintScope = scope;
+    if (scope == 3) PrintReportAll(r);
+    else PrintReportSelected(r);
+}
+
+// One copy of that report through the real printer into a PDF file on the
+// paper: the printable area in points, or nothing when the job failed.
+std::optional<QRectF> PrintPdf(Model& m, Integer scope, const QString& file, const QPageSize& paper) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(paper);
+    PrinterSurface page(printer);
+    if (!page.Begin()) return std::nullopt;
+    DrawReport(m, page, scope);
+    if (!page.End()) return std::nullopt;
+    return printer.pageLayout().paintRectPoints();
+}
+
 class ReportPdf : public ::testing::Test {
 protected:
     Model m;
@@ -46,19 +70,9 @@ protected:
     // One copy of the scope's report into a PDF file of that name.
     QString Print(Integer scope, const QString& name, const std::optional<QPageSize>& paper = std::nullopt) {
         const QString file = QDir(dir).filePath(name);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setPageSize(paper ? *paper : QPageSize(QPageSize::A4));
-        PrinterSurface page(printer);
-        if (!page.Begin()) return {};
-        const FixedClock clock("13.12.2026", 9, 5);
-        Report r{m, page, clock, "Tavrik EC test"};
-        m.Status.PrintScope = scope;
-        if (scope == 3) PrintReportAll(r);
-        else PrintReportSelected(r);
-        page.End();
-        bottomPoints = printer.pageLayout().paintRectPoints().bottom();
+        const std::optional<QRectF> area = PrintPdf(m, scope, file, paper ? *paper : QPageSize(QPageSize::A4));
+        if (!area) return {};
+        bottomPoints = area->bottom();
         return file;
     }
     double bottomPoints = 0;  // the printable area's lower edge, in points from the top
@@ -263,19 +277,9 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
                                                     .arg(QString::fromLatin1(kReportGirders[girder].name),
                                                          QString::fromLatin1(kPapers[paper].name))
                                                     .arg(scope));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setPageSize(kPapers[paper].size);
-        PrinterSurface page(printer);
-        ASSERT_TRUE(page.Begin());
-        const FixedClock clock("13.12.2026", 9, 5);
-        Report r{m, page, clock, "Tavrik EC test"};
-        m.Status.PrintScope = scope;
-        if (scope == 3) PrintReportAll(r);
-        else PrintReportSelected(r);
-        ASSERT_TRUE(page.End());
-        const QRectF area = printer.pageLayout().paintRectPoints();
+        const std::optional<QRectF> printed = PrintPdf(m, scope, file, kPapers[paper].size);
+        ASSERT_TRUE(printed);
+        const QRectF area = *printed;
         const std::vector<PdfWordBox> words = PdfWordBoxes(file);
         ASSERT_FALSE(words.empty());
         for (const PdfWordBox& w : words) {
@@ -301,11 +305,7 @@ TEST_P(PrintedPages, NoWordOutsideThePrintableAreaNorOnAnother) {
 std::vector<QString> DiagramTitles(const Model& girder, Integer scope) {
     Model m = girder;
     RecordingSurface page(4724, 6780, 600, 28, 66);
-    const FixedClock clock("13.12.2026", 9, 5);
-    Report r{m, page, clock, "Tavrik EC test"};
-    m.Status.PrintScope = scope;
-    if (scope == 3) PrintReportAll(r);
-    else PrintReportSelected(r);
+    DrawReport(m, page, scope);
     std::vector<QString> out;
     for (const DrawItem* t : page.OfKind(DrawItem::Kind::Label)) {
         const QString text = QString::fromStdString(t->text).trimmed();
@@ -328,21 +328,9 @@ TEST_P(PrintedPages, NoColouredLineThroughATitleOrTheSketchsTexts) {
     for (Integer scope : {1, 2, 3, 4}) {
         SCOPED_TRACE("scope " + std::to_string(scope));
         const QString file = temp.filePath(QStringLiteral("report.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setPageSize(kPapers[paper].size);
-        {
-            PrinterSurface page(printer);
-            ASSERT_TRUE(page.Begin());
-            const FixedClock clock("13.12.2026", 9, 5);
-            Report r{m, page, clock, "Tavrik EC test"};
-            m.Status.PrintScope = scope;
-            if (scope == 3) PrintReportAll(r);
-            else PrintReportSelected(r);
-            ASSERT_TRUE(page.End());
-        }
-        const QRectF area = printer.pageLayout().paintRectPoints();
+        const std::optional<QRectF> printed = PrintPdf(m, scope, file, kPapers[paper].size);
+        ASSERT_TRUE(printed);
+        const QRectF area = *printed;
         const double unit = area.height() / 1400;
         const std::vector<PdfWordBox> words = PdfWordBoxes(file);
         const std::vector<QString> titles = DiagramTitles(m, scope);
