@@ -3,9 +3,9 @@
 #include <QSettings>
 #include <QStyleFactory>
 
-#include "frm_velko.h"
-#include "program_parts.h"
-#include "startup.h"
+#include "main/frm_velko.h"
+#include "main/program_parts.h"
+#include "main/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

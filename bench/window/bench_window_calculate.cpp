@@ -17,9 +17,9 @@
 #include "analysis/calculation.h"
 #include "bench_runway.h"
 #include "files/table_files.h"
+#include "main/frm_velko.h"
+#include "main/program_parts.h"
 #include "model/default_project.h"
-#include "frm_velko.h"
-#include "program_parts.h"
 
 using namespace tavrik;
 

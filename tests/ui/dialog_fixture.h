@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "picture_box.h"
-#include "program_parts.h"
+#include "main/program_parts.h"
+#include "shared/picture_box.h"
 #include "window_fixture.h"
 
 namespace tavrik::ui::test {

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ui_services.h"
+#include "shared/ui_services.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

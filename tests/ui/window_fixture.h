@@ -18,9 +18,9 @@
 
 #include "fake_services.h"
 #include "files/table_files.h"
-#include "frm_velko.h"
-#include "input_box.h"
+#include "main/frm_velko.h"
 #include "model/default_project.h"
+#include "shared/input_box.h"
 
 namespace tavrik::ui::test {
 

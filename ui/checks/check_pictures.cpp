@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "picture_drawing.h"
+#include "shared/picture_drawing.h"
 
 namespace tavrik::ui {
 namespace {

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "frm_velko.h"
-#include "input_box.h"
-#include "ui_services.h"
+#include "main/frm_velko.h"
+#include "shared/input_box.h"
+#include "shared/ui_services.h"
 
 namespace tavrik::ui {
 

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "checks/check_pictures.h"
-#include "dialog_support.h"
 #include "files/number_format.h"
-#include "frm_velko.h"
-#include "input_box.h"
 #include "loads/comb_text.h"
+#include "main/frm_velko.h"
+#include "shared/dialog_support.h"
+#include "shared/input_box.h"
 
 namespace tavrik::ui {
 namespace {

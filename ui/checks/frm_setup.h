@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "checks/factor_dialog.h"
-#include "load_pictures.h"
+#include "loads/load_pictures.h"
 
 class QListWidget;
 

@@ -12,9 +12,9 @@
 
 #include "checks/check_pictures.h"
 #include "checks/ltb_factors.h"
-#include "frm_velko.h"
-#include "input_box.h"
-#include "load_pictures.h"
+#include "loads/load_pictures.h"
+#include "main/frm_velko.h"
+#include "shared/input_box.h"
 
 namespace tavrik::ui {
 namespace {

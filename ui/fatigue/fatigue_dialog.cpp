@@ -1,4 +1,4 @@
-#include "fatigue_dialog.h"
+#include "fatigue/fatigue_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,11 +19,11 @@
 #include <exception>
 #include <stdexcept>
 
+#include "fatigue/frm_fatigue1.h"
+#include "fatigue/frm_fatigue2.h"
+#include "fatigue/frm_info_fatigue.h"
 #include "files/codepage.h"
-#include "frm_fatigue1.h"
-#include "frm_fatigue2.h"
-#include "frm_info_fatigue.h"
-#include "frm_velko.h"
+#include "main/frm_velko.h"
 
 namespace tavrik::ui {
 namespace {

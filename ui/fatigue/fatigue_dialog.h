@@ -12,8 +12,8 @@
 
 #include "diagrams/fatigue_pictures.h"
 #include "fatigue/fatigue_input.h"
-#include "input_box.h"
 #include "model/model.h"
+#include "shared/input_box.h"
 
 class QCheckBox;
 class QComboBox;

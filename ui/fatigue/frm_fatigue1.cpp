@@ -1,4 +1,4 @@
-#include "frm_fatigue1.h"
+#include "fatigue/frm_fatigue1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

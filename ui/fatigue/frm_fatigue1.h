@@ -2,7 +2,7 @@
 // The fatigue details of an overhead-crane runway girder: which of the six
 // details are assessed, their detail categories, the welds W1 to W3, the
 // beam splices, and the bearing length and stiffener thickness at the supports.
-#include "fatigue_dialog.h"
+#include "fatigue/fatigue_dialog.h"
 
 namespace tavrik::ui {
 

@@ -1,4 +1,4 @@
-#include "frm_fatigue2.h"
+#include "fatigue/frm_fatigue2.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The fatigue details of a monorail girder: which of the six details are
 // assessed, their detail categories, the welds W1 to W4, the bearing length
 // and support plate thickness, and the beam splices.
-#include "fatigue_dialog.h"
+#include "fatigue/fatigue_dialog.h"
 
 namespace tavrik::ui {
 

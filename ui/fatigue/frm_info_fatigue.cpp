@@ -1,4 +1,4 @@
-#include "frm_info_fatigue.h"
+#include "fatigue/frm_info_fatigue.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <functional>
 
-#include "picture_box.h"
-#include "screen_fit.h"
+#include "shared/picture_box.h"
+#include "shared/screen_fit.h"
 
 namespace tavrik::ui {
 namespace {

@@ -6,12 +6,12 @@
 #include <QStringList>
 #include <exception>
 
+#include "files/project_paths.h"
 #include "files/staged_file.h"
-#include "project_paths.h"
 #include "report/printer_surface.h"
 #include "report/qt_report_clock.h"
 #include "report/report_sequences.h"
-#include "ui_services.h"
+#include "shared/ui_services.h"
 
 namespace tavrik::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QString>
 
-#include "picture_box.h"
+#include "shared/picture_box.h"
 
 namespace tavrik::ui {
 

@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "loads/crane_use.h"
+#include "shared/ui_services.h"
 #include "tables/detailed_results.h"
 #include "tables/result_list.h"
 #include "tables/window_support.h"
 #include "tables/xlsx_export.h"
-#include "ui_services.h"
 
 namespace tavrik::ui {
 namespace {

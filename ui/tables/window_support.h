@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "model/model.h"
-#include "screen_fit.h"
+#include "shared/screen_fit.h"
 
 namespace tavrik::ui {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "files/codepage.h"
-#include "ui_services.h"
+#include "shared/ui_services.h"
 
 namespace tavrik::ui {
 namespace {
