@@ -6,17 +6,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 #include "shared/input_box.h"
 #include "shared/ui_services.h"
 
 namespace tavrik::ui {
 
-FactorDialog::FactorDialog(FrmVelko& main, QWidget* owner, const char* objectName, const QString& title,
+FactorDialog::FactorDialog(DialogHost& host, QWidget* owner, const char* objectName, const QString& title,
                            bool rebuildTree)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main), m_(main.model()), rebuildTree_(rebuildTree) {
+      host_(host), m_(host.model()), rebuildTree_(rebuildTree) {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(title);
     setModal(true);
@@ -87,8 +87,8 @@ void FactorDialog::closeEvent(QCloseEvent* e) {
         if (box && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
         return;
     }
-    main_.Invalidate();
-    if (rebuildTree_) main_.ShowTreeView();
+    host_.Invalidate();
+    if (rebuildTree_) host_.ShowTreeView();
     e->accept();
     QDialog::done(QDialog::Accepted);
 }

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace tavrik::ui {
 
-class FrmVelko;
+class DialogHost;
 class NumericBox;
 
 class FactorDialog : public QDialog {
@@ -28,7 +28,7 @@ public:
 
 protected:
     // `rebuildTree`: closing also shows the main tree without result nodes.
-    FactorDialog(FrmVelko& main, QWidget* owner, const char* objectName, const QString& title, bool rebuildTree);
+    FactorDialog(DialogHost& host, QWidget* owner, const char* objectName, const QString& title, bool rebuildTree);
 
     // A box editing `field` by its rule, shown in `pattern` after it is left.
     NumericBox* FactorBox(QWidget* parent, const char* name, Single ProjectRecord::*field, const char* pattern);
@@ -46,7 +46,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
-    FrmVelko& main_;
+    DialogHost& host_;
     Model& m_;
 
 private:

@@ -14,7 +14,7 @@
 #include "checks/check_pictures.h"
 #include "files/number_format.h"
 #include "loads/comb_text.h"
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
 
@@ -65,8 +65,8 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const char* access
 
 }  // namespace
 
-FrmSetup::FrmSetup(FrmVelko& main) : FactorDialog(main, &main, "frmSetup",
-                                                 QStringLiteral("Setup"), false) {
+FrmSetup::FrmSetup(DialogHost& host)
+    : FactorDialog(host, &host.Owner(), "frmSetup", QStringLiteral("Setup"), false) {
     NumericBox* box[std::size(kBoxes)] = {};
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         const SetupBox& b = kBoxes[i];
@@ -237,8 +237,8 @@ void FrmInfoSetup::showEvent(QShowEvent* e) {
     if (s) move(s->availableGeometry().center() - rect().center());
 }
 
-void ShowSetupDialog(FrmVelko& main) {
-    FrmSetup dlg(main);
+void ShowSetupDialog(DialogHost& host) {
+    FrmSetup dlg(host);
     dlg.exec();
 }
 

@@ -15,7 +15,7 @@ namespace tavrik::ui {
 class FrmSetup : public FactorDialog {
     Q_OBJECT
 public:
-    explicit FrmSetup(FrmVelko& main);
+    explicit FrmSetup(DialogHost& host);
 
     // Shows every stored factor (in range or not) and rebuilds the
     // combination texts and their list.
@@ -48,6 +48,6 @@ private:
 };
 
 // Opens the dialog modally over the main window.
-void ShowSetupDialog(FrmVelko& main);
+void ShowSetupDialog(DialogHost& host);
 
 }  // namespace tavrik::ui

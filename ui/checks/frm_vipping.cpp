@@ -13,7 +13,7 @@
 #include "checks/check_pictures.h"
 #include "checks/ltb_factors.h"
 #include "loads/load_pictures.h"
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 #include "shared/input_box.h"
 
 namespace tavrik::ui {
@@ -55,8 +55,8 @@ DrawingBox* ColumnSketch(QWidget* parent, const char* name, bool endSpan, bool s
 
 }  // namespace
 
-FrmVipping::FrmVipping(FrmVelko& main, QWidget* owner)
-    : FactorDialog(main, owner, "frmvipping", QStringLiteral("Lateral Torsional Buckling parameters"), true) {
+FrmVipping::FrmVipping(DialogHost& host, QWidget* owner)
+    : FactorDialog(host, owner, "frmvipping", QStringLiteral("Lateral Torsional Buckling parameters"), true) {
     NumericBox* box[kCount] = {};
     for (std::size_t i = 0; i < kCount; ++i) box[i] = FactorBox(this, kBoxes[i].name, kBoxes[i].field, "0.000");
     for (std::size_t i = 0; i < kCount; ++i) {
@@ -197,8 +197,8 @@ void FrmVipping::FocusNextEnabled(std::size_t from) {
 
 const FactorRule* FrmVipping::FirstRefused() const { return FirstCFactorOutOfRange(m_.Project); }
 
-void ShowBucklingDialog(FrmVelko& main, QWidget* owner) {
-    FrmVipping dlg(main, owner);
+void ShowBucklingDialog(DialogHost& host, QWidget* owner) {
+    FrmVipping dlg(host, owner);
     dlg.exec();
 }
 

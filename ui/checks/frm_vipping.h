@@ -13,7 +13,7 @@ class FrmVipping : public FactorDialog {
     Q_OBJECT
 public:
     // `owner`: the main window or the profile dialog that opens it.
-    FrmVipping(FrmVelko& main, QWidget* owner);
+    FrmVipping(DialogHost& host, QWidget* owner);
 
 protected:
     const FactorRule* FirstRefused() const override;
@@ -31,6 +31,6 @@ private:
 };
 
 // Opens the dialog modally over `owner`.
-void ShowBucklingDialog(FrmVelko& main, QWidget* owner);
+void ShowBucklingDialog(DialogHost& host, QWidget* owner);
 
 }  // namespace tavrik::ui

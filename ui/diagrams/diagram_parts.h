@@ -2,8 +2,8 @@
 // The sketches and diagrams as the main window draws them on its pictures
 // (origin 0, 0, screen mode).
 #include "diagrams/draw_surface.h"
-#include "main/subsystems.h"
 #include "model/model.h"
+#include "shared/subsystems.h"
 
 namespace tavrik::ui {
 

@@ -19,11 +19,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "fatigue/frm_fatigue1.h"
-#include "fatigue/frm_fatigue2.h"
 #include "fatigue/frm_info_fatigue.h"
 #include "files/codepage.h"
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 
 namespace tavrik::ui {
 namespace {
@@ -76,22 +74,22 @@ bool FatigueBox::Commit() {
 
 // --- FatigueDialog ---------------------------------------------------------------
 
-FatigueDialog::FatigueDialog(FrmVelko& main, FatigueKind kind, const char* objectName, const QString& title)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main), m_(main.model()), kind_(kind) {
+FatigueDialog::FatigueDialog(DialogHost& host, FatigueKind kind, const char* objectName, const QString& title)
+    : QDialog(&host.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      host_(host), m_(host.model()), kind_(kind) {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(title);
     setModal(false);
     // A project that New or Open puts in place is shown, and edited, here.
-    connect(&main, &FrmVelko::ProjectReplaced, this, &FatigueDialog::WriteSetup);
+    host_.WhenProjectReplaced(this, [this] { WriteSetup(); });
 }
 
 void FatigueDialog::Store(const std::function<void()>& change) {
     const FatigueBlockRec before = Block();
     change();
     if (Block() == before) return;
-    main_.Invalidate();
+    host_.Invalidate();
 }
 
 FatigueBox* FatigueDialog::Box(QWidget* parent, const char* name) {
@@ -371,12 +369,12 @@ void FatigueDialog::showEvent(QShowEvent* e) {
 // Every way of closing (the Close button, the title bar, the main window
 // ending the program) comes here.
 void FatigueDialog::closeEvent(QCloseEvent* e) {
-    if (main_.Running() || !CommitFocusedBox()) {
+    if (host_.Running() || !CommitFocusedBox()) {
         e->ignore();
         return;
     }
-    main_.Invalidate();
-    main_.ShowTreeView();
+    host_.Invalidate();
+    host_.ShowTreeView();
     e->accept();
 }
 
@@ -390,22 +388,5 @@ void FatigueDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void FatigueDialog::reject() { close(); }
-
-void ShowFatigueDialog(FrmVelko& main, FatigueKind kind) {
-    for (FatigueDialog* d : main.findChildren<FatigueDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (d->Kind() == kind && d->isVisible()) {
-            d->raise();
-            d->activateWindow();
-            return;
-        }
-    }
-    FatigueDialog* d = nullptr;
-    if (kind == FatigueKind::Overhead) d = new FrmFatigue1(main);
-    else d = new FrmFatigue2(main);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->show();
-    d->raise();
-    d->activateWindow();
-}
 
 }  // namespace tavrik::ui

@@ -26,7 +26,7 @@ class QToolButton;
 
 namespace tavrik::ui {
 
-class FrmVelko;
+class DialogHost;
 class FatigueDialog;
 
 // A numeric box of a fatigue dialog: leaving it stores and judges the value
@@ -58,7 +58,7 @@ public:
     void Store(const std::function<void()>& change);
 
 protected:
-    FatigueDialog(FrmVelko& main, FatigueKind kind, const char* objectName, const QString& title);
+    FatigueDialog(DialogHost& host, FatigueKind kind, const char* objectName, const QString& title);
 
     FatigueBox* Box(QWidget* parent, const char* name);
     QCheckBox* DetailCheck(QWidget* parent, int detail, const char* caption);
@@ -112,7 +112,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
 
-    FrmVelko& main_;
+    DialogHost& host_;
     Model& m_;
 
 private:
@@ -138,9 +138,5 @@ private:
     bool filling_ = false;
     bool shown_ = false;
 };
-
-// Opens the fatigue-detail dialog of a crane type modeless over the main
-// window, or brings an open one forward.
-void ShowFatigueDialog(FrmVelko& main, FatigueKind kind);
 
 }  // namespace tavrik::ui

@@ -9,8 +9,8 @@
 
 namespace tavrik::ui {
 
-FrmFatigue1::FrmFatigue1(FrmVelko& main)
-    : FatigueDialog(main, FatigueKind::Overhead, "frmFatigue1", QStringLiteral("Fatigue - Overhead crane")) {
+FrmFatigue1::FrmFatigue1(DialogHost& host)
+    : FatigueDialog(host, FatigueKind::Overhead, "frmFatigue1", QStringLiteral("Fatigue - Overhead crane")) {
     using P = CategoryPicture;
     QGroupBox* details = nullptr;
     QGridLayout* g = DetailGrid(details);

@@ -9,7 +9,7 @@ namespace tavrik::ui {
 class FrmFatigue1 : public FatigueDialog {
     Q_OBJECT
 public:
-    explicit FrmFatigue1(FrmVelko& main);
+    explicit FrmFatigue1(DialogHost& host);
 };
 
 }  // namespace tavrik::ui

@@ -8,8 +8,8 @@
 
 namespace tavrik::ui {
 
-FrmFatigue2::FrmFatigue2(FrmVelko& main)
-    : FatigueDialog(main, FatigueKind::Monorail, "frmFatigue2", QStringLiteral("Fatigue - Monorail")) {
+FrmFatigue2::FrmFatigue2(DialogHost& host)
+    : FatigueDialog(host, FatigueKind::Monorail, "frmFatigue2", QStringLiteral("Fatigue - Monorail")) {
     using P = CategoryPicture;
     QGroupBox* details = nullptr;
     QGridLayout* g = DetailGrid(details);

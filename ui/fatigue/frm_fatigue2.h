@@ -9,7 +9,7 @@ namespace tavrik::ui {
 class FrmFatigue2 : public FatigueDialog {
     Q_OBJECT
 public:
-    explicit FrmFatigue2(FrmVelko& main);
+    explicit FrmFatigue2(DialogHost& host);
 
 protected:
     // Closing by the Close button drops the splice detail when no splice

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "loads/load_pictures.h"
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
 
@@ -56,12 +56,12 @@ const char* const kPsiRule = " Psi factor >= 0.8 ! ";
 
 }  // namespace
 
-void FrmLoad::Run(FrmVelko& main) {
-    FrmLoad dialog(main);
+void FrmLoad::Run(DialogHost& host) {
+    FrmLoad dialog(host);
     dialog.exec();
 }
 
-FrmLoad::FrmLoad(FrmVelko& main) : LoadDialog(main, "frmLoad", QStringLiteral("Overhead crane - Loads")) {
+FrmLoad::FrmLoad(DialogHost& host) : LoadDialog(host, "frmLoad", QStringLiteral("Overhead crane - Loads")) {
     ProjectRecord& p = m_.Project;
     c1_ = BuildCrane(0);
     c2_ = BuildCrane(1);

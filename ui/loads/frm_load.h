@@ -11,13 +11,13 @@ namespace tavrik::ui {
 class FrmLoad : public LoadDialog {
     Q_OBJECT
 public:
-    explicit FrmLoad(FrmVelko& main);
+    explicit FrmLoad(DialogHost& host);
 
     // Fills every control from the project and lists the combination texts.
     void ShowLoadInput();
 
     // Opens the dialog modally over the main window.
-    static void Run(FrmVelko& main);
+    static void Run(DialogHost& host);
 
 protected:
     LoadCheck Check(ProjectRecord& p) override { return CloseOverheadCraneLoads(p); }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "loads/load_pictures.h"
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
 
@@ -40,13 +40,13 @@ const char* const kPsiRule = " Psi factor >= 0.8 ! ";
 
 }  // namespace
 
-void FrmLoadRunway::Run(FrmVelko& main) {
-    FrmLoadRunway dialog(main);
+void FrmLoadRunway::Run(DialogHost& host) {
+    FrmLoadRunway dialog(host);
     dialog.exec();
 }
 
-FrmLoadRunway::FrmLoadRunway(FrmVelko& main)
-    : LoadDialog(main, "frmLoadRunway", QStringLiteral("Monorail beam - Loads")) {
+FrmLoadRunway::FrmLoadRunway(DialogHost& host)
+    : LoadDialog(host, "frmLoadRunway", QStringLiteral("Monorail beam - Loads")) {
     ProjectRecord& p = m_.Project;
     auto* frame = Frame(this, "frLoads", "Loads");
 

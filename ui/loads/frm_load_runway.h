@@ -9,13 +9,13 @@ namespace tavrik::ui {
 class FrmLoadRunway : public LoadDialog {
     Q_OBJECT
 public:
-    explicit FrmLoadRunway(FrmVelko& main);
+    explicit FrmLoadRunway(DialogHost& host);
 
     // Fills every control from the project and lists the combination texts.
     void WriteSetup();
 
     // Opens the dialog modally over the main window.
-    static void Run(FrmVelko& main);
+    static void Run(DialogHost& host);
 
 protected:
     LoadCheck Check(ProjectRecord& p) override { return CloseMonorailLoads(p); }

@@ -15,17 +15,17 @@
 #include "files/number_format.h"
 #include "loads/comb_text.h"
 #include "loads/frm_info_load_comb.h"
-#include "main/frm_velko.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
 #include "shared/ui_services.h"
 
 namespace tavrik::ui {
 
-LoadDialog::LoadDialog(FrmVelko& main, const char* objectName, const QString& title)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main), m_(main.model()) {
+LoadDialog::LoadDialog(DialogHost& host, const char* objectName, const QString& title)
+    : QDialog(&host.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      host_(host), m_(host.model()) {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(title);
     setModal(true);
@@ -50,7 +50,7 @@ NumericBox* LoadDialog::Box(QWidget* parent, const char* name, const char* patte
     // A factor refills the whole dialog, refused or not: the combination
     // texts show the factor as it is stored.
     if (effect == Effect::Refill) box->SetAfterCheck([this](float, bool) { Refill(); });
-    if (effect == Effect::Sketch) box->SetAccepted([this](float) { main_.DrawBeamSketch(); });
+    if (effect == Effect::Sketch) box->SetAccepted([this](float) { host_.DrawBeamSketch(); });
     return box;
 }
 
@@ -214,7 +214,7 @@ void LoadDialog::CloseClicked() {
         close();
         checked_ = false;
     }
-    main_.DrawBeamSketch();
+    host_.DrawBeamSketch();
 }
 
 // Every way of closing the dialog (its buttons, the close box) comes here,
@@ -229,12 +229,12 @@ void LoadDialog::closeEvent(QCloseEvent* e) {
     keepOpen_ = false;
     // Kept open, the dialog leaves the results valid but shows none of them.
     if (stay) {
-        main_.ClearResults();
-        main_.EnableCalculate();
+        host_.ClearResults();
+        host_.EnableCalculate();
     } else {
-        main_.Invalidate();
+        host_.Invalidate();
     }
-    main_.ShowTreeView();
+    host_.ShowTreeView();
     if (stay) {
         e->ignore();
         return;

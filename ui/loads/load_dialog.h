@@ -20,7 +20,7 @@ class QRadioButton;
 
 namespace tavrik::ui {
 
-class FrmVelko;
+class DialogHost;
 class InputBox;
 class NumericBox;
 
@@ -42,7 +42,7 @@ public:
     };
 
 protected:
-    LoadDialog(FrmVelko& main, const char* objectName, const QString& title);
+    LoadDialog(DialogHost& host, const char* objectName, const QString& title);
 
     // The dialog's own closing check on the project (a failure that sets
     // mayClose is shown and lets the dialog close).
@@ -108,7 +108,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
 
-    FrmVelko& main_;
+    DialogHost& host_;
     Model& m_;
     QListWidget* lstCombination_ = nullptr;
     bool filling_ = false;

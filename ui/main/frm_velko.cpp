@@ -689,6 +689,10 @@ void FrmVelko::OpenFatigueDialog() {
     ShowTreeView();
 }
 
+void FrmVelko::OpenProfileDialog(QWidget* owner, std::function<void()> closed, OwnedDialog buckling) {
+    if (sub_.profileOver) sub_.profileOver(*this, owner, std::move(closed), std::move(buckling));
+}
+
 void FrmVelko::Print(Integer scope) {
     m_.Status.PrintScope = scope;
     sub_.printReport(*this);
@@ -823,6 +827,8 @@ void FrmVelko::DrawBeamSketch() {
     if (!draw) return;
     picBalk_->Draw([this, draw](DrawSurface& s) { draw(m_, s); });
 }
+
+void FrmVelko::ClearBeamSketch() { picBalk_->Clear(); }
 
 void FrmVelko::EnableCalculate(bool on) {
     calcEnabled_ = on;
@@ -1183,6 +1189,10 @@ void FrmVelko::OpenPath(const QString& path) {
     ShowTreeView();
     emit ProjectReplaced();
     MarkUnchanged();
+}
+
+void FrmVelko::WhenProjectReplaced(QObject* receiver, std::function<void()> call) {
+    connect(this, &FrmVelko::ProjectReplaced, receiver, std::move(call));
 }
 
 // ---------------------------------------------------------------------------

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "main/recent_files.h"
-#include "main/subsystems.h"
 #include "model/model.h"
+#include "shared/dialog_host.h"
+#include "shared/subsystems.h"
 
 class QAction;
 class QCheckBox;
@@ -33,7 +34,8 @@ class InputBox;
 class NumericBox;
 class PictureBox;
 
-class FrmVelko : public QMainWindow {
+// The dialogs it opens see it as their DialogHost.
+class FrmVelko : public QMainWindow, public DialogHost {
     Q_OBJECT
 public:
     // Every command of the window, menu items and buttons alike.
@@ -72,26 +74,28 @@ public:
              QWidget* parent = nullptr);
     ~FrmVelko() override;
 
-    Model& model() { return m_; }
+    Model& model() override { return m_; }
+    QWidget& Owner() override { return *this; }
 
     // Shows the project on the window.
     void WritefrmInput();
     // The tree with its input nodes only; the result nodes.
-    void ShowTreeView();
+    void ShowTreeView() override;
     void ShowTreeViewResults();
 
     // The Calculate button's state (the Calculate menu does not follow it).
-    void EnableCalculate(bool on = true);
+    void EnableCalculate(bool on = true) override;
     bool CalculateEnabled() const { return calcEnabled_; }
     // The results no longer match the input: they are marked invalid,
     // nothing of them stays on the window (ClearResults) and Calculate is
     // enabled. Every change that invalidates the results goes through here.
-    void Invalidate();
+    void Invalidate() override;
     // Clears what shows the results: the diagram picture, the result list
     // and the tree's result nodes.
-    void ClearResults();
+    void ClearResults() override;
     // Draws the beam sketch of the project's crane type on picBalk.
-    void DrawBeamSketch();
+    void DrawBeamSketch() override;
+    void ClearBeamSketch() override;
 
     PictureBox& picBalk() { return *picBalk_; }
     PictureBox& picRes() { return *picRes_; }
@@ -112,7 +116,7 @@ public:
 
     // True while a calculation runs: commands that change the project or
     // start a run are disabled then.
-    bool Running() const { return running_; }
+    bool Running() const override { return running_; }
 
     // Whether the project differs from what was last opened, saved or
     // created: the bytes a save would write are compared.
@@ -123,6 +127,10 @@ public:
     // A project file name without a folder refers to the user's documents
     // folder; other names are used as they are.
     static QString ResolveProjectPath(const QString& name);
+
+    void WhenProjectReplaced(QObject* receiver, std::function<void()> call) override;
+    // Through the program's parts; without that part nothing opens.
+    void OpenProfileDialog(QWidget* owner, std::function<void()> closed, OwnedDialog buckling) override;
 
 signals:
     // The window was closed: the program ends.

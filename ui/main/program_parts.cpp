@@ -9,9 +9,9 @@
 #include "checks/frm_setup.h"
 #include "checks/frm_vipping.h"
 #include "diagrams/diagram_parts.h"
-#include "fatigue/fatigue_dialog.h"
 #include "fatigue/fatigue_input.h"
 #include "fatigue/fatigue_run.h"
+#include "fatigue/show_fatigue_dialog.h"
 #include "files/codepage.h"
 #include "loads/crane_use.h"
 #include "loads/frm_load.h"
@@ -75,6 +75,11 @@ Subsystems ProgramParts() {
     parts.buckling = [](FrmVelko& w) { ShowBucklingDialog(w, &w); };
     parts.profile = [buckling](FrmVelko& w) { ShowProfileDialog(w, buckling(w)); };
     parts.beam = [buckling](FrmVelko& w) { ShowBeamDialog(w, CountSpansAndCheck, buckling(w)); };
+    parts.profileOver = [](FrmVelko& w, QWidget* owner, std::function<void()> closed,
+                           DialogHost::OwnedDialog overProfile) {
+        FrmProfile dlg(w, owner, std::move(closed), std::move(overProfile));
+        dlg.exec();
+    };
     parts.rail = ShowRailDialog;
     parts.fatigueOverhead = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Overhead); };
     parts.fatigueMonorail = [](FrmVelko& w) { ShowFatigueDialog(w, FatigueKind::Monorail); };

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/subsystems.h"
+#include "shared/subsystems.h"
 
 namespace tavrik::ui {
 

@@ -17,11 +17,9 @@
 #include "files/number_reader.h"
 #include "geometry/dimension_rules.h"
 #include "geometry/section.h"
-#include "main/frm_velko.h"
-#include "sections/frm_profile.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
-#include "shared/picture_box.h"
 
 namespace tavrik::ui {
 namespace {
@@ -39,8 +37,8 @@ Integer LeadingSpans(const ProjectRecord& p) {
 
 }  // namespace
 
-FrmBeam::FrmBeam(FrmVelko& main, InputCheck check, OwnedDialog buckling)
-    : QDialog(&main), main_(main), m_(main.model()), check_(std::move(check)),
+FrmBeam::FrmBeam(DialogHost& host, InputCheck check, OwnedDialog buckling)
+    : QDialog(&host.Owner()), host_(host), m_(host.model()), check_(std::move(check)),
       buckling_(std::move(buckling)) {
     setObjectName(QStringLiteral("frmBeam"));
     setWindowTitle(QStringLiteral("Beam"));
@@ -183,8 +181,8 @@ void FrmBeam::WritefrmInput() {
     grid_->setCurrentItem(grid_->topLevelItem(0));
     chkDead_->setChecked(IsTrue(P.IncludeBeamDeadLoad));
     SetColumnFractions(grid_, {0.16, 0.22, 0.6});
-    main_.picBalk().Clear();
-    main_.DrawBeamSketch();
+    host_.ClearBeamSketch();
+    host_.DrawBeamSketch();
 }
 
 void FrmBeam::showEvent(QShowEvent* e) {
@@ -322,10 +320,7 @@ bool FrmBeam::eventFilter(QObject* watched, QEvent* event) {
 void FrmBeam::AddNewProfile() {
     m_.Project.NumSpans = LeadingSpans(m_.Project);
     MarkUsedProfiles(m_);
-    {
-        FrmProfile dlg(main_, this, this, buckling_);
-        dlg.exec();
-    }
+    host_.OpenProfileDialog(this, [this] { RefillProfiles(); }, buckling_);
     Activate();
 }
 
@@ -338,13 +333,13 @@ void FrmBeam::done(int r) {
     m_.Status.InputOK = ToBoolean(ok);
     for (const std::string& text : messages) Services().Message(this, FromText(text), MsgIcon::Exclamation);
     // The results no longer match, whether or not the dialog may close.
-    main_.Invalidate();
-    main_.ShowTreeView();
+    host_.Invalidate();
+    host_.ShowTreeView();
     if (ok) QDialog::done(r);
 }
 
-void ShowBeamDialog(FrmVelko& main, FrmBeam::InputCheck check, FrmBeam::OwnedDialog buckling) {
-    FrmBeam dlg(main, std::move(check), std::move(buckling));
+void ShowBeamDialog(DialogHost& host, FrmBeam::InputCheck check, FrmBeam::OwnedDialog buckling) {
+    FrmBeam dlg(host, std::move(check), std::move(buckling));
     dlg.exec();
 }
 

@@ -15,7 +15,7 @@ class QTreeWidget;
 
 namespace tavrik::ui {
 
-class FrmVelko;
+class DialogHost;
 class MessageQueue;
 class NumericBox;
 
@@ -29,7 +29,7 @@ public:
     // profile dialog that "Add New Profile" opens); may be empty.
     using OwnedDialog = std::function<void(QWidget* owner)>;
 
-    FrmBeam(FrmVelko& main, InputCheck check, OwnedDialog buckling = {});
+    FrmBeam(DialogHost& host, InputCheck check, OwnedDialog buckling = {});
 
     // Fills the grid and the length box from the project and redraws the
     // main window's beam sketch.
@@ -59,7 +59,7 @@ private:
     void HeaderClicked(int column);
     void AddNewProfile();
 
-    FrmVelko& main_;
+    DialogHost& host_;
     Model& m_;
     InputCheck check_;
     OwnedDialog buckling_;
@@ -74,6 +74,6 @@ private:
 };
 
 // Opens the span dialog modally over the main window.
-void ShowBeamDialog(FrmVelko& main, FrmBeam::InputCheck check, FrmBeam::OwnedDialog buckling = {});
+void ShowBeamDialog(DialogHost& host, FrmBeam::InputCheck check, FrmBeam::OwnedDialog buckling = {});
 
 }  // namespace tavrik::ui

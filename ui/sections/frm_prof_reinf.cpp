@@ -13,7 +13,7 @@
 
 #include "geometry/dimension_rules.h"
 #include "geometry/section_names.h"
-#include "sections/frm_profile.h"
+#include "sections/section_editor.h"
 #include "sections/section_pictures.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
@@ -25,8 +25,8 @@ enum Option { kNone = 0, kPL1 = 1, kPL2 = 2 };
 
 }  // namespace
 
-FrmProfReinf::FrmProfReinf(Model& m, FrmProfile& profileDialog)
-    : QDialog(&profileDialog), m_(m), profile_(profileDialog) {
+FrmProfReinf::FrmProfReinf(Model& m, SectionEditor& editor)
+    : QDialog(&editor.EditorWindow()), m_(m), editor_(editor) {
     setObjectName(QStringLiteral("frmProfReinf"));
     setWindowTitle(QStringLiteral("Reinforcement"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
@@ -89,11 +89,11 @@ FrmProfReinf::FrmProfReinf(Model& m, FrmProfile& profileDialog)
     ihr_->SetPattern("##0");
     ihr_->SetRange(kMinReinfHeight, below, QString::fromLatin1(kRuleHr));
     ihr_->SetStore([this](float v) { m_.Work.CurrentProfile.PlateH = v; });
-    ihr_->SetAccepted([this](float) { profile_.UpdateResult(); });
+    ihr_->SetAccepted([this](float) { editor_.UpdateResult(); });
     itr_->SetPattern("##0");
     itr_->SetRange(kMinReinfThickness, std::numeric_limits<float>::max(), QString::fromLatin1(kRuleTr));
     itr_->SetStore([this](float v) { m_.Work.CurrentProfile.PlateT = v; });
-    itr_->SetAccepted([this](float) { profile_.UpdateResult(); });
+    itr_->SetAccepted([this](float) { editor_.UpdateResult(); });
     ihr_->SetNextBox(itr_);
     itr_->SetNextBox(ihr_);
     ihr_->SetArrowMoves(itr_, itr_);

@@ -12,13 +12,14 @@ class QToolButton;
 
 namespace tavrik::ui {
 
-class FrmProfile;
 class NumericBox;
+class SectionEditor;
 
 class FrmProfReinf : public QDialog {
     Q_OBJECT
 public:
-    FrmProfReinf(Model& m, FrmProfile& profileDialog);
+    // `editor`: the profile dialog, whose working section the plates belong to.
+    FrmProfReinf(Model& m, SectionEditor& editor);
 
     // Shows the plate dimensions in the boxes.
     void writereinf();
@@ -32,7 +33,7 @@ private:
     void OptionChosen(int option);
 
     Model& m_;
-    FrmProfile& profile_;
+    SectionEditor& editor_;
     QButtonGroup* options_ = nullptr;
     QGroupBox* fr1_ = nullptr;
     NumericBox* ihr_ = nullptr;

@@ -21,10 +21,9 @@
 #include "files/number_format.h"
 #include "geometry/dimension_rules.h"
 #include "geometry/section.h"
-#include "main/frm_velko.h"
-#include "sections/frm_beam.h"
 #include "sections/frm_prof_reinf.h"
 #include "sections/section_pictures.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 #include "shared/input_box.h"
 
@@ -48,8 +47,8 @@ int TableRowOf(const Model& m, const Text& name) {
 
 }  // namespace
 
-FrmProfile::FrmProfile(FrmVelko& main, QWidget* owner, FrmBeam* spanDialog, OwnedDialog buckling)
-    : QDialog(owner), main_(main), m_(main.model()), span_(spanDialog),
+FrmProfile::FrmProfile(DialogHost& host, QWidget* owner, std::function<void()> closed, OwnedDialog buckling)
+    : QDialog(owner), host_(host), m_(host.model()), closed_(std::move(closed)),
       buckling_(std::move(buckling)) {
     setObjectName(QStringLiteral("frmProfile"));
     setWindowTitle(QStringLiteral("Profile"));
@@ -690,13 +689,13 @@ void FrmProfile::done(int r) {
     SaveOutgoing();
     // The end posts and the load level may have changed: nothing of the
     // earlier run stays on the main window.
-    main_.Invalidate();
-    if (span_) span_->RefillProfiles();
+    host_.Invalidate();
+    if (closed_) closed_();
     QDialog::done(r);
 }
 
-void ShowProfileDialog(FrmVelko& main, FrmProfile::OwnedDialog buckling) {
-    FrmProfile dlg(main, &main, nullptr, std::move(buckling));
+void ShowProfileDialog(DialogHost& host, FrmProfile::OwnedDialog buckling) {
+    FrmProfile dlg(host, &host.Owner(), nullptr, std::move(buckling));
     dlg.exec();
 }
 

@@ -4,10 +4,10 @@
 // without reinforcement plates), its result list and pictures, and the
 // girder's end-post type and load level.
 #include <QDialog>
-#include <QPointer>
 #include <functional>
 
 #include "model/model.h"
+#include "sections/section_editor.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -21,21 +21,20 @@ class QTreeWidget;
 
 namespace tavrik::ui {
 
-class FrmBeam;
-class FrmVelko;
+class DialogHost;
 class MessageQueue;
 class NumericBox;
 
-class FrmProfile : public QDialog {
+class FrmProfile : public QDialog, public SectionEditor {
     Q_OBJECT
 public:
     // Opens another dialog modally over this one (the lateral-torsional
     // buckling dialog); empty: its button stays disabled.
     using OwnedDialog = std::function<void(QWidget* owner)>;
 
-    // `spanDialog`: the span dialog that opened this one, whose profile list
-    // is refilled when this dialog closes; null when the main window opened it.
-    FrmProfile(FrmVelko& main, QWidget* owner, FrmBeam* spanDialog = nullptr,
+    // `closed` runs when this dialog closes: the span dialog that opened it
+    // refills its profile list; empty when the main window opened it.
+    FrmProfile(DialogHost& host, QWidget* owner, std::function<void()> closed = {},
                OwnedDialog buckling = {});
 
     // Shows the working section in the controls of its kind, the end-post and
@@ -44,7 +43,7 @@ public:
     // Recomputes the working section and refills the result list. A section
     // that its boxes' rules or its geometry refuse is not computed: the list
     // is emptied, the reason shown, and false returned.
-    bool UpdateResult();
+    bool UpdateResult() override;
     // The section pictures of the series (plates as the working section has them).
     void GrafikProfile(const Text& series);
     void WriteSectionResult();
@@ -54,6 +53,8 @@ public:
     // Runs what becoming the active window again does: WriteProfInput and
     // UpdateResult (after a dialog opened from this one has closed).
     void Activate();
+
+    QWidget& EditorWindow() override { return *this; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -78,9 +79,9 @@ private:
     void CloseCommand();
     bool Refuse(const QString& text);
 
-    FrmVelko& main_;
+    DialogHost& host_;
     Model& m_;
-    QPointer<FrmBeam> span_;
+    std::function<void()> closed_;
     OwnedDialog buckling_;
     MessageQueue* messages_ = nullptr;
 
@@ -115,6 +116,6 @@ private:
 };
 
 // Opens the profile dialog modally over the main window.
-void ShowProfileDialog(FrmVelko& main, FrmProfile::OwnedDialog buckling = {});
+void ShowProfileDialog(DialogHost& host, FrmProfile::OwnedDialog buckling = {});
 
 }  // namespace tavrik::ui

@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "files/rail_lookup.h"
-#include "main/frm_velko.h"
 #include "sections/section_pictures.h"
+#include "shared/dialog_host.h"
 #include "shared/dialog_support.h"
 
 namespace tavrik::ui {
 
-FrmRail::FrmRail(FrmVelko& main) : QDialog(&main), main_(main), m_(main.model()) {
+FrmRail::FrmRail(DialogHost& host) : QDialog(&host.Owner()), host_(host), m_(host.model()) {
     setObjectName(QStringLiteral("frmRail"));
     setWindowTitle(QStringLiteral("Rail"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
@@ -134,13 +134,13 @@ void FrmRail::WriteRailResult() {
 }
 
 void FrmRail::done(int r) {
-    main_.Invalidate();
-    main_.ShowTreeView();
+    host_.Invalidate();
+    host_.ShowTreeView();
     QDialog::done(r);
 }
 
-void ShowRailDialog(FrmVelko& main) {
-    FrmRail dlg(main);
+void ShowRailDialog(DialogHost& host) {
+    FrmRail dlg(host);
     dlg.exec();
 }
 

@@ -12,12 +12,12 @@ class QTreeWidget;
 
 namespace tavrik::ui {
 
-class FrmVelko;
+class DialogHost;
 
 class FrmRail : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmRail(FrmVelko& main);
+    explicit FrmRail(DialogHost& host);
 
     // Fills the list from the chosen rail.
     void WriteRailResult();
@@ -28,7 +28,7 @@ protected:
 private:
     void RailChosen(int index);
 
-    FrmVelko& main_;
+    DialogHost& host_;
     Model& m_;
     QComboBox* cboRail_ = nullptr;
     QCheckBox* chkRail_ = nullptr;
@@ -37,6 +37,6 @@ private:
 };
 
 // Opens the rail dialog modally over the main window.
-void ShowRailDialog(FrmVelko& main);
+void ShowRailDialog(DialogHost& host);
 
 }  // namespace tavrik::ui

@@ -3,8 +3,8 @@
 // widths taken from the list's width at that moment (later size changes
 // keep them), the rows with their bold and coloured cells, grid lines, and
 // no editing. The list holds the table as shown, and can be read back.
-#include "main/subsystems.h"
 #include "model/model.h"
+#include "shared/subsystems.h"
 #include "tables/result_table.h"
 
 class QTreeWidget;

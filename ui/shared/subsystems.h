@@ -9,8 +9,10 @@
 #include "analysis/progress.h"
 #include "diagrams/draw_surface.h"
 #include "model/model.h"
+#include "shared/dialog_host.h"
 
 class QTreeWidget;
+class QWidget;
 
 namespace tavrik::ui {
 
@@ -58,6 +60,11 @@ struct Subsystems {
     Window detailedResults;  // detailed results, modeless, without owner
     // The printed report of the model's PrintScope (it asks for the printer).
     Window printReport;
+    // The profile dialog opened over another dialog (the span dialog's "Add
+    // New Profile"), modal: `closed` runs when it closes, `buckling` opens
+    // the buckling dialog over it. Empty: that button opens nothing.
+    std::function<void(FrmVelko&, QWidget* owner, std::function<void()> closed, DialogHost::OwnedDialog buckling)>
+        profileOver;
 
     // The calculation run: input check and fit test (showing their own
     // messages), then the analyses, the checks and the fatigue assessment.
