@@ -1,3 +1,4 @@
+// What the design-factor and the buckling dialogs share.
 #include "checks/factor_dialog.h"
 
 #include <QCloseEvent>

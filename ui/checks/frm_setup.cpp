@@ -1,3 +1,4 @@
+// The design-factor dialog ("Setup") and its picture window.
 #include "checks/frm_setup.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// The lateral-torsional buckling dialog.
 #include "checks/frm_vipping.h"
 
 #include <QCheckBox>

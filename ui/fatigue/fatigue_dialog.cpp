@@ -1,3 +1,4 @@
+// What the two fatigue-detail dialogs share.
 #include "fatigue/fatigue_dialog.h"
 
 #include <QApplication>

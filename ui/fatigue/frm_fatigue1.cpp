@@ -1,3 +1,4 @@
+// The fatigue-detail dialog of an overhead crane.
 #include "fatigue/frm_fatigue1.h"
 
 #include <QGridLayout>

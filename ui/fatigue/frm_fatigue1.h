@@ -1,6 +1,6 @@
 #pragma once
-// The fatigue details of an overhead-crane runway girder: which of the six
-// details are assessed, their detail categories, the welds W1 to W3, the
+// The fatigue-detail dialog of an overhead crane ("Fatigue - Overhead
+// crane"): the runway girder's fatigue details, which of the six are assessed, their detail categories, the welds W1 to W3, the
 // beam splices, and the bearing length and stiffener thickness at the supports.
 #include "fatigue/fatigue_dialog.h"
 

@@ -1,3 +1,4 @@
+// The fatigue-detail dialog of a monorail.
 #include "fatigue/frm_fatigue2.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
-// The fatigue details of a monorail girder: which of the six details are
-// assessed, their detail categories, the welds W1 to W4, the bearing length
+// The fatigue-detail dialog of a monorail ("Fatigue - Monorail"): the
+// girder's fatigue details, which of the six are assessed, their detail categories, the welds W1 to W4, the bearing length
 // and support plate thickness, and the beam splices.
 #include "fatigue/fatigue_dialog.h"
 

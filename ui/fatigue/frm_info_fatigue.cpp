@@ -1,3 +1,4 @@
+// The detail-category picture window of the fatigue-detail dialogs.
 #include "fatigue/frm_info_fatigue.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
-// The window that shows one reference picture of the EN 1993-1-9 detail
-// categories, opened modal from a picture button of a fatigue-detail dialog
+// The detail-category picture window: one reference picture of the
+// EN 1993-1-9 detail categories, opened modal from a picture button of a fatigue-detail dialog
 // and closed by a click on its own surface or by its title bar.
 #include <QDialog>
 #include <QIcon>

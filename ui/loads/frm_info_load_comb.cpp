@@ -1,3 +1,4 @@
+// The load-combination picture window.
 #include "loads/frm_info_load_comb.h"
 
 #include <QGuiApplication>

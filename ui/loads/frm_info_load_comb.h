@@ -1,6 +1,7 @@
 #pragma once
-// An information window with one picture: how the crane wheel loads enter
-// the ultimate, serviceability and fatigue limit states.
+// The load-combination picture window, opened from the load dialogs'
+// combination list: one picture of how the crane wheel loads enter the
+// ultimate, serviceability and fatigue limit states.
 #include <QDialog>
 
 #include "model/model.h"

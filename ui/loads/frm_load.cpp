@@ -1,3 +1,4 @@
+// The overhead-crane load dialog.
 #include "loads/frm_load.h"
 
 #include <QCheckBox>

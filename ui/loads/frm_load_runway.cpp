@@ -1,3 +1,4 @@
+// The monorail load dialog.
 #include "loads/frm_load_runway.h"
 
 #include <QComboBox>

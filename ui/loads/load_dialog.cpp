@@ -1,3 +1,4 @@
+// What the two crane-load dialogs share.
 #include "loads/load_dialog.h"
 
 #include <QCloseEvent>

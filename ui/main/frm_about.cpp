@@ -1,3 +1,4 @@
+// The about box.
 #include "main/frm_about.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// The progress window of a calculation.
 #include "main/frm_progress.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// The help window.
 #include "main/help_window.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
-// The program's help: HTML pages shipped in the resources, shown at their
-// contents or their index.
+// The help window: the program's HTML help pages, shipped in the resources,
+// shown at their contents or their index.
 #include <QWidget>
 
 class QTextBrowser;

@@ -1,3 +1,4 @@
+// The span dialog ("Beam").
 #include "sections/frm_beam.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// The reinforcement dialog, opened from the profile dialog.
 #include "sections/frm_prof_reinf.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// The profile dialog.
 #include "sections/frm_profile.h"
 
 #include <QApplication>

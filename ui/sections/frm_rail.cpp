@@ -1,3 +1,4 @@
+// The rail dialog.
 #include "sections/frm_rail.h"
 
 #include <QCheckBox>

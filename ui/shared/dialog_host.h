@@ -32,8 +32,9 @@ public:
     virtual void EnableCalculate(bool on = true) = 0;
     // The tree with its input nodes only.
     virtual void ShowTreeView() = 0;
-    // The beam sketch of the project's crane type drawn again; cleared.
+    // Draws the beam sketch of the project's crane type.
     virtual void DrawBeamSketch() = 0;
+    // Clears the beam sketch and forgets its drawings.
     virtual void ClearBeamSketch() = 0;
 
     // `call` runs each time New or Open has replaced the project, for as

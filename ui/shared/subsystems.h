@@ -4,6 +4,8 @@
 // the sketches and diagrams and the printed report. A part that is not in the
 // program (an empty function) leaves its menu items, buttons and tree nodes
 // disabled; adding it is one assignment where the program is put together.
+// It lies with the shared pieces so that the parts that fill it (the
+// diagrams, the result lists) need not include the main window.
 #include <functional>
 
 #include "analysis/progress.h"

@@ -1,3 +1,4 @@
+// The detailed-results window.
 #include "tables/frm_detailed_result.h"
 
 #include <QPointer>

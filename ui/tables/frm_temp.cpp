@@ -1,3 +1,4 @@
+// The load-step table's window.
 #include "tables/frm_temp.h"
 
 #include <QPointer>
