@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "checks/factor_dialog.h"
-#include "loads/load_pictures.h"
+#include "shared/drawing_box.h"
 
 class QListWidget;
 

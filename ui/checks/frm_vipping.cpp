@@ -13,7 +13,7 @@
 
 #include "checks/check_pictures.h"
 #include "checks/ltb_factors.h"
-#include "loads/load_pictures.h"
+#include "shared/drawing_box.h"
 #include "shared/dialog_host.h"
 #include "shared/input_box.h"
 

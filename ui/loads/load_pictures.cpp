@@ -1,6 +1,5 @@
 #include "loads/load_pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -48,33 +47,6 @@ void Face(QPainter& p, const QPolygonF& poly, const QColor& fill) {
 void Begin(QPainter& p, const QRectF& r, double w, double h) { BeginPicture(p, r, w, h); }
 
 }  // namespace
-
-DrawingBox::DrawingBox(QSize size, PictureDrawing drawing, QWidget* parent)
-    : QFrame(parent), size_(size), drawing_(std::move(drawing)) {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setFixedSize(size + QSize(2, 2));
-}
-
-QImage DrawingBox::Render() const {
-    QImage img(size_, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    drawing_(p, QRectF(QPointF(0, 0), QSizeF(size_)));
-    return img;
-}
-
-void DrawingBox::paintEvent(QPaintEvent* e) {
-    QFrame::paintEvent(e);
-    QPainter p(this);
-    const QRectF area = contentsRect();
-    p.fillRect(area, Qt::white);
-    p.setClipRect(area);
-    drawing_(p, area);
-}
-
-void DrawingBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
-void DrawingBox::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 // ---------------------------------------------------------------------------
 
