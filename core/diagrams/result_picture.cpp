@@ -120,7 +120,7 @@ ShearLabels AddUlsShearLabels(PictureLabels& labels, const DrawSurface& s, const
     return {first, labels.Group(std::move(smallest), mins)};
 }
 
-void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, double yV, const DynArray3D<Single>& maxEnv,
+void DrawUlsShearForces(const GirderAxis& axis, double X0, double yV, const DynArray3D<Single>& maxEnv,
                         const DynArray3D<Single>& minEnv, const DynArray2D<Single>& maxSpan,
                         const DynArray2D<Single>& minSpan, int comp, PictureLabels& labels, ShearLabels at) {
     const int n = axis.Spans();
@@ -232,7 +232,7 @@ void DrawUlsBending(Model& m, DrawSurface& s, const GirderAxis& axis, double X0,
     }
 
     // Shear forces, positive above the axis.
-    DrawUlsShearForces(s, axis, X0, yV, d.shearMaxEnv, d.shearMinEnv, d.shearMaxSpan, d.shearMinSpan, d.shearComp,
+    DrawUlsShearForces(axis, X0, yV, d.shearMaxEnv, d.shearMinEnv, d.shearMaxSpan, d.shearMinSpan, d.shearComp,
                        labels, shears);
     labels.Finish();
 }

@@ -88,7 +88,7 @@ ShearLabels AddUlsShearLabels(PictureLabels& labels, const DrawSurface& s, const
 // largest shear of every station in red, the smallest in blue, every span
 // starting afresh on the axis so that the jump at a support shows as a
 // vertical; each curve followed by its labels.
-void DrawUlsShearForces(DrawSurface& s, const GirderAxis& axis, double X0, double yV, const DynArray3D<Single>& maxEnv,
+void DrawUlsShearForces(const GirderAxis& axis, double X0, double yV, const DynArray3D<Single>& maxEnv,
                         const DynArray3D<Single>& minEnv, const DynArray2D<Single>& maxSpan,
                         const DynArray2D<Single>& minSpan, int comp, PictureLabels& labels, ShearLabels at);
 
