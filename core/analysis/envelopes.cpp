@@ -239,7 +239,7 @@ void UpdateEnvelopesULS(Model& m) {
         const Single myG = r.UlsMyCur(i, g);
         if (!(myG < r.UlsLtbSpan(i, 1))) continue;
         r.UlsLtbSpan(i, 1) = myG;
-        r.UlsLtbSpan(i, 2) = r.UlsMyCur(i, 10);
+        r.UlsLtbSpan(i, 2) = r.UlsMyCur(i, kLtbMidStation);
         r.UlsLtbSpan(i, 3) = r.UlsMyCur(i, o);
         r.UlsLtbSpan(i, 4) = r.UlsMzCur(i, g);
         r.UlsLtbSpan(i, 5) = span1;
@@ -297,11 +297,11 @@ void UpdateInteractionULS(Model& m, const InteractionRatios& ratios) {
         }
         int g, o;
         if (!GoverningEnd(i, n, r.UlsMyCur(i, 1), r.UlsMyCur(i, kStations), g, o)) continue;
-        const Single myG = r.UlsMyCur(i, g), my10 = r.UlsMyCur(i, 10), myO = r.UlsMyCur(i, o);
+        const Single myG = r.UlsMyCur(i, g), myMid = r.UlsMyCur(i, kLtbMidStation), myO = r.UlsMyCur(i, o);
         const Single mzG = r.UlsMzCur(i, g);
-        const Single ratio = ratios.SupportBuckling(i, myG, my10, myO, mzG);
+        const Single ratio = ratios.SupportBuckling(i, myG, myMid, myO, mzG);
         if (!(ratio > r.UlsLtbNegSpan(i, 9))) continue;
-        const Single values[9] = {myG, my10, myO, mzG, span1, a1, span5, a5, ratio};
+        const Single values[9] = {myG, myMid, myO, mzG, span1, a1, span5, a5, ratio};
         for (int c = 1; c <= 9; ++c) r.UlsLtbNegSpan(i, c) = values[c - 1];
     }
 }

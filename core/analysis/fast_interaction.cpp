@@ -78,14 +78,15 @@ std::pair<double, double> RowShearRange(double a, double across) {
     return {a + std::min(0.0, across), a + std::max(0.0, across)};
 }
 
-// The support-moment case reads stations 1, 10 and 21 of a span (0-based).
+// The support-moment case reads the span's two ends and its middle
+// (0-based stations).
 std::array<int, 3> EndStations(int span) {
     const int base = span * kSt;
-    return {base, base + 9, base + kSt - 1};
+    return {base, base + kLtbMidStation - 1, base + kSt - 1};
 }
 
 // What the support-moment case needs of a row's values without crane 2
-// (at(c, st)): My at stations 1, 10, 21 and Mz at 1 and 21.
+// (at(c, st)): My at its ends and middle and Mz at its ends.
 template <class At>
 std::array<double, 5> EndValues(int span, At at) {
     const std::array<int, 3> st = EndStations(span);
@@ -93,7 +94,7 @@ std::array<double, 5> EndValues(int span, At at) {
 }
 
 // Crane 2's greatest (most(c, st, true)) and least My and Mz at those
-// stations: by station (1, 10, 21), then My and Mz.
+// stations: by station (left end, middle, right end), then My and Mz.
 template <class Most>
 void EndExtremes(int span, Most most, double hi[3][2], double lo[3][2]) {
     const std::array<int, 3> st = EndStations(span);
@@ -504,17 +505,17 @@ void InteractionSearch::TrySupport(const Task& t, const Evaluator::CraneEffect& 
     if (!GoverningEnd(t.span + 1, n_, my1, my21, g, o)) return;
     const Single myG = g == 1 ? my1 : my21, myO = g == 1 ? my21 : my1;
     const Single mzG = g == 1 ? value(kMz, 1, 3) : value(kMz, kSt, 4);
-    const Single my10 = value(kMy, 10, 1);
+    const Single myMid = value(kMy, kLtbMidStation, 1);
     Record& r = Rec(kLtbNeg, t.span);
-    const InteractionRatios::SupportRange one{-myG, std::fabs(mzG), myO, my10 > 0, !(my10 > 0)};
+    const InteractionRatios::SupportRange one{-myG, std::fabs(mzG), myO, myMid > 0, !(myMid > 0)};
     if (!ratios_.SupportMayExceed(t.span + 1, one, r.ratio)) return;
-    const Single ratio = ratios_.SupportBuckling(t.span + 1, myG, my10, myO, mzG);
+    const Single ratio = ratios_.SupportBuckling(t.span + 1, myG, myMid, myO, mzG);
     if (!Beats(r, ratio, t.i, j, 0)) return;
     r.ratio = ratio;
     r.i = t.i;
     r.j = j;
     r.s = 0;
-    r.v = {myG, my10, myO, mzG};
+    r.v = {myG, myMid, myO, mzG};
     r.s1 = t.s1;
     r.a1 = t.a1;
     r.s5 = e.set.Span[1];
@@ -522,11 +523,11 @@ void InteractionSearch::TrySupport(const Task& t, const Evaluator::CraneEffect& 
 }
 
 void InteractionSearch::SupportEnds(Task& t, const double hi[3][2], const double lo[3][2]) const {
-    // t.a: My at stations 1, 10, 21, Mz at 1 and 21; hi and lo by station
-    // (1, 10, 21), then My and Mz.
+    // t.a: My at the left end, the middle and the right end, Mz at the ends;
+    // hi and lo by station (left end, middle, right end), then My and Mz.
     const int first = t.span == 0 ? kSt : 1;
     const int last = t.span == n_ - 1 && n_ > 1 ? 1 : kSt;
-    const Single my10Hi = F(t.a[1] + hi[1][0]), my10Lo = F(t.a[1] + lo[1][0]);
+    const Single myMidHi = F(t.a[1] + hi[1][0]), myMidLo = F(t.a[1] + lo[1][0]);
     t.nEnds = 0;
     for (int g = first; g <= last; g += kSt - 1) {
         const int at = g == 1 ? 0 : 2, other = 2 - at;
@@ -537,8 +538,8 @@ void InteractionSearch::SupportEnds(Task& t, const double hi[3][2], const double
         e.myG = -myLo;
         e.mzG = std::max(std::fabs(F(mzA + hi[at][1])), std::fabs(F(mzA + lo[at][1])));
         e.myOLeast = F(t.a[static_cast<std::size_t>(other)] + lo[other][0]);
-        e.reverses = my10Hi > 0;
-        e.hogs = !(my10Lo > 0);
+        e.reverses = myMidHi > 0;
+        e.hogs = !(myMidLo > 0);
     }
 }
 

@@ -137,7 +137,7 @@ private:
     struct Record {
         Single ratio = 0;
         int i = -1, j = -1, s = -1;  // i -1: never replaced (the zero start)
-        std::array<Single, 4> v{};   // My, Vz, Mz, Vy; buckling support case: myG, my10, myO, mzG
+        std::array<Single, 4> v{};   // My, Vz, Mz, Vy; buckling support case: myG, myMid, myO, mzG
         Single s1 = 0, a1 = 0, s5 = 0, a5 = 0;
     };
 
@@ -153,7 +153,7 @@ private:
         std::array<InteractionRatios::SupportRange, 2> ends{};
         int nEnds = 0;
         // The row's values without crane 2: at the station My, Vz, Mz, Vy;
-        // for the support case My at stations 1, 10, 21 and Mz at 1, 21.
+        // for the support case My at the ends and the middle and Mz at the ends.
         std::array<double, 5> a{};
         // What Vz and Vy of the station gain on the other side of crane 1's
         // wheels that stand on it.
@@ -181,7 +181,7 @@ private:
     // the station are hi (My, Vz, Mz greatest) and lo (least), added to t.a.
     void StationBounds(Task& t, const double hi[3], const double lo[3]) const;
     // The ends of span t.span that can govern the support-moment case, with
-    // what positions whose crane-2 My and Mz at stations 1, 10, 21 lie
+    // what positions whose crane-2 My and Mz at the ends and the middle lie
     // between lo and hi hold there.
     void SupportEnds(Task& t, const double hi[3][2], const double lo[3][2]) const;
 

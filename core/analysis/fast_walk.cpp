@@ -64,7 +64,7 @@ struct Records : Sizes {
     std::vector<int> ri, rj;        // position of the record; ri -1: never replaced
     std::vector<Single> span1, a1, span5, a5;
     std::vector<Single> rmax, rmin;  // NR
-    // Buckling rows: My(g), My(10), My(o), Mz(g), span1, a1, span5, a5.
+    // Buckling rows: My(g), My at mid-span, My(o), Mz(g), span1, a1, span5, a5.
     std::vector<Single> ltb;  // n * 8
     std::vector<int> lti, ltj;
 
@@ -218,7 +218,7 @@ void Commit(const Layout& lay, LimitState ls, int i, const double* A, const doub
         const int o = sp * kSt + (end == 0 ? kSt - 1 : 0);
         Single* row = rec.ltb.data() + sp * 8;
         row[0] = cand;
-        row[1] = F(my[sp * kSt + 9] + best.lpay[slot * 3 + 0]);
+        row[1] = F(my[sp * kSt + kLtbMidStation - 1] + best.lpay[slot * 3 + 0]);
         row[2] = F(my[o] + best.lpay[slot * 3 + 1]);
         row[3] = F(mz[g] + best.lpay[slot * 3 + 2]);
         row[4] = s1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/driver_support.h"
+#include "analysis/interaction.h"
 #include "analysis/shear_sides.h"
 #include "analysis/span_properties.h"
 
@@ -416,7 +417,7 @@ struct Best : Sizes {
     std::vector<double> rkey;      // NR * 2 (max, min)
     std::vector<char> rhas;
     // Buckling: per span the most negative My at the left (0) and right (1)
-    // end with My at station 10, My at the other end and Mz at that end.
+    // end with My at mid-span, My at the other end and Mz at that end.
     std::vector<double> lkey, lpay;  // n * 2, n * 2 * 3
     std::vector<int> lk;
     std::vector<Single> lspan5, la5;
@@ -530,7 +531,7 @@ struct Best : Sizes {
                     lk[slot] = kk;
                     lspan5[slot] = s5;
                     la5[slot] = a5v;
-                    lpay[slot * 3 + 0] = my[i * kSt + 9];
+                    lpay[slot * 3 + 0] = my[i * kSt + kLtbMidStation - 1];
                     lpay[slot * 3 + 1] = my[o];
                     lpay[slot * 3 + 2] = mz[g];
                 }

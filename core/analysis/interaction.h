@@ -34,13 +34,13 @@ public:
     virtual Single SpanBuckling(int span, Single My, Single Mz) const = 0;
 
     // Support-moment buckling case of a position whose governing end moment
-    // myG is negative (GoverningEnd): with My at station 10, My at the other
-    // end and Mz at the governing end.
-    virtual Single SupportBuckling(int span, Single myG, Single my10, Single myO, Single mzG) const = 0;
+    // myG is negative (GoverningEnd): with My at mid-span (kLtbMidStation),
+    // My at the other end and Mz at the governing end.
+    virtual Single SupportBuckling(int span, Single myG, Single myMid, Single myO, Single mzG) const = 0;
 
     // What some positions hold at one end of a span taken as the governing
     // end: the greatest |My| and |Mz| there, the least My at the other end,
-    // and whether My at station 10 can be above 0 and can be 0 or below.
+    // and whether My at mid-span can be above 0 and can be 0 or below.
     struct SupportRange {
         Single myG = 0, mzG = 0;
         Single myOLeast = 0;
@@ -59,6 +59,12 @@ public:
     // |Mz'| <= mz.
     virtual Single FlangeStressBound(int span, Single myLo, Single myHi, Single mz) const = 0;
 };
+
+// The station whose My the support-moment buckling case reads between the
+// span's ends: mid-span (x = L / 2), the moment the C factors' moment
+// diagrams are defined by, and a station that stays itself when the girder
+// is entered from its other end.
+inline constexpr int kLtbMidStation = 11;
 
 // The end of span i (1..n) whose hogging moment the buckling record keeps,
 // from the end moments of one position: span 1 (also the only span) its
@@ -88,8 +94,8 @@ inline bool GoverningEnd(int i, int n, Single my1, Single my21, int& g, int& o) 
 // UlsMyCur, UlsVzCur, UlsMzCur, UlsVyCur (and the wheel sets) into the
 // interaction records of m.Results. A record is replaced only by a strictly
 // greater ratio, so of equal ratios the first position in the walk's order
-// stays, and within a position the lower station. Where wheels stand exactly
-// on a station (shear_sides.h), the section check is judged with the shear
+// stays, and within a position the lower station. Where wheels stand on a
+// station (shear_sides.h), the section check is judged with the shear
 // on either side of them and takes the greater ratio, the shear as counted
 // when both are equal; its record keeps the Vz and Vy of that side. The
 // other forms do not read the shear.

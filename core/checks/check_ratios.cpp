@@ -91,16 +91,16 @@ public:
         return Shown(EvaluateBucklingRatio(s.span, s.MyRdPos, s.MzRd, static_cast<Single>(My / 1e6), Kilo(Mz)));
     }
 
-    Single SupportBuckling(int span, Single myG, Single my10, Single myO, Single mzG) const override {
+    Single SupportBuckling(int span, Single myG, Single myMid, Single myO, Single mzG) const override {
         const Span& s = At(span);
         if (!s.bucklingUsable) return kInfinite;
         const Single MyEd = Kilo(myG), MzEd = Kilo(mzG);
         if (MyEd == 0 && MzEd == 0) return 0;
         BucklingResistance own;
         const BucklingResistance* res = &own;
-        if (my10 > 0) res = &s.reversing;
+        if (myMid > 0) res = &s.reversing;
         else if (s.endSpan) res = &s.endMoment;
-        else own = Resistance(s, SupportCaseFactors(P_, s.p, false, myG, my10, myO), false);
+        else own = Resistance(s, SupportCaseFactors(P_, s.p, false, myG, myMid, myO), false);
         return Shown(EvaluateBucklingRatio(*res, s.MyRdNeg, s.MzRd, MyEd, MzEd));
     }
 

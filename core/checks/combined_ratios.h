@@ -55,8 +55,8 @@ struct CaseFactors {
 // The span (sagging) moment case of an end or an inner span.
 CaseFactors SpanCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan);
 // The support (hogging) moment case of the position whose governing end
-// moment is myG, with My at station 10 and at the other end.
-CaseFactors SupportCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan, Single myG, Single my10,
+// moment is myG, with My at mid-span and at the other end.
+CaseFactors SupportCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan, Single myG, Single myMid,
                                Single myO);
 
 // Mcr, kc and chi_LT of a case over the span length L, and the design

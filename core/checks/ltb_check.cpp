@@ -66,10 +66,10 @@ CaseFactors SpanCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool en
                    : CaseFactors{P.C1MidPos, P.C2MidPos, P.C3MidPos, p.ZjPos, false};
 }
 
-CaseFactors SupportCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan, Single myG, Single my10,
+CaseFactors SupportCaseFactors(const ProjectRecord& P, const ProfileRec& p, bool endSpan, Single myG, Single myMid,
                                Single myO) {
     // Sagging near mid-span at that position: the moment reverses within the span.
-    if (my10 > 0)
+    if (myMid > 0)
         return endSpan ? CaseFactors{P.C1EndPos, P.C2EndPos, P.C3EndPos, p.ZjNeg, false}
                        : CaseFactors{P.C1MidPos, P.C2MidPos, P.C3MidPos, p.ZjNeg, false};
     if (endSpan) return CaseFactors{P.C1EndNeg, 0, P.C3EndNeg, p.ZjNeg, true};

@@ -51,8 +51,9 @@ struct ResultsRec {
     DynArray2D<Single> UlsMyMaxSpan, UlsMyMinSpan, UlsVzMaxSpan, UlsVzMinSpan;
     DynArray2D<Single> UlsMzMaxSpan, UlsMzMinSpan, UlsVyMaxSpan, UlsVyMinSpan;
     // Buckling record (1 To n, 1 To 8): 1 My at the governing end, 2 My at
-    // station 10, 3 My at the other end, 4 Mz at the governing end, 5 span of
-    // wheel 1, 6 a of wheel 1, 7 span of wheel 5, 8 a of wheel 5.
+    // mid-span (station 11), 3 My at the other end, 4 Mz at the governing
+    // end, 5 span of wheel 1, 6 a of wheel 1, 7 span of wheel 5, 8 a of
+    // wheel 5.
     DynArray2D<Single> UlsLtbSpan;
     // Interaction records: per span the position and station of the greatest
     // ratio of a check that combines My, Mz and Vz, the values simultaneous.
