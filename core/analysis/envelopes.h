@@ -2,7 +2,7 @@
 // Envelope updaters of the three limit states for the wheel-train position
 // just solved (reference form: every array is rebuilt and scanned at every
 // position). The drivers re-dimension the result arrays before the first
-// position. Where a wheel stands exactly on a station or a support, the
+// position. Where a wheel stands on a station or a support, the
 // shear envelopes there take the shear on either side of it and keep the
 // worse (shear_sides.h); the current-position arrays, the moments and the
 // reactions count it on one side only.

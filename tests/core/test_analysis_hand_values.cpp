@@ -164,15 +164,16 @@ TEST_P(OnBothPaths, TwoSpansWheelAtMidSpan) {
     const double P = 100e3, L = 6000, M = -3 * P * L / 32;
     ExpectNear(r.UlsMyMinEnv(1, 21, 1), M, "over the support, span 1");
     ExpectNear(r.UlsMyMinEnv(2, 1, 1), M, "over the support, span 2");
-    // Span 1: right end governs; station 10 (x = 2700): P b x / L + x M / L.
+    // Span 1: right end governs; mid-span (x = 3000, under the wheel):
+    // P b x / L + x M / L = P L / 4 + M / 2.
     ExpectNear(r.UlsLtbSpan(1, 1), M, "ltb 1");
-    ExpectNear(r.UlsLtbSpan(1, 2), P * 3000 * 2700 / L + 2700 * M / L, "ltb 1 station 10");
+    ExpectNear(r.UlsLtbSpan(1, 2), P * 3000 * 3000 / L + 3000 * M / L, "ltb 1 mid-span");
     EXPECT_EQ(r.UlsLtbSpan(1, 3), 0.0f);
     EXPECT_EQ(r.UlsLtbSpan(1, 5), 1.0f);
     EXPECT_EQ(r.UlsLtbSpan(1, 6), 3000.0f);
-    // Span 2 (last): left end governs; station 10: (1 - 0.45) M.
+    // Span 2 (last): left end governs; mid-span: M / 2.
     ExpectNear(r.UlsLtbSpan(2, 1), M, "ltb 2");
-    ExpectNear(r.UlsLtbSpan(2, 2), 0.55 * M, "ltb 2 station 10");
+    ExpectNear(r.UlsLtbSpan(2, 2), 0.5 * M, "ltb 2 mid-span");
     // Middle reaction: P/2 + 2 (3PL/32) / L = 0.6875 P.
     ExpectNear(r.UlsRzMax[2], 0.6875 * P, "middle reaction");
 }
@@ -504,6 +505,33 @@ TEST_P(OnBothPaths, SymmetricGirderGivesSymmetricEnvelopes) {
             EXPECT_NEAR(r.UlsMyMinEnv(i, s, 1), r.UlsMyMinEnv(mi, ms, 1), 1000 * tol) << "ULS My";
             EXPECT_NEAR(r.FlsMyMaxEnv(i, s, 1), r.FlsMyMaxEnv(mi, ms, 1), 1000 * tol) << "FLS My";
         }
+}
+
+// A wheel that stands on a station in the decimal values typed, but a hair
+// beside it in 32-bit positions: one span of 12000 mm, the train starting
+// outside, two wheels of 100 kN (10 kN sideways) 1500.7 mm apart. The girder
+// begins at the train length, 1500.7 mm, so wheel 2 stands at a = 200 i in
+// decimal; at i = 15 the 32-bit sum 3000 + 1500.7 less 1500.7 leaves it at
+// a = 3000.00024 mm, just right of station 6 (x = 3000).
+// Most negative shear at x = 3000: both wheels left of it, as far right as
+// they go: wheel 2 just left of the station (a2 = 3000, a1 = 1499.3),
+// V = -R_B = -P (a1 + a2) / L = -100 kN x 4499.3 / 12000 = -37.494 kN.
+// Counted on one side only, the station would keep the position before
+// (a2 = 2800, a1 = 1299.3): -100 kN x 4099.3 / 12000 = -34.161 kN.
+TEST_P(OnBothPaths, WheelOnAStationInDecimalValuesGivesTheShearOnBothSides) {
+    Model m = EqualSpans(1, 12000);
+    SetTrain(m, Train{{100, 100}, {10, 10}, {1500.7f}, 0});
+    m.Project.LoadStartStopOutside = 1;
+    m.Project.BeamLength = 12000;
+    const double L = 12000, s = 1500.7, x = 3000;
+    const double both = -(2 * x - s) / L;  // per N of wheel load
+    Uls(m);
+    ExpectNear(m.Results.UlsVzMinEnv(1, 6, 2), 100e3 * both, "ULS Vz, largest negative", 1e-5);
+    ExpectNear(m.Results.UlsVyMinEnv(1, 6, 4), 10e3 * both, "ULS Vy, largest negative", 1e-5);
+    EXPECT_EQ(m.Results.UlsVzMinEnv(1, 6, 5), 1.0f);
+    EXPECT_NEAR(m.Results.UlsVzMinEnv(1, 6, 6), x - s, 1e-3) << "a of wheel 1";
+    Fls(m);
+    ExpectNear(m.Results.FlsVzMinEnv(1, 6, 2), 100e3 * both, "FLS Vz, largest negative", 1e-5);
 }
 
 // ---- The literal procedures of one position ----

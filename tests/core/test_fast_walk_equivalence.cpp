@@ -32,6 +32,7 @@
 #include "analysis/envelopes.h"
 #include "analysis/interaction.h"
 #include "analysis/moving_load.h"
+#include "analysis/shear_sides.h"
 #include "analysis_fixtures.h"
 #include "checks/combined_ratios.h"
 
@@ -265,22 +266,27 @@ struct Capture {
 };
 
 // The stations a loaded wheel at a in span `span` stands on, each with the
-// sign of its load on the other side: over the right support (a = L)
-// station 21, where it was counted inside the span, and station 1 of the next
-// span, where it was not (+1 both); else the station whose x as a 32-bit
-// float is a: counted right of the station when x <= a (-1), else left (+1).
+// sign of its load on the other side: over the right support (a within
+// rounding of L) station 21, where it was counted inside the span, and
+// station 1 of the next span, where it was not (+1 both); else the station
+// whose x lies within rounding of a: counted left of the wheel when x <= a
+// (-1), else right of it (+1); on the left support of an upper span also
+// station 21 of the span before (-1).
 std::vector<std::pair<int, double>> SidesOfWheel(const Model& m, int span, Single a) {
     const Single L = static_cast<Single>(m.Project.SpanLength[span]);
     const int n = m.Project.NumSpans;
     std::vector<std::pair<int, double>> out;
-    if (a == L) {
+    const double tol = OnStationTolerance(L);
+    if (std::fabs(static_cast<double>(L) - a) <= tol) {
         out.push_back({(span - 1) * kSt + kSt - 1, 1.0});
         if (span < n) out.push_back({span * kSt, 1.0});
         return out;
     }
-    for (int s = 1; s <= kSt; ++s) {
+    for (int s = 1; s < kSt; ++s) {
         const double x = (s - 1) * static_cast<double>(L) / 20.0;
-        if (static_cast<Single>(x) == a) out.push_back({(span - 1) * kSt + s - 1, x <= a ? -1.0 : 1.0});
+        if (!(std::fabs(x - a) <= tol)) continue;
+        out.push_back({(span - 1) * kSt + s - 1, x <= a ? -1.0 : 1.0});
+        if (s == 1 && span > 1) out.push_back({(span - 2) * kSt + kSt - 1, -1.0});
     }
     return out;
 }
@@ -590,7 +596,7 @@ struct Checker {
         if (kind == 3) {
             int g, o;
             if (!GoverningEnd(i, cap.n, v(0, 1), v(0, kSt), g, o)) return none;
-            return ir.SupportBuckling(i, v(0, g), v(0, 10), v(0, o), v(2, g));
+            return ir.SupportBuckling(i, v(0, g), v(0, kLtbMidStation), v(0, o), v(2, g));
         }
         const Single My = v(0, s);
         if (kind == 4) return ir.FlangeStress(i, My, v(2, s));
