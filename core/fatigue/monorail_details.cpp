@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "checks/check_rows.h"
 #include "checks/wheel_load.h"
@@ -51,14 +52,24 @@ Single WeldShear(const ResultsRec& r, const FatigueWeld& w, double tw, int span,
 }  // namespace
 
 void CheckFatigueMonorailEdgeOfSupport(Model& m) {
+    const ProjectRecord& p = m.Project;
     const ResultsRec& r = m.Results;
-    const int n = m.Project.NumSpans;
-    // Each support reads the top flange at the end of a span beside it: the
-    // span to its right, and the last support the end of the last span.
-    SupportDetail(m, kDetail1, "1: IR =[dSigE2/dSigc]^3 = ",
-                  MonorailFatigueBlock{m.Project.FatigueBlockMonorail}.FatR1Cat(), [&r, n](int j) {
-                      return j <= n ? r.Fls1.FlsSigTopRangeEnv(j, 1, 1) : r.Fls1.FlsSigTopRangeEnv(n, kStations, 1);
-                  });
+    const int n = p.NumSpans;
+    const Integer cat = MonorailFatigueBlock{p.FatigueBlockMonorail}.FatR1Cat();
+    auto ratio = [&p, cat](int j, Single dSig) {
+        return FiniteFatigueRatio(kDetail1, "support", j, std::pow(DamageRatio(p, dSig, cat), 3));
+    };
+    // Each support reads the top flange at the end of a span beside it, in
+    // that span's own section. An inner support ends two spans whose
+    // sections may differ: the worse end governs, the right one of equals,
+    // whichever end of the girder the user calls span 1.
+    SupportDetail(m, kDetail1, "1: IR =[dSigE2/dSigc]^3 = ", cat, [&](int j) {
+        if (j == n + 1) return r.Fls1.FlsSigTopRangeEnv(n, kStations, 1);
+        const Single right = r.Fls1.FlsSigTopRangeEnv(j, 1, 1);
+        if (j == 1) return right;
+        const Single left = r.Fls1.FlsSigTopRangeEnv(j - 1, kStations, 1);
+        return ratio(j, left) > ratio(j, right) ? left : right;
+    });
 }
 
 void CheckFatigueMonorailSupportToTopFlange(Model& m) {
@@ -76,29 +87,45 @@ void CheckFatigueMonorailTopFlangeWebAtSupport(Model& m, const FatigueFactors& f
     const Integer catSigma = block.FatR3CatSigma(), catTau = block.FatR3CatTau();
     const FatigueWeld w2 = block.RW2();
     const double e = block.RWBearingLength();
+    const double ls = f.pass1.lambdaSigma;
     RedimFatigueRows(r, 3, n + 1);
     for (int s = 1; s <= n + 1; ++s) {
         RequireFatigueFactors(kDetail3, "support", s, p, "the detail category dSigc", catSigma);
         RequireFatigueFactors(kDetail3, "support", s, p, "the detail category dTauc", catTau);
-        // The section of the span to the support's left (span 1 at the first).
-        const ProfileRec& sec = p.SpanProfile[s == 1 ? 1 : s - 1];
-        const double tf = sec.Tf1, tw = sec.Tw;
-        RequireWeld(kDetail3, "support", s, w2, "W2", tw);
-        // The bearing spread through the top flange.
-        const double Lb = e + 2 * tf;
-        const double A = w2.Fillet() ? 2 * w2.Throat() * Lb : tw * Lb;
-        RequireFatigueDivisor(kDetail3, "support", s, "the loaded area of the web A", A);
-        const double ls = f.pass1.lambdaSigma;
-        const double dSig = std::fabs(ls * r.FlsRzMax1[s] / A - ls * r.FlsRzMin1[s] / A);
-        // The larger shear range beside the support, the right one of equals.
-        const bool hasLeft = s > 1, hasRight = s <= n;
-        const Single left = hasLeft ? WeldShear(r, w2, tw, s - 1, kStations) : 0.0f;
-        const Single right = hasRight ? WeldShear(r, w2, tw, s, 1) : 0.0f;
-        const Single dTau = !hasLeft ? right : !hasRight ? left : left > right ? left : right;
-        WritePlaceRow(r, kDetail3, "support", s, "3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ",
-                      StressTerm(p, Num1(dSig), catSigma, 3) + " + " + RangeTerm(p, dTau, catTau, 5) + " = ",
-                      std::pow(DamageRatio(p, dSig, catSigma), 3) + std::pow(DamageRatio(p, dTau, catTau), 5),
-                      SupportPlace(s));
+        // The support worked as the end of one span beside it: that span's
+        // section carries the reaction and its web the shear at that end.
+        auto end = [&](int span, int station) {
+            const ProfileRec& sec = p.SpanProfile[span];
+            const double tf = sec.Tf1, tw = sec.Tw;
+            RequireWeld(kDetail3, "support", s, w2, "W2", tw);
+            // The bearing spread through the top flange.
+            const double Lb = e + 2 * tf;
+            const double A = w2.Fillet() ? 2 * w2.Throat() * Lb : tw * Lb;
+            RequireFatigueDivisor(kDetail3, "support", s, "the loaded area of the web A", A);
+            const double dSig = std::fabs(ls * r.FlsRzMax1[s] / A - ls * r.FlsRzMin1[s] / A);
+            const Single dTau = WeldShear(r, w2, tw, span, station);
+            ConfigRatio row;
+            row.ratio = FiniteFatigueRatio(
+                kDetail3, "support", s,
+                std::pow(DamageRatio(p, dSig, catSigma), 3) + std::pow(DamageRatio(p, dTau, catTau), 5));
+            row.equation = StressTerm(p, Num1(dSig), catSigma, 3) + " + " + RangeTerm(p, dTau, catTau, 5) + " = ";
+            return row;
+        };
+        // An inner support ends two spans whose sections may differ: the
+        // worse end governs, the right one of equals, whichever end of the
+        // girder the user calls span 1. With one section on both sides only
+        // the shear differs, and the larger shear governs.
+        ConfigRatio row;
+        if (s == 1) {
+            row = end(1, 1);
+        } else if (s == n + 1) {
+            row = end(n, kStations);
+        } else {
+            ConfigRatio left = end(s - 1, kStations), right = end(s, 1);
+            row = left.ratio > right.ratio ? std::move(left) : std::move(right);
+        }
+        WritePlaceRow(r, kDetail3, "support", s, "3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ", row.equation,
+                      row.ratio, SupportPlace(s));
     }
     ChooseFatigueGoverning(r, 3);
 }

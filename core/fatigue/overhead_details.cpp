@@ -3,6 +3,7 @@
 // flange to web, 5 beam splice, 6 support point.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "checks/check_rows.h"
 #include "fatigue/fatigue_block.h"
@@ -67,15 +68,26 @@ void CheckFatigueStiffenerToBottomFlange(Model& m, FatigueConfig c) {
     RedimFatigueRows(r, 2, n + 1);
     for (int j = 1; j <= n + 1; ++j) {
         RequireFatigueFactors(kDetail2, "support", j, p, "the detail category dSigc", cat);
-        // The end, at this support, of the adjacent span with the greater Iy
-        // (the left one of equals).
-        int span = j, station = 1;
-        if (j == n + 1 || (j > 1 && !(p.SpanProfile[j - 1].Iy < p.SpanProfile[j].Iy))) {
-            span = j - 1;
-            station = kStations;
+        // The bottom flange at the end, at this support, of a span beside it,
+        // every set of the configuration at that one end.
+        auto end = [&](int span, int station) {
+            ConfigRatio cr = RangeRatio(p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, span, station),
+                                        cat, 3, false);
+            FiniteFatigueRatio(kDetail2, "support", j, cr.ratio);
+            return cr;
+        };
+        // An inner support ends two spans whose sections may differ, and so
+        // may their flange stresses over it: the worse end governs, the left
+        // one of equals, whichever end of the girder the user calls span 1.
+        ConfigRatio cr;
+        if (j == 1) {
+            cr = end(1, 1);
+        } else if (j == n + 1) {
+            cr = end(n, kStations);
+        } else {
+            ConfigRatio left = end(j - 1, kStations), right = end(j, 1);
+            cr = right.ratio > left.ratio ? std::move(right) : std::move(left);
         }
-        const ConfigRatio cr =
-            RangeRatio(p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, span, station), cat, 3, false);
         WritePlaceRow(r, kDetail2, "support", j, Label(kLabels2, c), cr.equation, cr.ratio, SupportPlace(j));
     }
     ChooseFatigueGoverning(r, 2);

@@ -78,11 +78,10 @@ TEST(FatigueRailToTopFlange, PartialFactorsOnLoadAndStrength) {
                                                   "0.562", " <  1.00 ( 1/3000 mm)"}));
 }
 
-TEST(FatigueStiffenerToBottomFlange, EachSupportReadsTheStifferSpansEnd) {
+TEST(FatigueStiffenerToBottomFlange, EachInnerSupportReadsTheWorseSpanEnd) {
     Model m = FatigueGirder(3, 6000);
     ProjectRecord& p = m.Project;
     p.FatigueBlockOverhead.Detail2.Cat1 = 80;
-    p.SpanProfile[2].Iy = 2.0e9f;  // span 2 stiffer than its neighbours
     FatigueStressSet& s = m.Results.Fls1;
     s.FlsSigBotRangeEnv(1, 1, 1) = 5;
     s.FlsSigBotRangeEnv(1, 21, 1) = 10;
@@ -90,27 +89,69 @@ TEST(FatigueStiffenerToBottomFlange, EachSupportReadsTheStifferSpansEnd) {
     s.FlsSigBotRangeEnv(2, 21, 1) = 30;
     s.FlsSigBotRangeEnv(3, 1, 1) = 40;
     s.FlsSigBotRangeEnv(3, 21, 1) = 7;
-    CheckFatigueStiffenerToBottomFlange(m, FatigueConfig::OneCrane);
-    const ResultsRec& r = m.Results;
-    ASSERT_EQ(r.Fat2Rows.ubound(1), 4);
-    // Support 1: station 1 of span 1; 2: station 1 of span 2 (stiffer on the
-    // right); 3: station 21 of span 2 (stiffer on the left); 4: end of span 3.
+    // Support 1: station 1 of span 1; 2: the worse of 10 (end of span 1) and
+    // 20 (start of span 2); 3: the worse of 30 and 40; 4: end of span 3. The
+    // spans' Iy do not choose the end: a stiffer span 2 gives the same rows.
     const char* shown[] = {"[1.00*5.0/(80/1.15)]^3 = ", "[1.00*20.0/(80/1.15)]^3 = ",
-                           "[1.00*30.0/(80/1.15)]^3 = ", "[1.00*7.0/(80/1.15)]^3 = "};
-    for (int j = 1; j <= 4; ++j) {
-        EXPECT_EQ(r.Fat2Rows(j, 1), "2: IR =[dSigE2/dSigc]^3 = ");
-        EXPECT_EQ(r.Fat2Rows(j, 2), shown[j - 1]);
-        EXPECT_EQ(r.Fat2Rows(j, 4), " <  1.00 ( Support: " + std::to_string(j) + ")");
+                           "[1.00*40.0/(80/1.15)]^3 = ", "[1.00*7.0/(80/1.15)]^3 = "};
+    for (Single iy : {1.0e9f, 2.0e9f}) {
+        SCOPED_TRACE(iy);
+        p.SpanProfile[2].Iy = iy;
+        CheckFatigueStiffenerToBottomFlange(m, FatigueConfig::OneCrane);
+        const ResultsRec& r = m.Results;
+        ASSERT_EQ(r.Fat2Rows.ubound(1), 4);
+        for (int j = 1; j <= 4; ++j) {
+            EXPECT_EQ(r.Fat2Rows(j, 1), "2: IR =[dSigE2/dSigc]^3 = ");
+            EXPECT_EQ(r.Fat2Rows(j, 2), shown[j - 1]);
+            EXPECT_EQ(r.Fat2Rows(j, 4), " <  1.00 ( Support: " + std::to_string(j) + ")");
+        }
+        // D = 40 x 1.15 / 80 = 0.575, D^3 = 0.1901; 20: D^3 = 0.0238.
+        EXPECT_EQ(r.Fat2Rows(3, 3), "0.190");
+        EXPECT_EQ(r.Fat2Rows(2, 3), "0.024");
+        EXPECT_EQ(Gov(r, 2), Row(r.Fat2Rows, 3));
     }
-    // D = 30 x 1.15 / 80 = 0.43125, D^3 = 0.0802; 20: D^3 = 0.0238.
-    EXPECT_EQ(r.Fat2Rows(3, 3), "0.080");
-    EXPECT_EQ(r.Fat2Rows(2, 3), "0.024");
-    EXPECT_EQ(Gov(r, 2), Row(r.Fat2Rows, 3));
-    // Equal Iy: the left span's end.
-    p.SpanProfile[2].Iy = 1.0e9f;
-    CheckFatigueStiffenerToBottomFlange(m, FatigueConfig::OneCrane);
-    EXPECT_EQ(r.Fat2Rows(2, 2), "[1.00*10.0/(80/1.15)]^3 = ");
 }
+
+// Two cranes: one end of the inner support serves every set, the end whose
+// whole ratio is the greater (gammaMf 1.0, category 80).
+struct SupportEndCase {
+    const char* name;
+    FatigueConfig config;
+    Single left[3], right[3];  // sets 1, 2, 12 at the end of span 1 and the start of span 2
+    const char* equation;
+    const char* ratio;
+};
+
+class FatigueStiffenerEnds : public ::testing::TestWithParam<SupportEndCase> {};
+
+TEST_P(FatigueStiffenerEnds, EverySetAtTheSameEnd) {
+    const SupportEndCase& c = GetParam();
+    Model m = FatigueGirder(2, 6000);
+    m.Project.GammaMf = 1.0f;
+    m.Project.FatigueBlockOverhead.Detail2.Cat1 = 80;
+    ResultsRec& r = m.Results;
+    FatigueStressSet* sets[] = {&r.Fls1, &r.Fls2, &r.Fls12};
+    for (int k = 0; k < 3; ++k) {
+        sets[k]->FlsSigBotRangeEnv(1, 21, 1) = c.left[k];
+        sets[k]->FlsSigBotRangeEnv(2, 1, 1) = c.right[k];
+    }
+    CheckFatigueStiffenerToBottomFlange(m, c.config);
+    EXPECT_EQ(r.Fat2Rows(2, 2), c.equation);
+    EXPECT_EQ(r.Fat2Rows(2, 3), c.ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FatigueStiffenerEnds,
+    ::testing::Values(
+        // Left (40, 8): 0.125 + 0.001 = 0.126; right (32, 44): 0.064 + 0.166375 = 0.230. The right end
+        // governs with both its ranges, though crane 1's range is greater on the left.
+        SupportEndCase{"IndependentRightEnd", FatigueConfig::Independent, {40, 8, 0}, {32, 44, 0},
+                       "[1.00*32.0/(80/1.00)]^3 + [1.00*44.0/(80/1.00)]^3 = ", "0.230"},
+        // D (0.5, 0.4, 0.8) and (0.4, 0.5, 0.8): 0.125 + 0.064 + 0.512 = 0.701 at both ends; the left
+        // one of equals.
+        SupportEndCase{"SimultaneousEqualEnds", FatigueConfig::Simultaneous, {40, 32, 64}, {32, 40, 64},
+                       "0.500^3 + 0.400^3 + 0.800^3 = ", "0.701"}),
+    CaseName{});
 
 TEST(FatigueBottomFlangeWeb, FilletWeldsCarryTheShearInTheirThroats) {
     Model m = FatigueGirder(1, 6000);
@@ -576,6 +617,29 @@ TEST(FatigueMonorail, SupportDetailsAssessEverySupportTheLastIncluded) {
                                          " <  1.00 ( Support: 3)"}));
 }
 
+TEST(FatigueMonorail, EdgeOfSupportTakesTheWorseEndOfAnInnerSupport) {
+    Model m = FatigueGirder(3, 6000);
+    ProjectRecord& p = m.Project;
+    p.CraneType = 2;
+    p.FatigueBlockMonorail.Detail1.Cat1 = 56;
+    FatigueStressSet& s = m.Results.Fls1;
+    s.FlsSigTopRangeEnv(1, 1, 1) = 10;
+    s.FlsSigTopRangeEnv(1, 21, 1) = 25;  // left of support 2, the worse
+    s.FlsSigTopRangeEnv(2, 1, 1) = 20;
+    s.FlsSigTopRangeEnv(2, 21, 1) = 15;
+    s.FlsSigTopRangeEnv(3, 1, 1) = 35;  // right of support 3, the worse
+    s.FlsSigTopRangeEnv(3, 21, 1) = 30;
+    CheckFatigueMonorailEdgeOfSupport(m);
+    const ResultsRec& r = m.Results;
+    const char* shown[] = {"[1.00*10.0/(56/1.15)]^3 = ", "[1.00*25.0/(56/1.15)]^3 = ",
+                           "[1.00*35.0/(56/1.15)]^3 = ", "[1.00*30.0/(56/1.15)]^3 = "};
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(r.Fat1Rows(j, 2), shown[j - 1]) << j;
+    // D = 35 x 1.15 / 56 = 0.71875, D^3 = 0.371307; 25: D^3 = 0.135316.
+    EXPECT_EQ(r.Fat1Rows(3, 3), "0.371");
+    EXPECT_EQ(r.Fat1Rows(2, 3), "0.135");
+    EXPECT_EQ(Gov(r, 1), Row(r.Fat1Rows, 3));
+}
+
 TEST(FatigueMonorail, TopFlangeWebAtSupportTakesReactionRangeAndTheLargerShear) {
     Model m = FatigueGirder(2, 6000);
     ProjectRecord& p = m.Project;
@@ -585,7 +649,6 @@ TEST(FatigueMonorail, TopFlangeWebAtSupportTakesReactionRangeAndTheLargerShear) 
     b.Detail3.Cat1 = 80;
     b.Detail3.Cat2 = 100;
     b.Param2 = {"FP", 5};
-    p.SpanProfile[2].Tf1 = 40;  // the support's section is the span to its left
     ResultsRec& r = m.Results;
     r.FlsRzMax1[2] = 100e3f;
     r.FlsRzMin1[2] = -14e3f;
@@ -595,8 +658,9 @@ TEST(FatigueMonorail, TopFlangeWebAtSupportTakesReactionRangeAndTheLargerShear) 
     FatigueFactors f;
     f.pass1.lambdaSigma = 0.5f;
     CheckFatigueMonorailTopFlangeWebAtSupport(m, f);
-    // Support 2, span 1: Lb = 150 + 2 x 20 = 190, A = 10 x 190 = 1900;
-    // dSig = 0.5 x 114000 / 1900 = 30: 0.375^3 = 0.052734; dTau 50: 0.5^5 = 0.03125.
+    // One section on both sides of support 2: Lb = 150 + 2 x 20 = 190,
+    // A = 10 x 190 = 1900; dSig = 0.5 x 114000 / 1900 = 30: 0.375^3 =
+    // 0.052734; the larger shear 50: 0.5^5 = 0.03125.
     EXPECT_EQ(Row(r.Fat3Rows, 2), (Cells{"3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ",
                                          "[1.00*30.0/(80/1.00)]^3 + [1.00*50.0/(100/1.00)]^5 = ", "0.084",
                                          " <  1.00 ( Support: 2)"}));
@@ -606,6 +670,29 @@ TEST(FatigueMonorail, TopFlangeWebAtSupportTakesReactionRangeAndTheLargerShear) 
     b.Param2 = {"FW", 4};
     CheckFatigueMonorailTopFlangeWebAtSupport(m, f);
     EXPECT_EQ(r.Fat3Rows(2, 2), "[1.00*37.5/(80/1.00)]^3 + [1.00*62.5/(100/1.00)]^5 = ");
+
+    // Span 2 with a 40 mm top flange: each end of support 2 is worked in its
+    // own span's section with its own shear.
+    p.SpanProfile[2].Tf1 = 40;
+    b.Param2 = {"FP", 5};
+    CheckFatigueMonorailTopFlangeWebAtSupport(m, f);
+    // Left, span 1: dSig 30, dTau 30: 0.052734 + 0.3^5 = 0.055164. Right,
+    // span 2: Lb = 230, A = 2300, dSig = 57000 / 2300 = 24.78: 0.029730,
+    // dTau 50: 0.03125; IR 0.060980. The right end governs.
+    EXPECT_EQ(Row(r.Fat3Rows, 2), (Cells{"3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ",
+                                         "[1.00*24.8/(80/1.00)]^3 + [1.00*50.0/(100/1.00)]^5 = ", "0.061",
+                                         " <  1.00 ( Support: 2)"}));
+    // Fillet welds, span 2's web 16 thick: left A = 1520, dSig 37.5, dTau 30
+    // x 10 / 8 = 37.5: 0.102997 + 0.007416 = 0.110413. Right A = 2 x 4 x 230
+    // = 1840, dSig 30.98: 0.058058; dTau 50 x 16 / 8 = 100: 1.0; IR 1.058.
+    p.SpanProfile[2].Tw = 16;
+    b.Param2 = {"FW", 4};
+    CheckFatigueMonorailTopFlangeWebAtSupport(m, f);
+    EXPECT_EQ(r.Fat3Rows(2, 2), "[1.00*31.0/(80/1.00)]^3 + [1.00*100.0/(100/1.00)]^5 = ");
+    EXPECT_EQ(r.Fat3Rows(2, 3), "1.058");
+    // Support 3, the end of span 2 alone, scales its shear by span 2's web:
+    // 20 x 16 / 8 = 40.
+    EXPECT_EQ(r.Fat3Rows(3, 2), "[1.00*0.0/(80/1.00)]^3 + [1.00*40.0/(100/1.00)]^5 = ");
 }
 
 TEST(FatigueMonorail, TopFlangeWebSkipsTheSpansEnds) {

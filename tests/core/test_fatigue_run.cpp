@@ -15,6 +15,7 @@
 #include "analysis/input_check.h"
 #include "fatigue/fatigue_run.h"
 #include "files/table_files.h"
+#include "geometry/section.h"
 #include "model/default_project.h"
 
 using namespace tavrik;
@@ -84,7 +85,8 @@ protected:
         }
     }
     void Run() {
-        ASSERT_TRUE(CheckInput(m).ok);
+        const InputCheckResult check = CheckInput(m);
+        ASSERT_TRUE(check.ok) << (check.messages.empty() ? "" : check.messages.front());
         FormRunLengths(m.Project);
         AnalysisContext ctx;
         if (m.Project.CraneType == 1) RunFatigueOverheadCrane(m, ctx);
@@ -417,6 +419,162 @@ TEST_F(FatigueRun, RegisteredRunFillsTheRowsOfTheSelectedDetails) {
     EXPECT_EQ(m.Results.Fat2Rows.ubound(1), 4);
     EXPECT_EQ(m.Results.Fat5Rows.ubound(1), 4);
     EXPECT_FALSE(m.Results.Fat5Gov[1].empty());
+}
+
+// ---- The support details on both sides of an inner support ----
+
+// Girders of 6000 mm spans of IPE 360 (Iy 162.7e6 mm4, h 360, tf 12.7,
+// tw 8) and HEB 400 (Iy 576.8e6 mm4, h 400, tf 24, tw 13.5) under two wheels
+// of 60 kN 1000 mm apart, psi 1.1 (psi_fat 1.05: 63 kN a wheel), class S4
+// (lambda_sigma 0.5, lambda_tau 0.66). Whichever end of the girder the user
+// calls span 1, a support between the two sections must get the same rows.
+class FatigueSupportSides : public FatigueRun {
+protected:
+    // Spans of the named table sections, as the span dialog takes them.
+    void Spans(const std::vector<std::string>& sections) {
+        ProjectRecord& p = m.Project;
+        p.SpanLength.fill(0);
+        for (int i = 1; i <= 30; ++i) p.SpanProfile[i] = ProfileRec{};
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const int i = static_cast<int>(k) + 1;
+            ASSERT_TRUE(GetProfileFromTable(m, sections[k]).ok) << sections[k];
+            p.SpanLength[i] = 6000;
+            p.SpanProfile[i] = m.Work.CurrentProfile;
+        }
+    }
+    // The hoist (craneType 2) or one overhead crane (1); at a fixed place of
+    // wheel 1 when fixedAt is not 0, else moving over the girder.
+    void TwoWheels(Integer craneType, Single fixedAt = 0) {
+        ProjectRecord& p = m.Project;
+        p.CraneType = craneType;
+        p.LoadLevel = craneType == 1 ? 1 : 4;
+        p.NumCranes = 1;
+        p.WheelVk.fill(0);
+        p.WheelHk.fill(0);
+        p.WheelSpacing.fill(0);
+        p.WheelVk[1] = p.WheelVk[2] = 60;
+        p.WheelSpacing[1] = 1000;
+        p.Psi1V = 1.1f;
+        p.CraneClass1 = p.MonorailClass = 4;
+        p.LoadFixed = ToBoolean(fixedAt != 0);
+        p.LoadPosition = fixedAt;
+    }
+    // Columns 2 and 3 of row j of a detail: the equation and the ratio.
+    std::vector<std::string> Shown(int detail, int j) const {
+        const DynArray2D<Text>& rows = m.Results.FatRows(detail);
+        return {rows(j, 2), rows(j, 3)};
+    }
+};
+
+// The first number of column 2, the one after "[1.00*".
+double FirstStress(const std::string& equation) { return std::stod(equation.substr(6)); }
+
+// With the wheels fixed at 2500 and 3500 mm in the IPE span (measured from
+// the girder's end at that span), support 2 carries the whole hogging
+// moment of the pair. Three-moment equation, both outer ends free:
+//   2 M_B (L / I_1 + L / I_2) = -sum P a (L^2 - a^2) / (L I_1),
+// I_1 the IPE's, so M_B = -sum P a (L^2 - a^2) / (2 L^2 (1 + I_1 / I_2))
+//   = -63000 (2500 x 29.75e6 + 3500 x 23.75e6) / (72e6 x 1.282074)
+//   = -9.9225e15 / 9.23093e7 = -107.49e6 N mm.
+// The envelope of one position runs from 0 to M_B.
+double HoggingMoment() {
+    const double P = 63000, L = 6000, I1 = 162.7e6, I2 = 576.8e6;
+    double sum = 0;
+    for (double a : {2500.0, 3500.0}) sum += P * a * (L * L - a * a);
+    return -sum / (2 * L * L * (1 + I1 / I2));
+}
+
+// The hoist's two-span girder entered with the weak span first and with
+// the strong span first (the wheels mirrored with it): detail 1 and detail
+// 3 of support 2 are the same rows, those of the IPE side.
+TEST_F(FatigueSupportSides, MonorailTwoSpansEnteredFromEitherEnd) {
+    struct Orientation {
+        std::vector<std::string> sections;
+        Single wheel1;  // the mirror of 2500 and 3500 is 8500 and 9500
+    };
+    const Orientation orientations[] = {{{"IPE 360", "HEB 400"}, 2500}, {{"HEB 400", "IPE 360"}, 8500}};
+    std::vector<std::string> rows[2][2];
+    for (int o = 0; o < 2; ++o) {
+        SCOPED_TRACE(orientations[o].sections[0] + " first");
+        Spans(orientations[o].sections);
+        TwoWheels(2, orientations[o].wheel1);
+        Run();
+        rows[o][0] = Shown(1, 2);
+        rows[o][1] = Shown(3, 2);
+    }
+    EXPECT_EQ(rows[0][0], rows[1][0]);
+    EXPECT_EQ(rows[0][1], rows[1][1]);
+
+    const double MB = std::fabs(HoggingMoment());
+    // Detail 1, top flange over the support, lambda_sigma |M_B| (h / 2) / Iy:
+    // IPE 0.5 x 107.49e6 x 180 / 162.7e6 = 59.46 MPa (HEB: 18.64 MPa).
+    // D = 59.46 x 1.15 / 56 = 1.2211, IR = D^3 = 1.821 (HEB side: 0.020).
+    const double sigIpe = 0.5 * MB * 180 / 162.7e6;
+    EXPECT_NEAR(sigIpe, 59.46, 0.005);
+    EXPECT_EQ(rows[0][0][0], "[1.00*59.5/(56/1.15)]^3 = ");
+    EXPECT_NEAR(std::stod(rows[0][0][1]), std::pow(sigIpe * 1.15 / 56, 3), 0.0015);
+    EXPECT_EQ(m.Results.Fat1Rows(2, 4), " >  1.00 ( Support: 2)");
+
+    // Detail 3. Reaction R_B = sum P a / L + 2 |M_B| / L = 63000 + 35831 =
+    // 98831 N (0 at the envelope's other end). IPE side: Lb = 150 + 2 x 12.7
+    // = 175.4, A = 8 x 175.4 = 1403.2 mm2, dSig = 0.5 x 98831 / 1403.2 =
+    // 35.22 MPa; shear at the support in the IPE span 63000 + 17915 = 80915 N
+    // over tw hw = 8 x 334.6: dTau = 0.66 x 80915 / 2676.8 = 19.95 MPa;
+    // IR = (35.22 x 1.15 / 80)^3 + (19.95 x 1.15 / 100)^5 = 0.1297 + 0.0006
+    // = 0.130. HEB side: A = 13.5 x 198 = 2673, dSig 18.49; shear 17915 N
+    // over 13.5 x 352: 2.49 MPa; IR = 0.0188.
+    const double RB = 63000 + 2 * MB / 6000;
+    const double dSig = 0.5 * RB / (8 * 175.4), dTau = 0.66 * (63000 + MB / 6000) / (8 * 334.6);
+    const double dSigHeb = 0.5 * RB / (13.5 * 198), dTauHeb = 0.66 * (MB / 6000) / (13.5 * 352);
+    EXPECT_GT(std::pow(dSig * 1.15 / 80, 3) + std::pow(dTau * 1.15 / 100, 5),
+              std::pow(dSigHeb * 1.15 / 80, 3) + std::pow(dTauHeb * 1.15 / 100, 5));
+    EXPECT_EQ(rows[0][1][0], "[1.00*35.2/(80/1.15)]^3 + [1.00*20.0/(100/1.15)]^5 = ");
+    EXPECT_NEAR(FirstStress(rows[0][1][0]), dSig, 0.05);
+    EXPECT_NEAR(std::stod(rows[0][1][1]),
+                std::pow(dSig * 1.15 / 80, 3) + std::pow(dTau * 1.15 / 100, 5), 0.0015);
+}
+
+// A monorail girder symmetric about its middle, IPE 360 | HEB 400 | HEB 400
+// | IPE 360, with the hoist travelling its whole length: support j and
+// support 6 - j are mirrors and show the same detail-1 and detail-3 rows;
+// supports 2 and 4 both show the IPE side, far worse than the HEB side.
+TEST_F(FatigueSupportSides, MonorailMirroredSupportsOfASymmetricGirder) {
+    Spans({"IPE 360", "HEB 400", "HEB 400", "IPE 360"});
+    TwoWheels(2);
+    Run();
+    for (int detail : {1, 3})
+        for (int j = 1; j <= 2; ++j) {
+            SCOPED_TRACE("detail " + std::to_string(detail) + ", support " + std::to_string(j));
+            EXPECT_EQ(Shown(detail, j), Shown(detail, 6 - j));
+        }
+    // The IPE's top flange over support 2 against the HEB's: W 903.9e3 and
+    // 2884e3 mm3 under the same moment, a stress 3.19 times as great.
+    const ResultsRec& r = m.Results;
+    const double ipe = r.Fls1.FlsSigTopRangeEnv(1, 21, 1), heb = r.Fls1.FlsSigTopRangeEnv(2, 1, 1);
+    EXPECT_NEAR(ipe / heb, (576.8e6 / 200) / (162.7e6 / 180), 1e-4);
+    EXPECT_NEAR(FirstStress(r.Fat1Rows(2, 2)), ipe, 0.05);
+    EXPECT_NEAR(FirstStress(r.Fat1Rows(4, 2)), ipe, 0.05);
+}
+
+// The overhead crane's detail 2 on the same two-span girder: support 2
+// shows the IPE's bottom-flange range, 0.5 x 107.49e6 x 180 / 162.7e6 =
+// 59.46 MPa, IR = (59.46 x 1.15 / 80)^3 = 0.624, whichever end is span 1.
+// (The HEB's 18.64 MPa would show 0.021.)
+TEST_F(FatigueSupportSides, OverheadStiffenerToBottomFlangeEnteredFromEitherEnd) {
+    const std::vector<std::string> orders[] = {{"IPE 360", "HEB 400"}, {"HEB 400", "IPE 360"}};
+    const Single wheel1[] = {2500, 8500};
+    std::vector<std::string> rows[2];
+    for (int o = 0; o < 2; ++o) {
+        SCOPED_TRACE(orders[o][0] + " first");
+        Spans(orders[o]);
+        TwoWheels(1, wheel1[o]);
+        Run();
+        rows[o] = Shown(2, 2);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+    const double sig = 0.5 * std::fabs(HoggingMoment()) * 180 / 162.7e6;
+    EXPECT_EQ(rows[0][0], "[1.00*59.5/(80/1.15)]^3 = ");
+    EXPECT_NEAR(std::stod(rows[0][1]), std::pow(sig * 1.15 / 80, 3), 0.0015);
 }
 
 }  // namespace
