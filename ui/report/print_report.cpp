@@ -185,7 +185,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             file = k == 1 ? firstFile : ToPath(shown);
             if (!staged.Create(file)) {
                 fail(k - 1, QStringLiteral("The file %1 cannot be opened: %2.")
-                                .arg(Quoted(shown), FromPath(staged.ErrorText())));
+                                .arg(Quoted(shown), FromPath(WriteErrorText(staged.error()))));
                 return;
             }
             printer.setOutputFileName(FromPath(staged.path()));
@@ -199,16 +199,24 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             fail(k - 1, destination() + QStringLiteral(" cannot be opened."));
             return;
         }
+        // The PDF writer does not tell why the file stopped taking the
+        // report; the file itself is asked whether it can still grow.
+        auto notTaken = [&](const QString& failed) {
+            const std::string why = toFile ? WhyFileCannotGrow(staged.fd()) : std::string();
+            if (!why.empty()) return destination() + QStringLiteral(" did not take the report: %1.").arg(FromPath(why));
+            return destination() + QStringLiteral(" did not take the report.") +
+                   (failed.isEmpty() ? QString() : QLatin1Char('\n') + failed);
+        };
         const QString failed = RunCopy(copy, m, page, clock);
         if (!failed.isEmpty()) {
             // The dry run went through, so what failed now is the printer or
             // the file (a full disk stops the next page).
             page.Abort();
-            fail(k - 1, destination() + QStringLiteral(" did not take the report.\n") + failed);
+            fail(k - 1, notTaken(failed));
             return;
         }
         if (!page.End()) {
-            fail(k - 1, destination() + QStringLiteral(" did not take the report."));
+            fail(k - 1, notTaken({}));
             return;
         }
         if (!toFile) continue;
@@ -217,7 +225,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             if (placed == StagedFile::Commit::Done) break;
             if (placed == StagedFile::Commit::Failed) {
                 fail(k - 1, destination() + QStringLiteral(" did not take the report: %1.")
-                                                .arg(FromPath(staged.ErrorText())));
+                                                .arg(FromPath(WriteErrorText(staged.error()))));
                 return;
             }
             // Another entry took the name meanwhile: the copy takes the next.

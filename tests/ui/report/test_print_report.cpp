@@ -368,24 +368,46 @@ TEST_F(PrintCommand, AChosenLinkLeadsToItsFileWhichOnlyAWholeReportReplaces) {
     EXPECT_EQ(Entries(elsewhere), QStringList{QStringLiteral("real.pdf")});
 }
 
+// A disk that stops taking the file, within a page or at the file's end
+// (here the process's file size limit, which binds root as well): the
+// earlier file stays whole, nothing of the new one is left, and the message
+// names the reason.
 TEST_F(PrintCommand, AFullDiskLeavesTheEarlierFileWholeAndNoPartOfTheNewOne) {
     Open(ProgramParts());
     Calculate();
+    // The size of the whole report, printed once without a limit.
+    const QString whole = Pdf(QStringLiteral("whole.pdf"));
+    PrintTo(whole);
+    Item("mnuPrintAll")->trigger();
+    ExpectWritten({whole});
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_GT(size, 3 * 8000);
+
     const QString file = Pdf(QStringLiteral("hall.pdf"));
     Write(file, "the report of last week");
     const QStringList before = Entries(dir.path());
-    PrintTo(file);
-    {
-        tavrik::testing::FileSizeLimit full(8000);  // the report takes several times more
-        if (!full.set()) GTEST_SKIP() << "the file size limit cannot be set";
-        Item("mnuPrintAll")->trigger();
+    struct Case {
+        const char* when;
+        rlim_t limit;
+    };
+    for (const Case& c : {Case{"within the first page", 8000}, Case{"at the file's end", rlim_t(size - 100)}}) {
+        services.messages.clear();
+        PrintTo(file);
+        {
+            tavrik::testing::FileSizeLimit full(c.limit);
+            if (!full.set()) GTEST_SKIP() << "the file size limit cannot be set";
+            Item("mnuPrintAll")->trigger();
+        }
+        ASSERT_EQ(services.messages.size(), 1U) << c.when;
+        EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(services.messages[0].text,
+                  QStringLiteral("The report could not be printed.\nThe file \"%1\" did not take the report: "
+                                 "the file would be larger than the system allows.")
+                      .arg(file))
+            << c.when;
+        EXPECT_EQ(Content(file), QByteArray("the report of last week")) << c.when;
+        EXPECT_EQ(Entries(dir.path()), before) << c.when;
     }
-    ASSERT_EQ(services.messages.size(), 1U);
-    EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("\"%1\" did not take the report").arg(file)))
-        << services.messages[0].text.toStdString();
-    EXPECT_EQ(Content(file), QByteArray("the report of last week"));
-    EXPECT_EQ(Entries(dir.path()), before);
 }
 
 // A chosen name held by something that is no file is refused by name before
