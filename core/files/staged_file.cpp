@@ -1,7 +1,9 @@
 #include "files/staged_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,6 +73,44 @@ OutputTarget ResolveOutputFile(const std::string& chosen) {
         if (::access(path.c_str(), W_OK) != 0) return {false, {}, "is read-only"};
         return {true, path, {}};
     }
+}
+
+std::string WriteErrorText(int err) {
+    switch (err) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EFBIG: return "the file would be larger than the system allows";
+        default: return ErrnoText(err);
+    }
+}
+
+std::string WhyFileCannotGrow(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    // One byte at the start of the next block past the end: the file system
+    // has to find a block for it, as it had for the write that failed.
+    const off_t block = st.st_blksize > 0 ? st.st_blksize : 4096;
+    const off_t size = st.st_size > 0 ? st.st_size : 0;
+    const off_t at = (size / block + 1) * block;
+    // Past the process's file size limit the write would end the program
+    // (SIGXFSZ); the limit answers without it.
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(at) >= limit.rlim_cur)
+        return WriteErrorText(EFBIG);
+    const char zero = 0;
+    ssize_t n = -1;
+    do n = ::pwrite(fd, &zero, 1, at);
+    while (n < 0 && errno == EINTR);
+    if (n != 1) return n < 0 ? WriteErrorText(errno) : std::string();
+    if (::ftruncate(fd, size) != 0) return {};
+    // A file system that had kept a block for the file beyond its end took
+    // the byte there; it is full all the same when no free block is left
+    // (root may use the blocks kept back for it).
+    struct statvfs fsInfo {};
+    if (::fstatvfs(fd, &fsInfo) == 0 && (::geteuid() == 0 ? fsInfo.f_bfree : fsInfo.f_bavail) == 0)
+        return WriteErrorText(ENOSPC);
+    return {};
 }
 
 bool NameIsFree(const std::string& path) {

@@ -27,6 +27,17 @@ OutputTarget ResolveOutputFile(const std::string& chosen);
 // that names nothing holds it all the same.
 bool NameIsFree(const std::string& path);
 
+// The reason of a failed write in words: a full disk, a used-up quota and a
+// file past the size the system allows are said plainly, other failures as
+// the system names them.
+std::string WriteErrorText(int err);
+
+// Why the file open on `fd` cannot grow by another block now, in the words
+// of WriteErrorText ("the disk is full"); empty when it can. For a write
+// that failed through a descriptor whose error is not known. The file keeps
+// its size and content.
+std::string WhyFileCannotGrow(int fd);
+
 class StagedFile {
 public:
     enum class Commit { Done, NameTaken, Failed };

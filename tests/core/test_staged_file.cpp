@@ -2,6 +2,7 @@
 // name leads, which names are free, and placing the finished file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "files/staged_file.h"
 
 using namespace tavrik;
@@ -138,6 +140,33 @@ TEST_F(StagedOutput, AReplacedFileKeepsItsPermissionsAndADiscardedOneLeavesNothi
     StagedFile nowhere;
     EXPECT_FALSE(nowhere.Create(P("no such folder/x.pdf")));
     EXPECT_EQ(nowhere.error(), ENOENT);
+}
+
+// After a write that failed without telling why, the file is asked whether
+// it can still grow: a file that can is left as it was, and one that cannot
+// names the reason the system gives.
+TEST_F(StagedOutput, AFileThatCannotGrowNamesTheReason) {
+    StagedFile staged;
+    ASSERT_TRUE(staged.Create(P("hall.pdf")));
+    const std::string text(5000, 'x');
+    ASSERT_EQ(::write(staged.fd(), text.data(), text.size()), ssize_t(text.size()));
+    EXPECT_EQ(WhyFileCannotGrow(staged.fd()), "");
+    EXPECT_EQ(Read(staged.path()), text);  // the byte it tried is gone again
+
+    {
+        // Writes past 8000 bytes fail, and the next block after 5000 bytes
+        // begins at 8192 (further with larger blocks).
+        tavrik::testing::FileSizeLimit limit(8000);
+        ASSERT_TRUE(limit.set());
+        EXPECT_EQ(WhyFileCannotGrow(staged.fd()), "the file would be larger than the system allows");
+    }
+    EXPECT_EQ(Read(staged.path()), text);
+
+    // A device that is always full answers every write with ENOSPC.
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(WhyFileCannotGrow(full), "the disk is full");
+    ::close(full);
 }
 
 }  // namespace

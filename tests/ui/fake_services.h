@@ -56,7 +56,7 @@ public:
         urls.push_back(url);
         return urlOpens;
     }
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    bool ChoosePrinter(QWidget*, QPrinter& printer, const OutputJudge&) override {
         ++printDialogs;
         printOffered = printer.outputFileName();
         printOfferedToFile = printer.outputFormat() == QPrinter::PdfFormat;

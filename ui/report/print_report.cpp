@@ -41,6 +41,22 @@ QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'
 std::string ToPath(const QString& p) { return p.toStdString(); }
 QString FromPath(const std::string& p) { return QString::fromStdString(p); }
 
+const QString kNotPrinted = QStringLiteral("The report could not be printed.\n");
+
+QString Refused(const QString& file, const std::string& why) {
+    return QStringLiteral("The file %1 %2.").arg(Quoted(file), FromPath(why));
+}
+
+// The printer dialog's test of a PDF file name, by the rule the command
+// itself applies once the dialog is closed.
+OutputVerdict JudgePdfFile(const QString& name) {
+    const OutputTarget target = ResolveOutputFile(ToPath(name));
+    if (!target.ok) return {kNotPrinted + Refused(name, target.why), {}};
+    const QString made = FromPath(target.path);
+    if (made != name && NameIsFree(target.path)) return {{}, made};
+    return {};
+}
+
 // The project the dialog's choice belongs to.
 QString ProjectOf(const Model& m) { return ResolveProjectFileName(FromPath(m.Status.ProjectFileName)); }
 
@@ -107,7 +123,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
     QPrinter printer(QPrinter::HighResolution);
     const QString project = ProjectOf(m);
     OfferLastChoice(printer, project, settings.lastChoice);
-    if (!Services().ChoosePrinter(parent, printer)) return;
+    if (!Services().ChoosePrinter(parent, printer, JudgePdfFile)) return;
     Remember(printer, project, settings.lastChoice);
 
     // The copies are printed one job each, so the printer must not multiply
@@ -124,7 +140,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
 
     QStringList written;  // the PDF files written, as named to the user
     auto fail = [&](int printed, const QString& what) {
-        QString text = QStringLiteral("The report could not be printed.\n") + what;
+        QString text = kNotPrinted + what;
         if (copies > 1) text += QStringLiteral("\nCopies printed: %1 of %2.").arg(printed).arg(copies);
         if (!written.isEmpty()) text += QStringLiteral("\nWritten:\n") + QuotedList(written);
         Services().Message(parent, text, MsgIcon::Exclamation);
@@ -137,7 +153,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
     if (toFile) {
         const OutputTarget target = ResolveOutputFile(ToPath(chosen));
         if (!target.ok) {
-            fail(0, QStringLiteral("The file %1 %2.").arg(Quoted(chosen), FromPath(target.why)));
+            fail(0, Refused(chosen, target.why));
             return;
         }
         firstFile = target.path;
@@ -169,7 +185,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             file = k == 1 ? firstFile : ToPath(shown);
             if (!staged.Create(file)) {
                 fail(k - 1, QStringLiteral("The file %1 cannot be opened: %2.")
-                                .arg(Quoted(shown), FromPath(staged.ErrorText())));
+                                .arg(Quoted(shown), FromPath(WriteErrorText(staged.error()))));
                 return;
             }
             printer.setOutputFileName(FromPath(staged.path()));
@@ -183,16 +199,24 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             fail(k - 1, destination() + QStringLiteral(" cannot be opened."));
             return;
         }
+        // The PDF writer does not tell why the file stopped taking the
+        // report; the file itself is asked whether it can still grow.
+        auto notTaken = [&](const QString& failed) {
+            const std::string why = toFile ? WhyFileCannotGrow(staged.fd()) : std::string();
+            if (!why.empty()) return destination() + QStringLiteral(" did not take the report: %1.").arg(FromPath(why));
+            return destination() + QStringLiteral(" did not take the report.") +
+                   (failed.isEmpty() ? QString() : QLatin1Char('\n') + failed);
+        };
         const QString failed = RunCopy(copy, m, page, clock);
         if (!failed.isEmpty()) {
             // The dry run went through, so what failed now is the printer or
             // the file (a full disk stops the next page).
             page.Abort();
-            fail(k - 1, destination() + QStringLiteral(" did not take the report.\n") + failed);
+            fail(k - 1, notTaken(failed));
             return;
         }
         if (!page.End()) {
-            fail(k - 1, destination() + QStringLiteral(" did not take the report."));
+            fail(k - 1, notTaken({}));
             return;
         }
         if (!toFile) continue;
@@ -201,7 +225,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             if (placed == StagedFile::Commit::Done) break;
             if (placed == StagedFile::Commit::Failed) {
                 fail(k - 1, destination() + QStringLiteral(" did not take the report: %1.")
-                                                .arg(FromPath(staged.ErrorText())));
+                                                .arg(FromPath(WriteErrorText(staged.error()))));
                 return;
             }
             // Another entry took the name meanwhile: the copy takes the next.

@@ -36,11 +36,13 @@ struct PrintSettings {
 // The command of the print menu items, for the model's PrintScope. The
 // printer dialog offers the last choice of the session, and as its PDF file
 // the project's file name with ".pdf" beside the project file. A PDF file
-// whose name is taken by anything but a file is refused before anything is
-// printed; each PDF file is written in full under a temporary name and only
-// then takes its name, so that a failure leaves no part of a report behind.
+// whose name is taken by anything but a file is refused when Print is
+// pressed in the dialog, and again before anything is printed; each PDF
+// file is written in full under a temporary name and only then takes its
+// name, so that a failure leaves no part of a report behind.
 // A failure after the printer dialog stops the command: the job being
-// printed is dropped, and a message names what failed and how many copies
+// printed is dropped, and a message names what failed (for a file that
+// stopped taking the report, why: a full disk, ...) and how many copies
 // were printed before it. The PDF files written are named in a message;
 // printing on a printer ends without one.
 void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings = {});

@@ -4,6 +4,7 @@
 // without blocking. Every window and dialog of the program uses Services().
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QMessageBox;
 class QPrinter;
@@ -15,6 +16,16 @@ inline const QString kAppTitle = QStringLiteral("Tavrik EC");
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class Answer { Yes, No, Cancel };
+
+// The program's verdict on a PDF file name chosen in the printer dialog.
+struct OutputVerdict {
+    // The message that refuses the name; empty when the file may be written.
+    QString refusal;
+    // The file that is made when it is not the name itself (a link to
+    // nothing leads to the file it names); empty otherwise.
+    QString madeAt;
+};
+using OutputJudge = std::function<OutputVerdict(const QString& file)>;
 
 class UiServices {
 public:
@@ -31,8 +42,9 @@ public:
                                  const QString& filter, const QString& defaultSuffix) = 0;
     // Hands a web or mail address to the desktop; false when it cannot.
     virtual bool OpenUrl(const QUrl& url) = 0;
-    // The print dialog for `printer`; false when cancelled.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The print dialog for `printer`; false when cancelled. A PDF file name
+    // that `judge` refuses keeps the dialog open with the refusal shown.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, const OutputJudge& judge) = 0;
     // The system's warning sound for a command that has nothing to do.
     virtual void Beep();
 };
@@ -51,7 +63,7 @@ public:
     QString SaveFileName(QWidget* parent, const QString& initialPath, const QString& filter,
                          const QString& defaultSuffix) override;
     bool OpenUrl(const QUrl& url) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, const OutputJudge& judge) override;
 };
 
 // The services in use; the real dialogs unless a test installed others.

@@ -2,22 +2,39 @@
 // dialog, copies as jobs of their own, the clean end of a failing job, and
 // the report printed into a PDF file through the real printer and read back
 // with poppler's tools.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
+#include <QTimer>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
-#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "../../../bench/bench_runway.h"
 #include "../pdf_tools.h"
 #include "../window_fixture.h"
 #include "main/program_parts.h"
+#include "file_size_limit.h"
 #include "pipe_guard.h"
 #include "report/page_header.h"
 #include "report/print_report.h"
@@ -351,47 +368,46 @@ TEST_F(PrintCommand, AChosenLinkLeadsToItsFileWhichOnlyAWholeReportReplaces) {
     EXPECT_EQ(Entries(elsewhere), QStringList{QStringLiteral("real.pdf")});
 }
 
-// The process may write no file beyond `bytes` while it lives, as on a disk
-// that is full there: writes past it fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        if (::getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    bool set() const { return set_; }
-
-private:
-    rlimit old_{};
-    bool set_ = false;
-    void (*oldSignal_)(int) = SIG_DFL;
-};
-
+// A disk that stops taking the file, within a page or at the file's end
+// (here the process's file size limit, which binds root as well): the
+// earlier file stays whole, nothing of the new one is left, and the message
+// names the reason.
 TEST_F(PrintCommand, AFullDiskLeavesTheEarlierFileWholeAndNoPartOfTheNewOne) {
     Open(ProgramParts());
     Calculate();
+    // The size of the whole report, printed once without a limit.
+    const QString whole = Pdf(QStringLiteral("whole.pdf"));
+    PrintTo(whole);
+    Item("mnuPrintAll")->trigger();
+    ExpectWritten({whole});
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_GT(size, 3 * 8000);
+
     const QString file = Pdf(QStringLiteral("hall.pdf"));
     Write(file, "the report of last week");
     const QStringList before = Entries(dir.path());
-    PrintTo(file);
-    {
-        FileSizeLimit full(8000);  // the report takes several times more
-        if (!full.set()) GTEST_SKIP() << "the file size limit cannot be set";
-        Item("mnuPrintAll")->trigger();
+    struct Case {
+        const char* when;
+        rlim_t limit;
+    };
+    for (const Case& c : {Case{"within the first page", 8000}, Case{"at the file's end", rlim_t(size - 100)}}) {
+        services.messages.clear();
+        PrintTo(file);
+        {
+            tavrik::testing::FileSizeLimit full(c.limit);
+            if (!full.set()) GTEST_SKIP() << "the file size limit cannot be set";
+            Item("mnuPrintAll")->trigger();
+        }
+        ASSERT_EQ(services.messages.size(), 1U) << c.when;
+        EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(services.messages[0].text,
+                  QStringLiteral("The report could not be printed.\nThe file \"%1\" did not take the report: "
+                                 "the file would be larger than the system allows.")
+                      .arg(file))
+            << c.when;
+        EXPECT_EQ(Content(file), QByteArray("the report of last week")) << c.when;
+        EXPECT_EQ(Entries(dir.path()), before) << c.when;
     }
-    ASSERT_EQ(services.messages.size(), 1U);
-    EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("\"%1\" did not take the report").arg(file)))
-        << services.messages[0].text.toStdString();
-    EXPECT_EQ(Content(file), QByteArray("the report of last week"));
-    EXPECT_EQ(Entries(dir.path()), before);
 }
 
 // A chosen name held by something that is no file is refused by name before
@@ -431,6 +447,206 @@ TEST_F(PrintCommand, AnOutputThatIsNoFileIsRefusedBeforePrinting) {
         EXPECT_EQ(Entries(dir.path()), before) << c.name;
     }
     EXPECT_FALSE(pipe.fired()) << "the print waited on the pipe";
+}
+
+// A user at the program's real modal windows. A timer looks every 20 ms for
+// the window that waits for an answer and answers it in a call of its own,
+// so that an answer may open the next window and wait for it: a message box
+// is read and its OK button pressed (a question gets its escape button), a
+// printer dialog is handed to the test. Past the time limit every waiting
+// window is cancelled, so that windows that do not come as expected fail the
+// test instead of holding it.
+class UserAtTheWindows {
+public:
+    explicit UserAtTheWindows(std::function<void(QPrintDialog&)> atPrintDialog, int limitMs = 20000)
+        : atPrintDialog_(std::move(atPrintDialog)), limitMs_(limitMs) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        clock_.start();
+        timer_.start(20);
+    }
+
+    QStringList messages;  // the texts of the message boxes, in order
+    QStringList others;    // the classes of any other window that waited
+    int printDialogs = 0;
+    bool timedOut = false;
+
+private:
+    void Look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (clock_.elapsed() > limitMs_) {
+            timedOut = true;
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            else modal->close();
+            return;
+        }
+        for (const QPointer<QWidget>& seen : seen_)
+            if (seen == modal) return;
+        seen_.emplace_back(modal);
+        QPointer<QWidget> window(modal);
+        QTimer::singleShot(0, modal, [this, window] {
+            if (window) Answer(*window);
+        });
+    }
+    void Answer(QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+            messages << box->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (!ok) ok = box->escapeButton();
+            if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+            else box->reject();
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(&window)) {
+            ++printDialogs;
+            atPrintDialog_(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        } else {
+            others << QString::fromLatin1(window.metaObject()->className());
+            window.close();
+        }
+    }
+
+    std::function<void(QPrintDialog&)> atPrintDialog_;
+    int limitMs_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    std::vector<QPointer<QWidget>> seen_;
+};
+
+// What a user does in the printer dialog to print into a PDF file: chooses
+// the PDF printer, types the file's name over the one offered and presses
+// Print. Returns whether the dialog is still open afterwards.
+bool PrintToFileInTheDialog(QPrintDialog& dialog, const QString& file) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    EXPECT_TRUE(printers && field && buttons) << "the printer dialog's parts are not found";
+    if (!printers || !field || !buttons) return dialog.isVisible();
+    printers->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(printers, Qt::Key_End);  // the PDF printer is the last
+    EXPECT_EQ(printers->currentText(), QStringLiteral("Print to File (PDF)"));
+    EXPECT_TRUE(field->isEnabled());
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, file);
+    // The list of names the field proposes, should it have opened, closes.
+    if (QCompleter* c = field->completer(); c && c->popup() && c->popup()->isVisible())
+        QTest::keyClick(c->popup(), Qt::Key_Escape);
+    EXPECT_EQ(field->text(), file);
+    QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+    EXPECT_NE(print, nullptr);
+    if (print) QTest::mouseClick(print, Qt::LeftButton);
+    return dialog.isVisible();
+}
+
+// The printer dialog of the platform itself, driven as a user drives it.
+class PrintThroughTheRealDialog : public PrintCommand {
+protected:
+    void SetUp() override {
+        PrintCommand::SetUp();
+        Open(ProgramParts());
+        Calculate();
+        SetServices(nullptr);  // the real dialogs and message boxes
+    }
+};
+
+// Every entry under a folder, hidden ones included, by its path below it.
+QStringList EntriesBelow(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+// A name held by something that is no file is refused with the command's
+// own message when Print is pressed, before the dialog opens it for a test
+// of its own (on a named pipe that open would wait for good), and the
+// dialog stays open for another name.
+TEST_F(PrintThroughTheRealDialog, PrintOnANameThatIsNoFileShowsTheRefusalAndKeepsTheDialogOpen) {
+    tavrik::testing::PipeGuard pipe(Pdf(QStringLiteral("pipe.pdf")).toStdString());
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QFile::link(Pdf(QStringLiteral("pipe.pdf")), Pdf(QStringLiteral("to pipe.pdf"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), Pdf(QStringLiteral("null.pdf"))));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray sockPath = QFile::encodeName(Pdf(QStringLiteral("socket.pdf")));
+    ASSERT_LT(static_cast<std::size_t>(sockPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, sockPath.constData(), static_cast<std::size_t>(sockPath.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QStringList before = EntriesBelow(dir.path());
+
+    // A name without a folder is the printer's name in the home folder.
+    const QString homePipe = QDir::homePath() + QStringLiteral("/home pipe.pdf");
+    tavrik::testing::PipeGuard pipeAtHome(homePipe.toStdString());
+    ASSERT_TRUE(pipeAtHome.made());
+
+    struct Case {
+        QString typed;
+        QString shown;  // the name in the message
+        const char* why;
+    };
+    for (const Case& c : {Case{Pdf(QStringLiteral("pipe.pdf")), {}, "is a named pipe"},
+                          Case{Pdf(QStringLiteral("to pipe.pdf")), {}, "is a named pipe"},
+                          Case{Pdf(QStringLiteral("folder.pdf")), {}, "is a folder"},
+                          Case{Pdf(QStringLiteral("null.pdf")), {}, "is a device"},
+                          Case{Pdf(QStringLiteral("socket.pdf")), {}, "is a socket"},
+                          Case{QStringLiteral("home pipe.pdf"), homePipe, "is a named pipe"}}) {
+        const QString chosen = c.shown.isEmpty() ? c.typed : c.shown;
+        const std::string name = c.typed.toStdString();
+        bool openAfterPrint = false;
+        UserAtTheWindows user([&](QPrintDialog& dialog) {
+            openAfterPrint = PrintToFileInTheDialog(dialog, c.typed);
+            if (openAfterPrint) QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                                                  Qt::LeftButton);
+        });
+        Item("mnuPrintAll")->trigger();
+        EXPECT_FALSE(user.timedOut) << name;
+        EXPECT_EQ(user.printDialogs, 1) << name;
+        EXPECT_EQ(user.messages,
+                  QStringList{QStringLiteral("The report could not be printed.\nThe file \"%1\" %2.")
+                                  .arg(chosen, QString::fromLatin1(c.why))})
+            << name;
+        EXPECT_TRUE(openAfterPrint) << name;
+        EXPECT_TRUE(user.others.isEmpty()) << name << ": " << user.others.join(' ').toStdString();
+        EXPECT_EQ(EntriesBelow(dir.path()), before) << name;
+    }
+    ::close(sock);
+    EXPECT_FALSE(pipe.fired()) << "Print waited on the pipe";
+    EXPECT_FALSE(pipeAtHome.fired()) << "Print waited on the pipe in the home folder";
+}
+
+// A link to a file not yet made: Print keeps the link, and the report is
+// written at the file the link names, nothing anywhere else.
+TEST_F(PrintThroughTheRealDialog, PrintOnALinkToNothingWritesTheFileItNamesAndKeepsTheLink) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString link = Pdf(QStringLiteral("hall.pdf"));
+    const QString target = Pdf(QStringLiteral("elsewhere/hall report.pdf"));
+    ASSERT_EQ(::symlink("elsewhere/hall report.pdf", QFile::encodeName(link).constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(docs));  // where the dialog's offer lies
+    QStringList expected = EntriesBelow(dir.path()) << QStringLiteral("elsewhere/hall report.pdf");
+    expected.sort();
+    const QStringList homeBefore = EntriesBelow(QDir::homePath());
+
+    bool openAfterPrint = true;
+    UserAtTheWindows user([&](QPrintDialog& dialog) { openAfterPrint = PrintToFileInTheDialog(dialog, link); });
+    Item("mnuPrintAll")->trigger();
+    EXPECT_FALSE(user.timedOut);
+    EXPECT_FALSE(openAfterPrint);
+    EXPECT_TRUE(user.others.isEmpty()) << user.others.join(' ').toStdString();
+    EXPECT_EQ(user.messages, QStringList{QStringLiteral("The report was written to the file \"%1\".").arg(link)});
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(EntriesBelow(dir.path()), expected);
+    EXPECT_EQ(EntriesBelow(QDir::homePath()), homeBefore);
+    EXPECT_EQ(PdfPages(target), 2);
+    const QString text = PdfText(target);
+    EXPECT_TRUE(text.contains(QStringLiteral("Crane supporting Structures according to Eurocode 1993-6"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("FLS - Fatigue Control"))) << text.toStdString();
 }
 
 TEST(PrintCopies, EveryCopyAfterTheFirstGetsItsNumberBeforeTheSuffix) {
