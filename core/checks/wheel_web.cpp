@@ -25,8 +25,10 @@ WebResistance WebWithM2(double leff, double hw, double tw, double tf, double b, 
                         double gammaM1, bool withM2) {
     WebResistance w;
     w.kF = 6 + 2 * (hw / a) * (hw / a);
-    w.ss = leff - 2 * tf;
-    if (w.ss < tf) w.ss = tf;
+    // EN 1993-6 5.7.1(1): the stiff bearing length is what the rail's
+    // effective loaded length leaves beyond both faces of the flange, however
+    // short (a floor at t_f would lengthen it and overstate the resistance).
+    w.ss = std::fmax(leff - 2 * tf, 0.0);
     w.m1 = b / tw;
     w.m2 = withM2 ? 0.02 * (hw / tf) * (hw / tf) : 0.0;
     w.ly = w.ss + 2 * tf * (1 + std::sqrt(w.m1 + w.m2));

@@ -104,11 +104,18 @@ TEST(WebUnderWheel, ResistanceStockyAndSlender) {
         // lambda_F = sqrt(591.2364 x 8 x 355 / 490291.2) = 1.850601; chi_F = 0.5 / 1.850601 = 0.270183
         // F_Rd = 355 x 0.270183 x 591.2364 x 8 / 1000 = 453.667 kN
         {"slender web", 149.42196, 1200, 8, 20, 400, 6000, 1.0, 109.42196, 591.23640, 1.850601, 0.270183, 453.667},
-        // Short l_eff = 30 < 3 tf: s_s = tf = 14; m1 = 300 / 8.5 = 35.2941, m2 = 7.0045:
-        // l_y = 14 + 28 (1 + sqrt(42.2986)) = 224.1047; F_cr = 0.9 x 6.003814 x 210000 x 8.5^3 / 262
-        // = 2 659 772 N; lambda_F = sqrt(224.1047 x 8.5 x 355 / 2659772) = 0.504228 > 0.5, m2 kept
-        // chi_F = 0.5 / 0.504228 = 0.991615; F_Rd = 355 x 0.991615 x 224.1047 x 8.5 / 1000 = 670.566
-        {"short stiff bearing", 30, 262, 8.5, 14, 300, 6000, 1.0, 14, 224.10466, 0.504228, 0.991615, 670.566},
+        // Short l_eff = 30 < 3 tf: s_s = 30 - 28 = 2 (EN 1993-6 5.7.1, no floor at tf);
+        // m1 = 300 / 8.5 = 35.2941, m2 = 7.0045: l_y = 2 + 28 (1 + sqrt(42.2986)) = 212.1047;
+        // F_cr = 0.9 x 6.003814 x 210000 x 8.5^3 / 262 = 2 659 772 N;
+        // lambda_F = sqrt(212.1047 x 8.5 x 355 / 2659772) = 0.490542 <= 0.5, so m2 = 0:
+        // l_y = 2 + 28 (1 + 5.940885) = 196.3448; lambda_F = 0.471966; chi_F = 1
+        // F_Rd = 355 x 196.3448 x 8.5 / 1000 = 592.470 kN
+        {"short stiff bearing", 30, 262, 8.5, 14, 300, 6000, 1.0, 2, 196.34479, 0.471966, 1.0, 592.470},
+        // l_eff = 20 < 2 tf: s_s = 0, never negative; l_y = 28 (1 + 5.940885) = 194.3448;
+        // lambda_F = sqrt(194.3448 x 8.5 x 355 / 2659772) = 0.469556; F_Rd = 355 x 194.3448 x 8.5 / 1000
+        // = 586.435 kN
+        {"loaded length shorter than both flanges", 20, 262, 8.5, 14, 300, 6000, 1.0, 0, 194.34479, 0.469556, 1.0,
+         586.435},
         // Short span a = 200: l_y = min(265.48, 200) = 200; k_F = 6 + 2 (262/200)^2 = 9.4322
         // F_Rd = 355 x 200 x 12 / 1000 = 852.0
         {"loaded length limited by the span", 125.48257, 262, 12, 14, 300, 200, 1.0, 97.48257, 200, 0.269191, 1.0,
@@ -123,6 +130,36 @@ TEST(WebUnderWheel, ResistanceStockyAndSlender) {
         EXPECT_NEAR(w.chiF, c.chiF, 1e-5);
         EXPECT_NEAR(w.FRd, c.FRd, 1e-3);
     }
+}
+
+// EN 1993-6 5.7.1(1): s_s = l_eff - 2 t_f, also where that is less than t_f.
+// HEM 800 (h 814, b 303, t_w 21, t_f 40, h_w = 814 - 80 = 734) under a flat
+// rail Pl 60x40 not rigidly fixed, 25 % wear: h_rw = 30, I_w = 60 x 30^3 / 12
+// = 135 000; b_eff = 60 + 30 + 40 = 130, I_f,eff = 130 x 40^3 / 12 = 693 333.3;
+// l_eff = 3.25 (828 333.3 / 21)^(1/3) = 110.6315; s_s = 30.6315 (not 40).
+// S235, gammaM1 1.0, a = 6000: k_F = 6 + 2 (734 / 6000)^2 = 6.029931;
+// F_cr = 0.9 x 6.029931 x 210000 x 21^3 / 734 = 14 379 241 N; m1 = 303 / 21 =
+// 14.428571, m2 = 0.02 (734 / 40)^2 = 6.73445: l_y = 30.6315 + 80 (1 +
+// sqrt(21.16302)) = 478.6583, lambda_F = sqrt(478.6583 x 21 x 235 /
+// 14379241) = 0.4053 <= 0.5, so m2 = 0: l_y = 30.6315 + 80 (1 + 3.798496) =
+// 414.5111; lambda_F = 0.37718; chi_F = 1; F_Rd = 235 x 414.5111 x 21 / 1000
+// = 2045.61 kN (with s_s = t_f it would be 2091.85 kN, 2.3 % more).
+TEST(WebUnderWheel, StiffBearingIsTheLoadedLengthLessBothFlanges) {
+    RailRec rail;
+    rail.Id = "P";
+    rail.Hr = 40;
+    rail.Br = 60;
+    rail.Kr = 60;
+    rail.Ax = 2385;
+    const WornRail worn = WearRail(rail, 0.25);
+    const double leff = EffectiveLoadedLength(worn, rail, 2, 303, 40, 21);
+    EXPECT_NEAR(leff, 110.6315, 1e-3);
+    const WebResistance w = WebTransverseResistance(leff, 734, 21, 40, 303, 6000, 235, 1.0);
+    EXPECT_NEAR(w.ss, 30.6315, 1e-3);
+    EXPECT_NEAR(w.ly, 414.5111, 1e-3);
+    EXPECT_NEAR(w.lambdaF, 0.37718, 1e-5);
+    EXPECT_EQ(w.chiF, 1.0);
+    EXPECT_NEAR(w.FRd, 2045.61, 0.01);
 }
 
 ProfileRec WebSection(Single hw, Single tw, Single tf, Single b) {
