@@ -12,8 +12,8 @@ namespace tavrik {
 
 inline constexpr Long kMinSpanLength = 200;      // mm
 inline constexpr Long kMaxSpanLength = 4000000;  // mm
-// The length box's rule, cut short as the box has always shown it.
-inline constexpr const char* kRuleSpanLength = " 200 < Beam length L < 2 ";
+// The length box's rule: the whole accepted range, both ends included.
+inline constexpr const char* kRuleSpanLength = " 200 <= Beam length L <= 4000000 ";
 
 // Returns false with the messages to show (Windows-1252, in order) when the
 // spans are incomplete or hold a value that its input box would refuse.

@@ -80,21 +80,6 @@ std::string Utf8ToCp1252(const std::string& utf8) {
     return out;
 }
 
-std::string Utf8LowerCase(std::string utf8) {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b >= 'A' && b <= 'Z') {
-            utf8[i] = static_cast<char>(b + 0x20);
-        } else if (b == 0xC3 && i + 1 < utf8.size()) {
-            // U+00C0 to U+00DE are the capitals of U+00E0 to U+00FE, but for U+00D7 (the sign x).
-            const auto c = static_cast<unsigned char>(utf8[i + 1]);
-            if (c >= 0x80 && c <= 0x9E && c != 0x97) utf8[i + 1] = static_cast<char>(c + 0x20);
-            ++i;
-        }
-    }
-    return utf8;
-}
-
 std::size_t Utf8Length(const std::string& utf8) {
     std::size_t n = 0;
     for (const char ch : utf8)

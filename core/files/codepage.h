@@ -9,9 +9,7 @@ namespace tavrik {
 std::string Cp1252ToUtf8(const std::string& bytes);
 // Characters with no Windows-1252 byte become "?".
 std::string Utf8ToCp1252(const std::string& utf8);
-// For texts that are UTF-8 (file paths): lower case of the Latin letters,
-// accented capitals of Latin-1 included, and the count of characters.
-std::string Utf8LowerCase(std::string utf8);
+// For texts that are UTF-8 (file paths): the count of characters.
 std::size_t Utf8Length(const std::string& utf8);
 
 }  // namespace tavrik

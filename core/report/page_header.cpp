@@ -56,8 +56,10 @@ void PrintPageHeader(Report& r, Integer page) {
 
     AdvanceLines(r, 0.5);
     PlaceText(r, left, w.PrintPosY, "Project: " + Cp1252ToUtf8(r.m.Project.ProjectName));
-    // Right-aligned by its count of characters, not by its printed width.
-    const std::string file = "File: " + Utf8LowerCase(r.m.Status.CurrentFilePath);
+    // The name as it stands on disk: file names are case-sensitive here, so a
+    // lowered name would name another file, or none. Right-aligned by its
+    // count of characters, not by its printed width.
+    const std::string file = "File: " + r.m.Status.CurrentFilePath;
     PlaceText(r, w.RightMargin - static_cast<double>(Utf8Length(file)), w.PrintPosY, file);
 
     w.PrintPosY += 1;

@@ -156,7 +156,7 @@ TEST_F(CalculationRun, StoredValuesOutOfRangeAreRefused) {
         {"fyk 0", [](ProjectRecord& p) { p.Fyk = 0; }, " 50 <= fyk <= 2000 "},
         {"fyk too small", [](ProjectRecord& p) { p.Fyk = 45; }, " 50 <= fyk <= 2000 "},
         {"fyk too large", [](ProjectRecord& p) { p.Fyk = 2500; }, " 50 <= fyk <= 2000 "},
-        {"span too short", [](ProjectRecord& p) { p.SpanLength[2] = 150; }, " 200 < Beam length L < 2 "},
+        {"span too short", [](ProjectRecord& p) { p.SpanLength[2] = 150; }, " 200 <= Beam length L <= 4000000 "},
         {"refused Psi1H", [](ProjectRecord& p) { p.Psi1H = 0.9f; }, "Psi1H must be >= 1.00 (stored value 0.9)"},
         {"negative wheel load", [](ProjectRecord& p) { p.WheelVk[2] = -5; }, "Vk2 must be >= 0 (stored value -5)"},
         {"monorail n below 5",

@@ -167,8 +167,8 @@ TEST(ReportHeader, LinesColumnsAndTexts) {
 
     const std::string project = "Project: " + g.m.Project.ProjectName;
     EXPECT_EQ(g.Text(project).points[0].y, 6.7F);
-    // Lower case, right-aligned by its 36 characters.
-    const DrawItem& file = g.Text("File: /home/anna/girders/hall b.tvrx");
+    // The name as it is on disk, right-aligned by its 36 characters.
+    const DrawItem& file = g.Text("File: /home/Anna/Girders/Hall B.TVRX");
     EXPECT_DOUBLE_EQ(file.points[0].x, 95 - 36);
     EXPECT_DOUBLE_EQ(file.points[0].y, 6.7F);
     EXPECT_DOUBLE_EQ(g.Text("Identification: " + g.m.Project.ProjectIdent).points[0].y, 7.7F);
@@ -204,8 +204,13 @@ TEST(ReportHeader, KeepsTheTypefaceInForce) {
     EXPECT_EQ(g.page.FindText(" 2 ")->font.family, "Liberation Sans Narrow");
 }
 
-TEST(ReportHeader, FileNameOfAccentedCapitalsIsLoweredAndCountedByCharacter) {
-    EXPECT_EQ(Utf8LowerCase("C:/\xC3\x84rger/\xC3\x97.TVRX"), "c:/\xC3\xA4rger/\xC3\x97.tvrx");
+TEST(ReportHeader, FileNameOfAccentedCapitalsIsKeptAndCountedByCharacter) {
+    GridPage g;
+    g.m.Status.CurrentFilePath = "/home/\xC3\x84rger/\xC3\x97.TVRX";
+    SetUpReportPage(g.r);
+    // 24 characters (the two accented ones take two bytes each).
+    const DrawItem& file = g.Text("File: /home/\xC3\x84rger/\xC3\x97.TVRX");
+    EXPECT_DOUBLE_EQ(file.points[0].x, 95 - 24);
     EXPECT_EQ(Utf8Length("\xC3\x84rger"), 5U);
 }
 

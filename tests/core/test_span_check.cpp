@@ -88,7 +88,7 @@ TEST_F(SpanCheck, TwentyNineAndThirtySpans) {
 TEST_F(SpanCheck, RefusesStoredValuesOutsideTheirBoxRules) {
     Spans({{6000, true}, {199, true}});
     EXPECT_FALSE(Check());
-    EXPECT_EQ(messages, std::vector<std::string>{" 200 < Beam length L < 2 "});
+    EXPECT_EQ(messages, std::vector<std::string>{" 200 <= Beam length L <= 4000000 "});
 
     Spans({{200, true}, {4000000, true}});
     EXPECT_TRUE(Check());

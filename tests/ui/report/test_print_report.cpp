@@ -123,7 +123,7 @@ TEST_F(PrintCommand, FullReportOfTheDefaultProjectGoesIntoAPdfFile) {
     ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
     for (const QString& expected :
          {QStringLiteral("Tavrik EC"), QStringLiteral("Crane supporting Structures according to Eurocode 1993-6"),
-          QStringLiteral("Tavrik EC Version"), QStringLiteral("File: /tmp/hall b.tvrx"),
+          QStringLiteral("Tavrik EC Version"), QStringLiteral("File: /tmp/Hall B.TVRX"),
           QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
           QStringLiteral("Project: "), QStringLiteral("Identification: "), QStringLiteral("Results:"),
           QStringLiteral("ULS"), QStringLiteral("SLS - Deflection Control"), QStringLiteral("FLS - Fatigue Control"),

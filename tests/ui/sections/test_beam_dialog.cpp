@@ -93,8 +93,8 @@ TEST_F(BeamDialog, LengthBoxAcceptsTwoHundredToFourMillion) {
         Length(QString::fromLatin1(c.typed));
         // Letters are refused as no number, with the rule.
         const QString rule = std::string(c.typed) == "abc"
-                                 ? QStringLiteral("\"abc\" is not a number.\n 200 < Beam length L < 2 ")
-                                 : QStringLiteral(" 200 < Beam length L < 2 ");
+                                 ? QStringLiteral("\"abc\" is not a number.\n 200 <= Beam length L <= 4000000 ")
+                                 : QStringLiteral(" 200 <= Beam length L <= 4000000 ");
         EXPECT_EQ(MessageTexts(), c.accepted ? QStringList{} : QStringList{rule}) << c.typed;
         // A refused length stays in the box's text but is never given to a span.
         services.messages.clear();

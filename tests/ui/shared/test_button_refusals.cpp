@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ButtonRefusals& t) -> QWidget* {
                        return t.Make<FrmBeam>(t.Main(), [](Model&, std::vector<std::string>&) { return true; });
                    },
-                   "txtBeamLength", "100", " 200 < Beam length L < 2 "},
+                   "txtBeamLength", "100", " 200 <= Beam length L <= 4000000 "},
         WindowCase{"OverheadCraneLoads", [](ButtonRefusals& t) -> QWidget* { return t.Make<FrmLoad>(t.Main()); },
                    "txtV1", "0", "First wheel for Crane  1 must have a vertical force!"},
         WindowCase{"MonorailLoads",
