@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_error.h"
 #include "analysis/driver_support.h"
@@ -81,48 +82,104 @@ void RedimTrace(Model& m, int N) {
         t->redim(0, N);
 }
 
+// Where a value that is not a finite number stands: the span, support or
+// wheel, and what it is.
+struct NonFinite {
+    const char* place = nullptr;  // "span", "support", "wheel"
+    int number = 0;
+    const char* what = nullptr;
+};
+
+// The first entry of the first dimension (span or support) whose values
+// are not all finite numbers; 0 when they all are.
+int FirstNonFiniteRow(const DynArray<Single>& a) {
+    for (int j = a.lbound(); j <= a.ubound(); ++j)
+        if (!std::isfinite(a[j])) return j;
+    return 0;
+}
 template <class Array>
-bool AllFinite(const Array& a) {
-    for (Single v : a.raw())
-        if (!std::isfinite(v)) return false;
+int FirstNonFiniteRow(const Array& a) {
+    const std::vector<Single>& v = a.raw();
+    if (v.empty()) return 0;
+    const std::size_t rows = static_cast<std::size_t>(a.ubound(1) - a.lbound(1) + 1);
+    const std::size_t perRow = v.size() / rows;
+    for (std::size_t k = 0; k < v.size(); ++k)
+        if (!std::isfinite(v[k])) return a.lbound(1) + static_cast<int>(k / perRow);
+    return 0;
+}
+
+template <class Array>
+bool Find(const Array& a, const char* place, const char* what, NonFinite& out) {
+    const int row = FirstNonFiniteRow(a);
+    if (row == 0) return false;
+    out = {place, row, what};
     return true;
 }
 
-void CheckFinite(const Model& m, LimitState ls) {
+// The first value of the limit state's results, or of the design loads it
+// was formed from, that is not a finite number (an overflow of the 32-bit
+// values, or a load that is none). A comparison with a value that is not a
+// number never replaces a record, so such a value can also hide behind
+// zeros: the current-position arrays are not kept, hence the design input.
+bool FindNonFinite(const Model& m, LimitState ls, NonFinite& out) {
     const ResultsRec& r = m.Results;
-    bool ok = true;
+    const AnalysisState& a = m.Analysis;
+    for (int i = 1; i <= m.Project.NumSpans; ++i)
+        if (!std::isfinite(a.SpanUDL[i])) {
+            out = {"span", i, "the distributed load"};
+            return true;
+        }
+    for (int w = 1; w <= 8; ++w)
+        if (!(std::isfinite(a.DesignWheelV[w]) && std::isfinite(a.DesignWheelH[w]) &&
+              std::isfinite(a.DesignWheelSpacing[w]))) {
+            out = {"wheel", w, "the design wheel load or spacing"};
+            return true;
+        }
     switch (ls) {
         case LimitState::ULS:
-            for (const DynArray<Single>* a : {&r.UlsRzMax, &r.UlsRzMin, &r.UlsRyMax, &r.UlsRyMin}) ok = ok && AllFinite(*a);
-            for (const DynArray3D<Single>* a : {&r.UlsMyMaxEnv, &r.UlsMyMinEnv, &r.UlsVzMaxEnv, &r.UlsVzMinEnv,
-                                                &r.UlsMzMaxEnv, &r.UlsMzMinEnv, &r.UlsVyMaxEnv, &r.UlsVyMinEnv})
-                ok = ok && AllFinite(*a);
-            for (const DynArray2D<Single>* a : {&r.UlsMyMaxSpan, &r.UlsMyMinSpan, &r.UlsVzMaxSpan, &r.UlsVzMinSpan,
-                                                &r.UlsMzMaxSpan, &r.UlsMzMinSpan, &r.UlsVyMaxSpan, &r.UlsVyMinSpan,
-                                                &r.UlsLtbSpan})
-                ok = ok && AllFinite(*a);
-            break;
+            return Find(r.UlsMyMaxEnv, "span", "the moment My", out) ||
+                   Find(r.UlsMyMinEnv, "span", "the moment My", out) ||
+                   Find(r.UlsVzMaxEnv, "span", "the shear force Vz", out) ||
+                   Find(r.UlsVzMinEnv, "span", "the shear force Vz", out) ||
+                   Find(r.UlsMzMaxEnv, "span", "the moment Mz", out) ||
+                   Find(r.UlsMzMinEnv, "span", "the moment Mz", out) ||
+                   Find(r.UlsVyMaxEnv, "span", "the shear force Vy", out) ||
+                   Find(r.UlsVyMinEnv, "span", "the shear force Vy", out) ||
+                   Find(r.UlsMyMaxSpan, "span", "the moment My", out) ||
+                   Find(r.UlsMyMinSpan, "span", "the moment My", out) ||
+                   Find(r.UlsVzMaxSpan, "span", "the shear force Vz", out) ||
+                   Find(r.UlsVzMinSpan, "span", "the shear force Vz", out) ||
+                   Find(r.UlsMzMaxSpan, "span", "the moment Mz", out) ||
+                   Find(r.UlsMzMinSpan, "span", "the moment Mz", out) ||
+                   Find(r.UlsVyMaxSpan, "span", "the shear force Vy", out) ||
+                   Find(r.UlsVyMinSpan, "span", "the shear force Vy", out) ||
+                   Find(r.UlsLtbSpan, "span", "the moment My over a support", out) ||
+                   Find(r.UlsRzMax, "support", "the reaction Rz", out) ||
+                   Find(r.UlsRzMin, "support", "the reaction Rz", out) ||
+                   Find(r.UlsRyMax, "support", "the reaction Ry", out) ||
+                   Find(r.UlsRyMin, "support", "the reaction Ry", out);
         case LimitState::SLS:
-            ok = AllFinite(r.SlsUzMaxEnv) && AllFinite(r.SlsUyMaxEnv) && AllFinite(r.SlsUzMaxSpan) &&
-                 AllFinite(r.SlsUyMaxSpan);
-            break;
+            return Find(r.SlsUzMaxEnv, "span", "the deflection Uz", out) ||
+                   Find(r.SlsUyMaxEnv, "span", "the deflection Uy", out) ||
+                   Find(r.SlsUzMaxSpan, "span", "the deflection Uz", out) ||
+                   Find(r.SlsUyMaxSpan, "span", "the deflection Uy", out);
         case LimitState::FLS:
-            ok = AllFinite(r.FlsRzMax) && AllFinite(r.FlsRzMin) && AllFinite(r.FlsMyMaxEnv) &&
-                 AllFinite(r.FlsMyMinEnv) && AllFinite(r.FlsVzMaxEnv) && AllFinite(r.FlsVzMinEnv);
-            break;
+            return Find(r.FlsMyMaxEnv, "span", "the moment My", out) ||
+                   Find(r.FlsMyMinEnv, "span", "the moment My", out) ||
+                   Find(r.FlsVzMaxEnv, "span", "the shear force Vz", out) ||
+                   Find(r.FlsVzMinEnv, "span", "the shear force Vz", out) ||
+                   Find(r.FlsRzMax, "support", "the reaction Rz", out) ||
+                   Find(r.FlsRzMin, "support", "the reaction Rz", out);
     }
-    // A comparison with a value that is not a number never replaces a
-    // record, so such a value can also hide behind zeros: the current-position
-    // arrays are not kept, hence the check of the design input as well.
-    const AnalysisState& a = m.Analysis;
-    for (int i = 1; i <= m.Project.NumSpans; ++i) ok = ok && std::isfinite(a.SpanUDL[i]);
-    for (int w = 1; w <= 8; ++w)
-        ok = ok && std::isfinite(a.DesignWheelV[w]) && std::isfinite(a.DesignWheelH[w]) &&
-             std::isfinite(a.DesignWheelSpacing[w]);
-    if (!ok)
-        throw AnalysisError(std::string("The ") + Name(ls) +
-                            " analysis gave a value that is not a finite number. Check the span lengths, the "
-                            "sections and the loads.");
+    return false;
+}
+
+// Ends the run, naming the place like every other stop.
+void CheckFinite(const Model& m, LimitState ls) {
+    NonFinite at;
+    if (!FindNonFinite(m, ls, at)) return;
+    throw AnalysisError(std::string(Name(ls)) + " analysis, " + at.place + " " + std::to_string(at.number) + ": " +
+                        at.what + " is not a finite number. Check the span lengths, the sections and the loads.");
 }
 
 void AnalyseMovingLoads(Model& m, AnalysisContext& ctx, LimitState ls) {

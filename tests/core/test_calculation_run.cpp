@@ -217,7 +217,13 @@ TEST_F(CalculationRun, FailuresEndTheRunWithAMessage) {
         // A load factor that is not a number is refused with the stored
         // ranges; a wheel load within them can still overflow.
         {"design wheel load beyond the number range",
-         [](Model& mm) { mm.Project.WheelVk[1] = 3.0e38f; }, "ULS analysis gave a value that is not a finite"},
+         [](Model& mm) { mm.Project.WheelVk[1] = 3.0e38f; },
+         "ULS analysis, wheel 1: the design wheel load or spacing is not a finite number."},
+        // 1e35 kN x 1.35 x 1.1 x 1000 = 1.5e38 N is a 32-bit value; times
+        // a distance in mm the moment is not.
+        {"moments beyond the number range", [](Model& mm) { mm.Project.WheelVk[1] = 1.0e35f; },
+         "ULS analysis, span 1: the moment My is not a finite number. Check the span lengths, the sections and "
+         "the loads."},
         {"section without stiffness",
          [](Model& mm) {
              for (int k = mm.Tables.ProfileTable.lbound(); k <= mm.Tables.ProfileTable.ubound(); ++k)
