@@ -399,6 +399,43 @@ TEST(CombinedChecks, WheelOnAStationTheWorseSideOfTheShearReducesTheMoment) {
         }
 }
 
+// The same wheel as the fourth of crane 1 (wheels 1 to 3 unloaded), placed
+// by load position 1398.3 and spacings 1100.9, 1000.1 and 1000.7 mm: at
+// 4500 mm in decimal, at 4500.0005 mm after the 32-bit sums, just right of
+// station 16. The section check still judges the shear on both sides of it
+// and takes 0.781.
+TEST(CombinedChecks, WheelOnAStationInDecimalValuesTheWorseSideOfTheShearCounts) {
+    const double hw = 300, tw = 5, fy = 355;
+    const double VplRd = hw * tw * fy / std::sqrt(3.0) / 1000;
+    const double MyRd = (2 * 200 * 12 * 156 + tw * hw * hw / 4) * fy / 1e6;
+    const double P = 300, L = 6000, a = 4500;
+    const double MB = -P * a * (L * L - a * a) / (4 * L * L) / 1000;
+    const double right = P * (L - a) / L + MB / (L / 1000) - P;  // kN, just right of the wheel
+    for (AnalysisPath path : {AnalysisPath::Fast, AnalysisPath::Reference}) {
+        SCOPED_TRACE(path == AnalysisPath::Fast ? "fast walk" : "reference walk");
+        Model m = Girder(2, 6000, static_cast<Single>(MyRd), 100, Train{{0, 0, 0, 300}, {}, {1100.9f, 1000.1f, 1000.7f}, 0});
+        for (int i = 1; i <= 2; ++i) {
+            ProfileRec& s = m.Project.SpanProfile[i];
+            s.H = 324;
+            s.B1 = s.B2 = 200;
+            s.Hw = static_cast<Single>(hw);
+            s.Tw = static_cast<Single>(tw);
+            s.VzRd = static_cast<Single>(VplRd);
+            s.ClassPos = s.ClassNeg = 1;
+        }
+        m.Project.LoadFixed = kTrue;
+        m.Project.LoadPosition = 1398.3f;
+        AnalyseAndCheck(m, path);
+        const ResultsRec& R = m.Results;
+        ASSERT_NE(m.Analysis.Crane1Wheels.A[4], 4500.0f);  // beside the station in 32-bit values
+        EXPECT_NEAR(m.Analysis.Crane1Wheels.A[4], 4500.0f, 0.001);
+        EXPECT_EQ(R.Sec2RowsMax(1, 3), "0.781");
+        EXPECT_EQ(R.Sec2RowsMax(1, 4), " <  1.00 ( 1/4500 mm; Ch 6.2.8)");
+        EXPECT_NEAR(R.UlsSecPosSpan(1, 2), right * 1000, 1.0);
+        EXPECT_NEAR(R.UlsVzMinEnv(1, 16, 2), right * 1000, 1.0);
+    }
+}
+
 // ---- The von Mises stress of a monorail's bottom flange ----
 
 // The default project as a monorail hoist: HEA 300 (b = 300, tw = 8.5,
