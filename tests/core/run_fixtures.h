@@ -16,6 +16,15 @@ namespace tavrik::testing {
 
 enum class Cranes { One, TwoIndependent, TwoSimultaneous, TwoOneTrain, Monorail };
 
+// A whole run of `m` as the program makes it, the design checks and the
+// fatigue assessment registered.
+inline RunOutcome CalculateWithEveryPart(Model& m) {
+    RunOptions o;
+    RegisterDesignChecks(o);
+    RegisterFatigue(o);
+    return RunCalculation(m, nullptr, o);
+}
+
 class ProgramRun : public ::testing::Test {
 protected:
     void SetUp() override {

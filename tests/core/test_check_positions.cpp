@@ -315,6 +315,20 @@ TEST(CombinedChecks, DefaultProjectSpanOne) {
 
 // ---- A wheel standing exactly on a station ----
 
+// Both spans of `m` as the welded section of the tests below: flanges
+// 200 x 12, web hw x tw, class 1, shear resistance VplRd (kN).
+void WeldedWeb(Model& m, double hw, double tw, double VplRd) {
+    for (int i = 1; i <= 2; ++i) {
+        ProfileRec& s = m.Project.SpanProfile[i];
+        s.H = 324;
+        s.B1 = s.B2 = 200;
+        s.Hw = static_cast<Single>(hw);
+        s.Tw = static_cast<Single>(tw);
+        s.VzRd = static_cast<Single>(VplRd);
+        s.ClassPos = s.ClassNeg = 1;
+    }
+}
+
 // Two spans of 6 m; one wheel of V = 300 kN standing exactly on station 16
 // of span 1, x = 4500 mm (a fixed load position), no distributed load.
 // Three-moment equation, two equal spans, load P at a in span 1 (b = L - a):
@@ -364,15 +378,7 @@ TEST(CombinedChecks, WheelOnAStationTheWorseSideOfTheShearReducesTheMoment) {
             const auto myRd = static_cast<Single>(MyRd);
             Model m = c.crane2 ? Girder(2, 6000, myRd, 100, Train{{0, 0, 0, 0, 300}, {}, {}, 1000})
                                : Girder(2, 6000, myRd, 100, Train{{300}, {}, {}, 0});
-            for (int i = 1; i <= 2; ++i) {
-                ProfileRec& s = m.Project.SpanProfile[i];
-                s.H = 324;
-                s.B1 = s.B2 = 200;
-                s.Hw = static_cast<Single>(hw);
-                s.Tw = static_cast<Single>(tw);
-                s.VzRd = static_cast<Single>(VplRd);
-                s.ClassPos = s.ClassNeg = 1;
-            }
+            WeldedWeb(m, hw, tw, VplRd);
             m.Project.LoadFixed = kTrue;
             m.Project.LoadPosition = c.crane2 ? 3500 : 4500;
             if (c.crane2) {
@@ -414,15 +420,7 @@ TEST(CombinedChecks, WheelOnAStationInDecimalValuesTheWorseSideOfTheShearCounts)
     for (AnalysisPath path : {AnalysisPath::Fast, AnalysisPath::Reference}) {
         SCOPED_TRACE(path == AnalysisPath::Fast ? "fast walk" : "reference walk");
         Model m = Girder(2, 6000, static_cast<Single>(MyRd), 100, Train{{0, 0, 0, 300}, {}, {1100.9f, 1000.1f, 1000.7f}, 0});
-        for (int i = 1; i <= 2; ++i) {
-            ProfileRec& s = m.Project.SpanProfile[i];
-            s.H = 324;
-            s.B1 = s.B2 = 200;
-            s.Hw = static_cast<Single>(hw);
-            s.Tw = static_cast<Single>(tw);
-            s.VzRd = static_cast<Single>(VplRd);
-            s.ClassPos = s.ClassNeg = 1;
-        }
+        WeldedWeb(m, hw, tw, VplRd);
         m.Project.LoadFixed = kTrue;
         m.Project.LoadPosition = 1398.3f;
         AnalyseAndCheck(m, path);

@@ -14,6 +14,7 @@
 #include "files/table_files.h"
 #include "geometry/section.h"
 #include "model/default_project.h"
+#include "run_fixtures.h"
 
 using namespace tavrik;
 
@@ -35,10 +36,7 @@ Model Girder(const std::vector<Long>& lengths) {
 }
 
 void Calculate(Model& m) {
-    RunOptions o;
-    RegisterDesignChecks(o);
-    RegisterFatigue(o);
-    const RunOutcome r = RunCalculation(m, nullptr, o);
+    const RunOutcome r = tavrik::testing::CalculateWithEveryPart(m);
     ASSERT_TRUE(r.ok) << r.message;
 }
 

@@ -13,6 +13,7 @@
 #include "fatigue/fatigue_run.h"
 #include "files/table_files.h"
 #include "model/default_project.h"
+#include "run_fixtures.h"
 
 using namespace tavrik;
 
@@ -66,10 +67,7 @@ void ChooseOneCrane(ProjectRecord& p) {
 }
 
 void Calculate(Model& m) {
-    RunOptions o;
-    RegisterDesignChecks(o);
-    RegisterFatigue(o);
-    const RunOutcome r = RunCalculation(m, nullptr, o);
+    const RunOutcome r = tavrik::testing::CalculateWithEveryPart(m);
     ASSERT_TRUE(r.ok) << r.message;
     ASSERT_FALSE(r.twoCranes);
 }
