@@ -26,21 +26,23 @@ struct ShearSide {
 // so a wheel that stands on a station in the decimal values typed (spans,
 // spacings, gap) can come out a little beside it, and would then keep the
 // shear of one side only. The distance is that rounding error on the
-// longest girder the program accepts: girder and train take at most 32 767
-// steps of 200 mm, so every coordinate on the girder lies below
-// 6 553 600 mm < 2^23 mm, where 32-bit floats are 0.5 mm apart and one
-// rounding errs by at most 0.25 mm. A wheel's coordinate passes through at
-// most 8 roundings (load position plus step, three spacings, the crane gap
-// plus crane 2's step, three spacings); the coordinate of its span's left
-// support through at most 8 (a girder entered with the train starting
-// outside begins at the train length, formed by 6; the whole-millimetre
-// spans after it move it onto coarser grids at most once per power of two,
-// 0.5 mm over all of them); a itself is rounded once: 17 x 0.25 = 4.25 mm.
-// That is below 5 mm, half the station spacing of the shortest span
-// (200 mm / 20), so a wheel never stands on two stations. On shorter
-// girders the error is smaller and the distance only takes more positions
-// on a station than rounding put there, whose shear beside the wheel the
-// train also passes on its way between two steps.
+// longest girder the program accepts: the train takes at most 32 767 steps
+// of 200 mm along it, so the girder less the train (with the train starting
+// outside: the girder and the train) is shorter than 6 553 600 mm, and with
+// any crane's train (below 1 800 000 mm) every coordinate on the girder
+// lies below 2^23 mm = 8 388 608 mm, where 32-bit floats are 0.5 mm apart
+// and one rounding errs by at most 0.25 mm. A wheel's coordinate passes
+// through at most 8 roundings (load position plus step, three spacings, the
+// crane gap plus crane 2's step, three spacings); the coordinate of its
+// span's left support through at most 8 (a girder entered with the train
+// starting outside begins at the train length, formed by 6; the
+// whole-millimetre spans after it move it onto coarser grids at most once
+// per power of two, 0.5 mm over all of them); a itself is rounded once:
+// 17 x 0.25 = 4.25 mm. That is below 5 mm, half the station spacing of the
+// shortest span (200 mm / 20), so a wheel never stands on two stations. On
+// shorter girders the error is smaller and the distance only takes more
+// positions on a station than rounding put there, whose shear beside the
+// wheel the train also passes on its way between two steps.
 inline constexpr double kOnStationTolerance = 4.25;  // mm
 
 // The distance for a span of length L (mm): kOnStationTolerance, but less
