@@ -5,6 +5,7 @@
 // a run on a ratio that cannot be formed.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "fatigue/fatigue_block.h"
 #include "model/model.h"
@@ -121,6 +122,24 @@ struct ConfigRatio {
 };
 ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array<Single, 3>& range, Integer category,
                        int exponent, bool roundTerms);
+
+// Support j (1..n + 1) worked as the end of a span beside it, end(span,
+// station) giving the ratio there: support 1 as the start of span 1,
+// support n + 1 as the end of span n. An inner support ends two spans whose
+// sections may differ, so it is worked as both (station 21 of span j - 1,
+// station 1 of span j) and the end with the greater ratio governs, of equal
+// ones the end `ties` names: whichever end of the girder the user calls
+// span 1, the support gets the same row.
+enum class TieEnd { Left, Right };
+template <class End>
+ConfigRatio WorseSupportEnd(int j, int n, TieEnd ties, End end) {
+    constexpr int kLastStation = 21;
+    if (j == 1) return end(1, 1);
+    if (j == n + 1) return end(n, kLastStation);
+    ConfigRatio left = end(j - 1, kLastStation), right = end(j, 1);
+    const bool takeLeft = ties == TieEnd::Left ? !(right.ratio > left.ratio) : left.ratio > right.ratio;
+    return takeLeft ? std::move(left) : std::move(right);
+}
 
 // Writes the four columns of row `row` of a detail's table: the label, the
 // equation, the ratio as column 3 shows it, and the ratio's criterion

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "checks/check_rows.h"
 #include "checks/wheel_load.h"
@@ -56,19 +55,17 @@ void CheckFatigueMonorailEdgeOfSupport(Model& m) {
     const ResultsRec& r = m.Results;
     const int n = p.NumSpans;
     const Integer cat = MonorailFatigueBlock{p.FatigueBlockMonorail}.FatR1Cat();
-    auto ratio = [&p, cat](int j, Single dSig) {
-        return FiniteFatigueRatio(kDetail1, "support", j, std::pow(DamageRatio(p, dSig, cat), 3));
-    };
     // Each support reads the top flange at the end of a span beside it, in
     // that span's own section. An inner support ends two spans whose
-    // sections may differ: the worse end governs, the right one of equals,
-    // whichever end of the girder the user calls span 1.
+    // sections may differ: the worse end governs (the ratio grows with the
+    // range), the right one of equals, whichever end of the girder the user
+    // calls span 1.
     SupportDetail(m, kDetail1, "1: IR =[dSigE2/dSigc]^3 = ", cat, [&](int j) {
         if (j == n + 1) return r.Fls1.FlsSigTopRangeEnv(n, kStations, 1);
         const Single right = r.Fls1.FlsSigTopRangeEnv(j, 1, 1);
         if (j == 1) return right;
         const Single left = r.Fls1.FlsSigTopRangeEnv(j - 1, kStations, 1);
-        return ratio(j, left) > ratio(j, right) ? left : right;
+        return left > right ? left : right;
     });
 }
 
@@ -111,19 +108,9 @@ void CheckFatigueMonorailTopFlangeWebAtSupport(Model& m, const FatigueFactors& f
             row.equation = StressTerm(p, Num1(dSig), catSigma, 3) + " + " + RangeTerm(p, dTau, catTau, 5) + " = ";
             return row;
         };
-        // An inner support ends two spans whose sections may differ: the
-        // worse end governs, the right one of equals, whichever end of the
-        // girder the user calls span 1. With one section on both sides only
-        // the shear differs, and the larger shear governs.
-        ConfigRatio row;
-        if (s == 1) {
-            row = end(1, 1);
-        } else if (s == n + 1) {
-            row = end(n, kStations);
-        } else {
-            ConfigRatio left = end(s - 1, kStations), right = end(s, 1);
-            row = left.ratio > right.ratio ? std::move(left) : std::move(right);
-        }
+        // With one section on both sides only the shear differs, and the
+        // larger shear governs, the right one of equals as ever.
+        const ConfigRatio row = WorseSupportEnd(s, n, TieEnd::Right, end);
         WritePlaceRow(r, kDetail3, "support", s, "3: IR = [dSigE2/dSigc]^3 + [dTauE2/dTauc]^5 = ", row.equation,
                       row.ratio, SupportPlace(s));
     }

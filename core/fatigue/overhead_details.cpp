@@ -76,18 +76,8 @@ void CheckFatigueStiffenerToBottomFlange(Model& m, FatigueConfig c) {
             FiniteFatigueRatio(kDetail2, "support", j, cr.ratio);
             return cr;
         };
-        // An inner support ends two spans whose sections may differ, and so
-        // may their flange stresses over it: the worse end governs, the left
-        // one of equals, whichever end of the girder the user calls span 1.
-        ConfigRatio cr;
-        if (j == 1) {
-            cr = end(1, 1);
-        } else if (j == n + 1) {
-            cr = end(n, kStations);
-        } else {
-            ConfigRatio left = end(j - 1, kStations), right = end(j, 1);
-            cr = right.ratio > left.ratio ? std::move(right) : std::move(left);
-        }
+        // The left end of equals, as for one section on both sides before.
+        const ConfigRatio cr = WorseSupportEnd(j, n, TieEnd::Left, end);
         WritePlaceRow(r, kDetail2, "support", j, Label(kLabels2, c), cr.equation, cr.ratio, SupportPlace(j));
     }
     ChooseFatigueGoverning(r, 2);
