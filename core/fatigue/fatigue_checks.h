@@ -22,8 +22,8 @@ struct FatigueFactors {
 
 // Detail 1 "Rail to topflange": top-flange range, per span.
 void CheckFatigueRailToTopFlange(Model& m, FatigueConfig c);
-// Detail 2 "Stiffener to bottom flange": bottom-flange range at the end of
-// the span with the greater Iy, per support.
+// Detail 2 "Stiffener to bottom flange": bottom-flange range at each
+// support, at an inner one the worse of the two span ends.
 void CheckFatigueStiffenerToBottomFlange(Model& m, FatigueConfig c);
 // Detail 3 "Top flange/web": the local stress of the heaviest wheel over
 // l_eff (12.5 % rail head wear) and the web shear range plus the local
@@ -34,9 +34,11 @@ void CheckFatigueTopFlangeWeb(Model& m, const FatigueFactors& f, FatigueConfig c
 // are fillet welds), per span.
 void CheckFatigueBottomFlangeWeb(Model& m, FatigueConfig c);
 // Detail 5 "Beam Splice": bottom-flange range at the station of each
-// switched-on splice 1..4.
+// switched-on splice 1..4; a splice at an inner support takes the worse of
+// the two span ends there.
 void CheckFatigueSplice(Model& m, FatigueConfig c);
-// Detail 6 "Support Point": the support stress range, per support.
+// Detail 6 "Support Point": the support stress range, per support (over
+// the smaller area of an inner support's two spans).
 void CheckFatigueSupportPoint(Model& m, FatigueConfig c);
 
 // ---- Monorail (set 1 of the hoist's pass). ----

@@ -115,13 +115,27 @@ void CheckSplices(Model& m, const FatigueBlockRec& b, const FatigueDetailName& d
     const ProjectRecord& p = m.Project;
     ResultsRec& r = m.Results;
     const Integer cat = b.Detail5Cat;
+    const int n = p.NumSpans;
     RedimFatigueRows(r, 5, 4);
     for (int k = 1; k <= 4; ++k) {
         if (!SpliceOf(b, k).on) continue;
         RequireFatigueFactors(d, "splice", k, p, "the detail category dSigc", cat);
         const SplicePlace s = LocateSplice(d, p, b, k);
-        const ConfigRatio cr = RangeRatio(
-            p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, s.span, s.station), cat, 3, true);
+        auto at = [&](int span, int station) {
+            ConfigRatio cr = RangeRatio(
+                p, c, StationRanges(r, c, &FatigueStressSet::FlsSigBotRangeEnv, span, station), cat, 3, true);
+            FiniteFatigueRatio(d, "splice", k, cr.ratio);
+            return cr;
+        };
+        // A splice at a support between two spans joins both spans' bottom
+        // flanges, whose sections may differ: the worse flange governs, the
+        // splice's own span of equals, so that the place the splice was
+        // entered at (the end of one span or the start of the next) and the
+        // end of the girder the user calls span 1 do not change its row.
+        ConfigRatio cr;
+        if (s.station == kStations) cr = WorseSupportEnd(s.span + 1, n, TieEnd::Left, at);
+        else if (s.station == 1) cr = WorseSupportEnd(s.span, n, TieEnd::Right, at);
+        else cr = at(s.span, s.station);
         WritePlaceRow(r, d, "splice", k, Label(kLabels5, c), cr.equation, cr.ratio, SpanPlace(s.span, s.L, s.station));
     }
     ChooseFatigueGoverning(r, 5);

@@ -30,7 +30,8 @@ inline std::array<Single, 3> SupportRanges(const ResultsRec& r, FatigueConfig c,
 }
 
 // Detail 5, the beam splices of either crane type: the bottom-flange range
-// at the station of each switched-on splice 1..4 of the block.
+// at the station of each switched-on splice 1..4 of the block; a splice at
+// an inner support is worked at the end of both spans there.
 void CheckSplices(Model& m, const FatigueBlockRec& b, const FatigueDetailName& d, FatigueConfig c);
 
 }  // namespace tavrik

@@ -79,29 +79,12 @@ void SpanStresses(const Model& m, FatigueStressSet& s, const PassFactors& f, int
     SpanExtreme(s.FlsTauWebRangeEnv, s.FlsTauWebRangeSpan, i, L, true);
 }
 
-}  // namespace
-
-void RedimStressSet(FatigueStressSet& s, int n) {
-    const int rows = 20 * n + 1;
-    for (DynArray3D<Single>* a : {&s.FlsSigTopMaxEnv, &s.FlsSigTopMinEnv, &s.FlsSigTopRangeEnv, &s.FlsSigBotMaxEnv,
-                                  &s.FlsSigBotMinEnv, &s.FlsSigBotRangeEnv, &s.FlsTauWebMaxEnv, &s.FlsTauWebMinEnv,
-                                  &s.FlsTauWebRangeEnv})
-        a->redim(1, rows, 1, kStations, 1, 3);
-    for (DynArray2D<Single>* a : {&s.FlsSigTopMaxSpan, &s.FlsSigTopMinSpan, &s.FlsSigTopRangeSpan,
-                                  &s.FlsSigBotMaxSpan, &s.FlsSigBotMinSpan, &s.FlsSigBotRangeSpan,
-                                  &s.FlsTauWebMaxSpan, &s.FlsTauWebMinSpan, &s.FlsTauWebRangeSpan})
-        a->redim(1, rows, 1, 6);
-    for (DynArray<Single>* a : {&s.FlsSupportSigMax, &s.FlsSupportSigMin, &s.FlsSupportSigRange}) a->redim(1, n + 1);
-}
-
-double OverheadSupportArea(const Model& m, int k) {
+// The area over the bearing at support k with the section of the span
+// beside it; an area that cannot carry the reaction ends the run naming the
+// support and that span.
+double SpanEndSupportArea(const Model& m, int k, int span) {
     const ProjectRecord& p = m.Project;
-    const int n = p.NumSpans;
-    int s = k;
-    if (k == 1) s = 1;
-    else if (k == n + 1) s = n;
-    else s = p.SpanProfile[k - 1].Iy >= p.SpanProfile[k].Iy ? k - 1 : k;
-    const ProfileRec& sec = p.SpanProfile[s];
+    const ProfileRec& sec = p.SpanProfile[span];
     const OverheadFatigueBlock block{p.FatigueBlockOverhead};
     const FatigueWeld w3 = block.W3();
     const double tf2 = sec.Tf2, tw = sec.Tw, b2 = sec.B2, d = block.Fat6BearingLength();
@@ -128,9 +111,34 @@ double OverheadSupportArea(const Model& m, int k) {
     if (!(std::isfinite(area) && area > 0))
         Fail("support", k,
              "the area of web and stiffeners over the bearing, " + FormatGeneral(ToSingle(area)) +
-                 " mm2, is not positive. Check the bearing length, the weld W3 and the section of the span "
-                 "beside the support.");
+                 " mm2, is not positive. Check the bearing length, the weld W3 and the section of span " +
+                 std::to_string(span) + ".");
     return area;
+}
+
+}  // namespace
+
+void RedimStressSet(FatigueStressSet& s, int n) {
+    const int rows = 20 * n + 1;
+    for (DynArray3D<Single>* a : {&s.FlsSigTopMaxEnv, &s.FlsSigTopMinEnv, &s.FlsSigTopRangeEnv, &s.FlsSigBotMaxEnv,
+                                  &s.FlsSigBotMinEnv, &s.FlsSigBotRangeEnv, &s.FlsTauWebMaxEnv, &s.FlsTauWebMinEnv,
+                                  &s.FlsTauWebRangeEnv})
+        a->redim(1, rows, 1, kStations, 1, 3);
+    for (DynArray2D<Single>* a : {&s.FlsSigTopMaxSpan, &s.FlsSigTopMinSpan, &s.FlsSigTopRangeSpan,
+                                  &s.FlsSigBotMaxSpan, &s.FlsSigBotMinSpan, &s.FlsSigBotRangeSpan,
+                                  &s.FlsTauWebMaxSpan, &s.FlsTauWebMinSpan, &s.FlsTauWebRangeSpan})
+        a->redim(1, rows, 1, 6);
+    for (DynArray<Single>* a : {&s.FlsSupportSigMax, &s.FlsSupportSigMin, &s.FlsSupportSigRange}) a->redim(1, n + 1);
+}
+
+double OverheadSupportArea(const Model& m, int k) {
+    const int n = m.Project.NumSpans;
+    if (k == 1) return SpanEndSupportArea(m, k, 1);
+    if (k == n + 1) return SpanEndSupportArea(m, k, n);
+    // An inner support ends two spans whose sections may differ; the
+    // reaction is the same, so the smaller area gives the greater stress,
+    // whichever end of the girder the user calls span 1.
+    return std::fmin(SpanEndSupportArea(m, k, k - 1), SpanEndSupportArea(m, k, k));
 }
 
 void CalcFatigueStresses(Model& m, FatigueStressSet& s, const PassFactors& f, const DynArray<Single>& rzMax,

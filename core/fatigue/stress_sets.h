@@ -21,9 +21,10 @@ struct PassFactors {
 void RedimStressSet(FatigueStressSet& set, int n);
 
 // Area of web and stiffeners over the bearing at support k of the overhead
-// crane (mm2), from the span beside it with the greater Iy. A stiffener
-// narrower than 30 mm plus the web adds nothing; an area that is not
-// positive ends the run naming the support.
+// crane (mm2), with the section of the span beside it; at an inner support
+// the smaller of the areas of its two spans. A stiffener narrower than
+// 30 mm plus the web adds nothing; an area that is not positive ends the
+// run naming the support.
 double OverheadSupportArea(const Model& m, int support);
 
 // Overhead crane: the set of one pass from the FLS envelopes just analysed

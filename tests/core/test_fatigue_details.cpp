@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_error.h"
@@ -113,45 +114,55 @@ TEST(FatigueStiffenerToBottomFlange, EachInnerSupportReadsTheWorseSpanEnd) {
 }
 
 // Two cranes: one end of the inner support serves every set, the end whose
-// whole ratio is the greater (gammaMf 1.0, category 80).
+// whole ratio is the greater (gammaMf 1.0, category 80). Of equal ratios
+// detail 2 keeps the left end, a splice the end of the span it was entered
+// in.
 struct SupportEndCase {
     const char* name;
     FatigueConfig config;
     Single left[3], right[3];  // sets 1, 2, 12 at the end of span 1 and the start of span 2
-    const char* equation;
+    const char* leftOfEquals;   // column 2 of detail 2 and of a splice at the end of span 1
+    const char* rightOfEquals;  // column 2 of a splice at the start of span 2
     const char* ratio;
 };
 
-class FatigueStiffenerEnds : public ::testing::TestWithParam<SupportEndCase> {};
+const SupportEndCase kSupportEndCases[] = {
+    // Left (40, 8): 0.125 + 0.001 = 0.126; right (32, 44): 0.064 + 0.166375 = 0.230. The right end
+    // governs with both its ranges, though crane 1's range is greater on the left.
+    {"IndependentRightEnd", FatigueConfig::Independent, {40, 8, 0}, {32, 44, 0},
+     "[1.00*32.0/(80/1.00)]^3 + [1.00*44.0/(80/1.00)]^3 = ", "[1.00*32.0/(80/1.00)]^3 + [1.00*44.0/(80/1.00)]^3 = ",
+     "0.230"},
+    // D (0.5, 0.4, 0.8) and (0.4, 0.5, 0.8): 0.125 + 0.064 + 0.512 = 0.701 at both ends.
+    {"SimultaneousEqualEnds", FatigueConfig::Simultaneous, {40, 32, 64}, {32, 40, 64},
+     "0.500^3 + 0.400^3 + 0.800^3 = ", "0.400^3 + 0.500^3 + 0.800^3 = ", "0.701"},
+};
 
-TEST_P(FatigueStiffenerEnds, EverySetAtTheSameEnd) {
-    const SupportEndCase& c = GetParam();
+// Two spans of 6000 mm with the case's ranges at support 2.
+Model SupportEndsGirder(const SupportEndCase& c) {
     Model m = FatigueGirder(2, 6000);
     m.Project.GammaMf = 1.0f;
-    m.Project.FatigueBlockOverhead.Detail2.Cat1 = 80;
     ResultsRec& r = m.Results;
     FatigueStressSet* sets[] = {&r.Fls1, &r.Fls2, &r.Fls12};
     for (int k = 0; k < 3; ++k) {
         sets[k]->FlsSigBotRangeEnv(1, 21, 1) = c.left[k];
         sets[k]->FlsSigBotRangeEnv(2, 1, 1) = c.right[k];
     }
+    return m;
+}
+
+class FatigueStiffenerEnds : public ::testing::TestWithParam<SupportEndCase> {};
+
+TEST_P(FatigueStiffenerEnds, EverySetAtTheSameEnd) {
+    const SupportEndCase& c = GetParam();
+    Model m = SupportEndsGirder(c);
+    m.Project.FatigueBlockOverhead.Detail2.Cat1 = 80;
     CheckFatigueStiffenerToBottomFlange(m, c.config);
-    EXPECT_EQ(r.Fat2Rows(2, 2), c.equation);
+    const ResultsRec& r = m.Results;
+    EXPECT_EQ(r.Fat2Rows(2, 2), c.leftOfEquals);
     EXPECT_EQ(r.Fat2Rows(2, 3), c.ratio);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FatigueStiffenerEnds,
-    ::testing::Values(
-        // Left (40, 8): 0.125 + 0.001 = 0.126; right (32, 44): 0.064 + 0.166375 = 0.230. The right end
-        // governs with both its ranges, though crane 1's range is greater on the left.
-        SupportEndCase{"IndependentRightEnd", FatigueConfig::Independent, {40, 8, 0}, {32, 44, 0},
-                       "[1.00*32.0/(80/1.00)]^3 + [1.00*44.0/(80/1.00)]^3 = ", "0.230"},
-        // D (0.5, 0.4, 0.8) and (0.4, 0.5, 0.8): 0.125 + 0.064 + 0.512 = 0.701 at both ends; the left
-        // one of equals.
-        SupportEndCase{"SimultaneousEqualEnds", FatigueConfig::Simultaneous, {40, 32, 64}, {32, 40, 64},
-                       "0.500^3 + 0.400^3 + 0.800^3 = ", "0.701"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, FatigueStiffenerEnds, ::testing::ValuesIn(kSupportEndCases), CaseName{});
 
 TEST(FatigueBottomFlangeWeb, FilletWeldsCarryTheShearInTheirThroats) {
     Model m = FatigueGirder(1, 6000);
@@ -428,6 +439,65 @@ TEST(FatigueSplice, TwoCraneTermsRoundedOrHeldAs32Bit) {
     EXPECT_EQ(Row(r.Fat5Rows, 1), (Cells{"5: IR = D1^3 + D2^3 +D12^3 = ", "0.465^3 + 0.464^3 + 0.800^3 = ",
                                          "0.712", " <  1.00 ( 1/3000 mm)"}));
 }
+
+// Splices 1 to 4 of the overhead block on, at (span, distance) each, 6000 mm spans.
+void PlaceSplices(FatigueBlockRec& b, const std::vector<std::pair<Single, Single>>& at) {
+    b.Detail5Cat = 80;
+    for (int k = 1; k <= 4; ++k) b.SpliceOn[k] = kFalse;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const int s = static_cast<int>(k) + 1;
+        b.SpliceOn[s] = kTrue;
+        b.SpliceSpan[s] = at[k].first;
+        b.SpliceDist[s] = at[k].second;
+    }
+}
+
+TEST(FatigueSplice, SpliceAtAnInnerSupportReadsTheWorseFlangeOfItsTwoSpans) {
+    Model m = FatigueGirder(3, 6000);
+    m.Project.GammaMf = 1.0f;
+    // Support 2 entered as the end of span 1 and as the start of span 2;
+    // support 3 as the end of span 2, 100 mm short of it (20 x 5900 / 6000
+    // + 1 = 20.67, station 21); the girder's far end as the end of span 3.
+    PlaceSplices(m.Project.FatigueBlockOverhead, {{1, 6000}, {2, 0}, {2, 5900}, {3, 6000}});
+    FatigueStressSet& s = m.Results.Fls1;
+    s.FlsSigBotRangeEnv(1, 21, 1) = 20;
+    s.FlsSigBotRangeEnv(2, 1, 1) = 40;
+    s.FlsSigBotRangeEnv(2, 21, 1) = 48;
+    s.FlsSigBotRangeEnv(3, 1, 1) = 30;
+    s.FlsSigBotRangeEnv(3, 21, 1) = 8;
+    CheckFatigueSplice(m, FatigueConfig::OneCrane);
+    const ResultsRec& r = m.Results;
+    // Support 2: 40 of span 2 either way, D = 0.5, IR = 0.125; the place
+    // stays the station the splice was entered at.
+    EXPECT_EQ(Row(r.Fat5Rows, 1),
+              (Cells{"5: IR = [dSigE2/dSigc]^3 = ", "[1.00*40.0/(80/1.00)]^3 = ", "0.125", " <  1.00 ( 1/6000 mm)"}));
+    EXPECT_EQ(Row(r.Fat5Rows, 2),
+              (Cells{"5: IR = [dSigE2/dSigc]^3 = ", "[1.00*40.0/(80/1.00)]^3 = ", "0.125", " <  1.00 ( 2/0 mm)"}));
+    // Support 3: 48 of span 2 against 30 of span 3, D = 0.6, IR = 0.216.
+    EXPECT_EQ(r.Fat5Rows(3, 2), "[1.00*48.0/(80/1.00)]^3 = ");
+    EXPECT_EQ(r.Fat5Rows(3, 4), " <  1.00 ( 2/6000 mm)");
+    // The girder's end has one span: 8, D = 0.1, IR = 0.001.
+    EXPECT_EQ(r.Fat5Rows(4, 2), "[1.00*8.0/(80/1.00)]^3 = ");
+    EXPECT_EQ(Gov(r, 5), Row(r.Fat5Rows, 3));
+}
+
+// Two cranes, a splice at support 2 entered as the end of span 1 and one
+// entered as the start of span 2: the ends and their ties as for detail 2.
+class FatigueSpliceEnds : public ::testing::TestWithParam<SupportEndCase> {};
+
+TEST_P(FatigueSpliceEnds, EverySetAtTheSameEnd) {
+    const SupportEndCase& c = GetParam();
+    Model m = SupportEndsGirder(c);
+    PlaceSplices(m.Project.FatigueBlockOverhead, {{1, 6000}, {2, 0}});
+    CheckFatigueSplice(m, c.config);
+    const ResultsRec& r = m.Results;
+    EXPECT_EQ(r.Fat5Rows(1, 2), c.leftOfEquals);
+    EXPECT_EQ(r.Fat5Rows(2, 2), c.rightOfEquals);
+    EXPECT_EQ(r.Fat5Rows(1, 3), c.ratio);
+    EXPECT_EQ(r.Fat5Rows(2, 3), c.ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FatigueSpliceEnds, ::testing::ValuesIn(kSupportEndCases), CaseName{});
 
 TEST(FatigueSplice, SpliceOffTheGirderEndsTheRunNamingIt) {
     Model m = FatigueGirder(2, 6000);

@@ -459,6 +459,32 @@ protected:
         p.LoadFixed = ToBoolean(fixedAt != 0);
         p.LoadPosition = fixedAt;
     }
+    // Spans of given sections, each computed as the profile dialog does.
+    void SpanSections(const std::vector<ProfileRec>& sections) {
+        ProjectRecord& p = m.Project;
+        p.SpanLength.fill(0);
+        for (int i = 1; i <= 30; ++i) p.SpanProfile[i] = ProfileRec{};
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const int i = static_cast<int>(k) + 1;
+            ProfileRec section = sections[k];
+            const SectionCheck check = RecomputeProfile(m, section);
+            ASSERT_TRUE(check.ok) << check.message;
+            p.SpanLength[i] = 6000;
+            p.SpanProfile[i] = section;
+        }
+    }
+    // Splices 1 and 2 of both crane types at support 2, entered as the end
+    // of span 1 and as the start of span 2; splices 3 and 4 off.
+    void SplicesAtSupport2() {
+        for (FatigueBlockRec* b : {&m.Project.FatigueBlockOverhead, &m.Project.FatigueBlockMonorail}) {
+            b->Detail5Check = kTrue;
+            for (int k = 1; k <= 4; ++k) b->SpliceOn[k] = ToBoolean(k <= 2);
+            b->SpliceSpan[1] = 1;
+            b->SpliceDist[1] = 6000;
+            b->SpliceSpan[2] = 2;
+            b->SpliceDist[2] = 0;
+        }
+    }
     // Columns 2 and 3 of row j of a detail: the equation and the ratio.
     std::vector<std::string> Shown(int detail, int j) const {
         const DynArray2D<Text>& rows = m.Results.FatRows(detail);
@@ -575,6 +601,140 @@ TEST_F(FatigueSupportSides, OverheadStiffenerToBottomFlangeEnteredFromEitherEnd)
     const double sig = 0.5 * std::fabs(HoggingMoment()) * 180 / 162.7e6;
     EXPECT_EQ(rows[0][0], "[1.00*59.5/(80/1.15)]^3 = ");
     EXPECT_NEAR(std::stod(rows[0][1]), std::pow(sig * 1.15 / 80, 3), 0.0015);
+}
+
+// The overhead crane's support point (detail 6) on the two-span girder:
+// the reaction's range over the area of web and stiffeners at support 2,
+// worked with each span's section; the smaller area, the IPE's, governs
+// whichever end is span 1. Default support data: weld W3 fillet, a = 4,
+// bearing length d = 100, one pair of stiffeners, category 80.
+//   IPE 360: (2 x 12.7 + 100) x 8 + (170 - 30 - 8) x 2 x 4 = 2059.2 mm2
+//   HEB 400: (2 x 24 + 100) x 13.5 + (300 - 30 - 13.5) x 2 x 4 = 4050 mm2
+// With the wheels fixed, R_B = 63000 + 2 |M_B| / 6000 = 98831 N (0 at the
+// envelope's other end): 0.5 x 98831 / 2059.2 = 24.00 MPa, IR = (24.00 x
+// 1.15 / 80)^3 = 0.041 (the HEB's area would give 12.20 MPa and 0.005).
+TEST_F(FatigueSupportSides, OverheadSupportPointEnteredFromEitherEnd) {
+    const std::vector<std::string> orders[] = {{"IPE 360", "HEB 400"}, {"HEB 400", "IPE 360"}};
+    const Single wheel1[] = {2500, 8500};
+    const double areaIpe = (2 * 12.7 + 100) * 8 + (170 - 30 - 8) * 2 * 4;
+    EXPECT_NEAR(areaIpe, 2059.2, 1e-9);
+    for (bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "moving crane" : "fixed wheels");
+        std::vector<std::string> rows[2];
+        for (int o = 0; o < 2; ++o) {
+            SCOPED_TRACE(orders[o][0] + " first");
+            Spans(orders[o]);
+            TwoWheels(1, moving ? 0 : wheel1[o]);
+            Run();
+            rows[o] = Shown(6, 2);
+            // Every range of the set is the reaction's over the IPE's area.
+            const ResultsRec& r = m.Results;
+            const double range = 0.5 * std::fabs(static_cast<double>(r.FlsRzMax1[2]) - r.FlsRzMin1[2]);
+            EXPECT_NEAR(r.Fls1.FlsSupportSigRange[2], range / areaIpe, 1e-4);
+        }
+        EXPECT_EQ(rows[0], rows[1]);
+        if (moving) continue;
+        const double sig = 0.5 * (63000 + 2 * std::fabs(HoggingMoment()) / 6000) / areaIpe;
+        EXPECT_NEAR(sig, 24.00, 0.005);
+        EXPECT_EQ(rows[0][0], "[1.00*24.0/(80/1.15)]^3 = ");
+        EXPECT_NEAR(std::stod(rows[0][1]), std::pow(sig * 1.15 / 80, 3), 0.0015);
+        EXPECT_EQ(rows[0][1], "0.041");
+    }
+}
+
+// A welded Iu 700 x b1 x b2 x 15 x 25 x 25 as the profile dialog takes it.
+ProfileRec WeldedIu(Single b1, Single b2) {
+    ProfileRec p;
+    p.Series = "Iu";
+    p.Fab = "W";
+    p.H = 700;
+    p.B1 = b1;
+    p.B2 = b2;
+    p.Tw = 15;
+    p.Tf1 = p.Tf2 = 25;
+    return p;
+}
+
+// Welded Iu 700 x 300 x 200 x 15 x 25 x 25 and the same with its flanges
+// swapped have the same Iy, so no stiffness tells their support areas
+// apart. Weld W3 fillet (a = 4) on welded sections:
+//   bottom flange 200: 2 x 4 x (50 + 100) + (200 - 30 - 15) x 8 = 2440 mm2
+//   bottom flange 300: 1200 + (300 - 30 - 15) x 8 = 3240 mm2
+// Support 2 takes 2440 mm2 in either order of the spans.
+TEST_F(FatigueSupportSides, OverheadSupportPointOfWeldedSectionsOfEqualIy) {
+    const ProfileRec narrowBottom = WeldedIu(300, 200), wideBottom = WeldedIu(200, 300);
+    const std::vector<ProfileRec> orders[] = {{narrowBottom, wideBottom}, {wideBottom, narrowBottom}};
+    std::vector<std::string> rows[2];
+    for (int o = 0; o < 2; ++o) {
+        SCOPED_TRACE(o == 0 ? "narrow bottom flange first" : "wide bottom flange first");
+        SpanSections(orders[o]);
+        EXPECT_NEAR(m.Project.SpanProfile[1].Iy, m.Project.SpanProfile[2].Iy, 1e-6 * m.Project.SpanProfile[1].Iy);
+        TwoWheels(1);
+        Run();
+        rows[o] = Shown(6, 2);
+        const ResultsRec& r = m.Results;
+        const double range = 0.5 * std::fabs(static_cast<double>(r.FlsRzMax1[2]) - r.FlsRzMin1[2]);
+        EXPECT_NEAR(r.Fls1.FlsSupportSigRange[2], range / 2440.0, 1e-4);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+}
+
+// A splice at support 2 joins the IPE's bottom flange to the HEB's: entered
+// as the end of span 1 or the start of span 2, with either span first, for
+// the overhead crane and the hoist alike, it shows the IPE's range, that of
+// detail 2 above: 0.5 x 107.49e6 x 180 / 162.7e6 = 59.46 MPa, IR = (59.46 x
+// 1.15 / 80)^3 = 0.624 (the HEB's 18.64 MPa would show 0.021).
+TEST_F(FatigueSupportSides, SpliceAtAnInnerSupportEnteredFromEitherEnd) {
+    const std::vector<std::string> orders[] = {{"IPE 360", "HEB 400"}, {"HEB 400", "IPE 360"}};
+    const Single wheel1[] = {2500, 8500};
+    const double sig = 0.5 * std::fabs(HoggingMoment()) * 180 / 162.7e6;
+    for (Integer craneType : {1, 2}) {
+        for (int o = 0; o < 2; ++o) {
+            SCOPED_TRACE((craneType == 1 ? "overhead crane, " : "monorail, ") + orders[o][0] + " first");
+            Spans(orders[o]);
+            TwoWheels(craneType, wheel1[o]);
+            SplicesAtSupport2();
+            Run();
+            const DynArray2D<Text>& rows = m.Results.Fat5Rows;
+            for (int k = 1; k <= 2; ++k) {
+                EXPECT_EQ(rows(k, 2), "[1.00*59.5/(80/1.15)]^3 = ") << "splice " << k;
+                EXPECT_NEAR(std::stod(rows(k, 3)), std::pow(sig * 1.15 / 80, 3), 0.0015) << "splice " << k;
+            }
+            EXPECT_EQ(rows(1, 4), " <  1.00 ( 1/6000 mm)");
+            EXPECT_EQ(rows(2, 4), " <  1.00 ( 2/0 mm)");
+        }
+    }
+}
+
+// The welded pair of equal Iy under a moving crane: the moment over support
+// 2 is the same on both sides, so the bottom flange further from the
+// centroid governs, that of the section with the narrow bottom flange.
+// Centroid above the underside, flanges 300 x 25 on top and 200 x 25 below,
+// web 650 x 15: (7500 x 687.5 + 9750 x 350 + 5000 x 12.5) / 22250 = 387.92
+// mm, against 700 - 387.92 = 312.08 mm with the flanges swapped; the
+// governing range is 387.92 / 312.08 = 1.243 times the other side's.
+TEST_F(FatigueSupportSides, SpliceBetweenWeldedSectionsOfEqualIy) {
+    const ProfileRec narrowBottom = WeldedIu(300, 200), wideBottom = WeldedIu(200, 300);
+    const std::vector<ProfileRec> orders[] = {{narrowBottom, wideBottom}, {wideBottom, narrowBottom}};
+    const double zNarrow = (7500 * 687.5 + 9750 * 350 + 5000 * 12.5) / 22250.0, zWide = 700 - zNarrow;
+    EXPECT_NEAR(zNarrow, 387.92, 0.005);
+    std::vector<std::string> rows[2];
+    for (int o = 0; o < 2; ++o) {
+        SCOPED_TRACE(o == 0 ? "narrow bottom flange first" : "wide bottom flange first");
+        SpanSections(orders[o]);
+        TwoWheels(1);
+        SplicesAtSupport2();
+        Run();
+        const ResultsRec& r = m.Results;
+        rows[o] = Shown(5, 1);
+        EXPECT_EQ(Shown(5, 2), rows[o]);
+        const int narrowSpan = o == 0 ? 1 : 2;
+        const double narrow = narrowSpan == 1 ? r.Fls1.FlsSigBotRangeEnv(1, 21, 1) : r.Fls1.FlsSigBotRangeEnv(2, 1, 1);
+        const double wide = narrowSpan == 1 ? r.Fls1.FlsSigBotRangeEnv(2, 1, 1) : r.Fls1.FlsSigBotRangeEnv(1, 21, 1);
+        EXPECT_NEAR(narrow / wide, zNarrow / zWide, 1e-4);
+        EXPECT_NEAR(FirstStress(rows[o][0]), narrow, 0.05);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
 }
 
 }  // namespace

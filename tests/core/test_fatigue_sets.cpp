@@ -124,20 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"EmptyWeldText", "", "W", 1, 1400.0 + 3900.0}),
     CaseName{});
 
-TEST(SupportArea, InnerSupportTakesTheStifferSpanAndTheLeftOfEquals) {
+TEST(SupportArea, InnerSupportTakesTheSmallerAreaOfItsTwoSpans) {
     Model m = FatigueGirder(3);
     ProjectRecord& p = m.Project;
     p.FatigueBlockOverhead.Param3 = {"FP", 4};
-    // Span 2 stiffer, with a thicker bottom flange: support 2 and 3 take it.
+    // Span 2 stiffer, with a thicker bottom flange: (60 + 100) x 10 + 260 x 15
+    // = 5500 against 1400 + 3900 = 5300 of spans 1 and 3. The reaction is the
+    // same on both sides, so the weaker spans' area governs supports 2 and 3.
     p.SpanProfile[2].Iy = 2.0e9f;
     p.SpanProfile[2].Tf2 = 30;
-    // Span 2: (60 + 100) x 10 + 260 x 15 = 5500; spans 1 and 3: 1400 + 3900 = 5300.
-    EXPECT_NEAR(OverheadSupportArea(m, 2), 5500.0, 1e-9);
-    EXPECT_NEAR(OverheadSupportArea(m, 3), 5500.0, 1e-9);
-    // Equal Iy: the left span.
-    p.SpanProfile[3].Iy = 2.0e9f;
-    EXPECT_NEAR(OverheadSupportArea(m, 3), 5500.0, 1e-9);
-    EXPECT_NEAR(OverheadSupportArea(m, 1), 5300.0, 1e-9);
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(OverheadSupportArea(m, k), 5300.0, 1e-9) << k;
+    // The stiffer span with the narrower flange, b2 = 200: 1600 + 160 x 15
+    // = 4000 at both its supports; the girder's ends keep their own span.
+    p.SpanProfile[2].B2 = 200;
+    const double area[] = {5300.0, 4000.0, 4000.0, 5300.0};
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(OverheadSupportArea(m, k), area[k - 1], 1e-9) << k;
 }
 
 TEST(SupportArea, NarrowFlangeAddsNoStiffenerAndNoAreaEndsTheRun) {
