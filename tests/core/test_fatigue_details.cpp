@@ -455,10 +455,12 @@ void PlaceSplices(FatigueBlockRec& b, const std::vector<std::pair<Single, Single
 TEST(FatigueSplice, SpliceAtAnInnerSupportReadsTheWorseFlangeOfItsTwoSpans) {
     Model m = FatigueGirder(3, 6000);
     m.Project.GammaMf = 1.0f;
-    // Support 2 entered as the end of span 1 and as the start of span 2;
-    // support 3 as the end of span 2, 100 mm short of it (20 x 5900 / 6000
-    // + 1 = 20.67, station 21); the girder's far end as the end of span 3.
-    PlaceSplices(m.Project.FatigueBlockOverhead, {{1, 6000}, {2, 0}, {2, 5900}, {3, 6000}});
+    // Support 2 entered as the end of span 1 and as the start of span 2, at
+    // 10 mm, the least distance the fatigue input takes (20 x 10 / 6000 + 1
+    // = 1.03, station 1); support 3 as the end of span 2, 100 mm short of it
+    // (20 x 5900 / 6000 + 1 = 20.67, station 21); the girder's far end as
+    // the end of span 3.
+    PlaceSplices(m.Project.FatigueBlockOverhead, {{1, 6000}, {2, 10}, {2, 5900}, {3, 6000}});
     FatigueStressSet& s = m.Results.Fls1;
     s.FlsSigBotRangeEnv(1, 21, 1) = 20;
     s.FlsSigBotRangeEnv(2, 1, 1) = 40;
@@ -482,13 +484,14 @@ TEST(FatigueSplice, SpliceAtAnInnerSupportReadsTheWorseFlangeOfItsTwoSpans) {
 }
 
 // Two cranes, a splice at support 2 entered as the end of span 1 and one
-// entered as the start of span 2: the ends and their ties as for detail 2.
+// entered as the start of span 2 (10 mm, station 1): the ends and their ties
+// as for detail 2.
 class FatigueSpliceEnds : public ::testing::TestWithParam<SupportEndCase> {};
 
 TEST_P(FatigueSpliceEnds, EverySetAtTheSameEnd) {
     const SupportEndCase& c = GetParam();
     Model m = SupportEndsGirder(c);
-    PlaceSplices(m.Project.FatigueBlockOverhead, {{1, 6000}, {2, 0}});
+    PlaceSplices(m.Project.FatigueBlockOverhead, {{1, 6000}, {2, 10}});
     CheckFatigueSplice(m, c.config);
     const ResultsRec& r = m.Results;
     EXPECT_EQ(r.Fat5Rows(1, 2), c.leftOfEquals);

@@ -474,7 +474,8 @@ protected:
         }
     }
     // Splices 1 and 2 of both crane types at support 2, entered as the end
-    // of span 1 and as the start of span 2; splices 3 and 4 off.
+    // of span 1 and as the start of span 2 (10 mm, the least distance the
+    // fatigue input takes: station 1); splices 3 and 4 off.
     void SplicesAtSupport2() {
         for (FatigueBlockRec* b : {&m.Project.FatigueBlockOverhead, &m.Project.FatigueBlockMonorail}) {
             b->Detail5Check = kTrue;
@@ -482,7 +483,7 @@ protected:
             b->SpliceSpan[1] = 1;
             b->SpliceDist[1] = 6000;
             b->SpliceSpan[2] = 2;
-            b->SpliceDist[2] = 0;
+            b->SpliceDist[2] = 10;
         }
     }
     // Columns 2 and 3 of row j of a detail: the equation and the ratio.
