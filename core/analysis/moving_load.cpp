@@ -101,7 +101,7 @@ template <class Array>
 int FirstNonFiniteRow(const Array& a) {
     const std::vector<Single>& v = a.raw();
     if (v.empty()) return 0;
-    const std::size_t rows = static_cast<std::size_t>(a.ubound(1) - a.lbound(1) + 1);
+    const std::size_t rows = static_cast<std::size_t>(a.count(1));
     const std::size_t perRow = v.size() / rows;
     for (std::size_t k = 0; k < v.size(); ++k)
         if (!std::isfinite(v[k])) return a.lbound(1) + static_cast<int>(k / perRow);

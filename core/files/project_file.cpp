@@ -605,7 +605,7 @@ FileResult SaveProjectFile(const std::string& path, const ProjectRecord& project
     StagedFile staged;
     if (!staged.Create(target.string()))
         return {false, "A temporary file cannot be created in the folder: " + staged.ErrorText() + "."};
-    if (!WriteAll(staged.fd(), bytes)) return {false, "Writing the file failed: " + ErrnoText(errno) + "."};
+    if (!WriteAll(staged.fd(), bytes)) return {false, "Writing the file failed: " + WriteErrorText(errno) + "."};
     if (!staged.Finish()) return {false, "Writing the file to disk failed: " + staged.ErrorText() + "."};
     if (staged.Place(target.string(), true) != StagedFile::Commit::Done)
         return {false, "The finished file cannot replace the old one: " + staged.ErrorText() + "."};

@@ -218,6 +218,6 @@ void StagedFile::Discard() {
     temp_.clear();
 }
 
-std::string StagedFile::ErrorText() const { return ErrnoText(error_); }
+std::string StagedFile::ErrorText() const { return WriteErrorText(error_); }
 
 }  // namespace tavrik

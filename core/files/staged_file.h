@@ -62,7 +62,7 @@ public:
     // Removes the temporary file unless it was placed.
     void Discard();
 
-    // errno of the last failure, and its text.
+    // errno of the last failure, and its text in the words of WriteErrorText.
     int error() const { return error_; }
     std::string ErrorText() const;
 

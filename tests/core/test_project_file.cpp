@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "files/project_file.h"
 #include "pipe_guard.h"
 #include "files/table_files.h"
@@ -662,6 +663,25 @@ TEST_F(ProjectFile, FailedSaveLeavesTheTargetAsItWasAndNoTemporaryFile) {
     std::vector<std::string> names = FolderEntries();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"folder.tvrx", "kept.tvrx"}));
+}
+
+// A disk that stops taking the file part-way (here the process's file size
+// limit, which binds root as well): the saved project stays as it was, no
+// part of the new one is left, and the message says why in plain words.
+TEST_F(ProjectFile, SaveThatTheDiskStopsKeepsTheOldFileAndSaysWhy) {
+    const fs::path file = dir / "kept.tvrx";
+    WriteFile(file, "old contents");
+    ASSERT_GT(ExpectedFileSize(m.Project), 8000U);
+    FileResult r;
+    {
+        tavrik::testing::FileSizeLimit full(4000);
+        if (!full.set()) GTEST_SKIP() << "the file size limit cannot be set";
+        r = SaveProjectFile(file.string(), m.Project);
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Writing the file failed: the file would be larger than the system allows.");
+    EXPECT_EQ(ReadFile(file), "old contents");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kept.tvrx"});
 }
 
 TEST_F(ProjectFile, SaveKeepsThePermissionsOfTheReplacedFile) {

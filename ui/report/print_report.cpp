@@ -185,7 +185,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             file = k == 1 ? firstFile : ToPath(shown);
             if (!staged.Create(file)) {
                 fail(k - 1, QStringLiteral("The file %1 cannot be opened: %2.")
-                                .arg(Quoted(shown), FromPath(WriteErrorText(staged.error()))));
+                                .arg(Quoted(shown), FromPath(staged.ErrorText())));
                 return;
             }
             printer.setOutputFileName(FromPath(staged.path()));
@@ -225,7 +225,7 @@ void PrintReport(QWidget* parent, Model& m, const PrintSettings& settings) {
             if (placed == StagedFile::Commit::Done) break;
             if (placed == StagedFile::Commit::Failed) {
                 fail(k - 1, destination() + QStringLiteral(" did not take the report: %1.")
-                                                .arg(FromPath(WriteErrorText(staged.error()))));
+                                                .arg(FromPath(staged.ErrorText())));
                 return;
             }
             // Another entry took the name meanwhile: the copy takes the next.
