@@ -123,21 +123,26 @@ struct ConfigRatio {
 ConfigRatio RangeRatio(const ProjectRecord& p, FatigueConfig c, const std::array<Single, 3>& range, Integer category,
                        int exponent, bool roundTerms);
 
+// How severe the value at one end of a support is: a ratio, or a stress
+// range where the detail's ratio grows with it.
+inline double Severity(const ConfigRatio& c) { return c.ratio; }
+inline double Severity(Single range) { return range; }
+
 // Support j (1..n + 1) worked as the end of a span beside it, end(span,
-// station) giving the ratio there: support 1 as the start of span 1,
-// support n + 1 as the end of span n. An inner support ends two spans whose
-// sections may differ, so it is worked as both (station 21 of span j - 1,
-// station 1 of span j) and the end with the greater ratio governs, of equal
+// station) giving the ratio (or the range) there: support 1 as the start of
+// span 1, support n + 1 as the end of span n. An inner support ends two
+// spans whose sections may differ, so it is worked as both (station 21 of
+// span j - 1, station 1 of span j) and the more severe end governs, of equal
 // ones the end `ties` names: whichever end of the girder the user calls
 // span 1, the support gets the same row.
 enum class TieEnd { Left, Right };
 template <class End>
-ConfigRatio WorseSupportEnd(int j, int n, TieEnd ties, End end) {
+auto WorseSupportEnd(int j, int n, TieEnd ties, End end) -> decltype(end(1, 1)) {
     constexpr int kLastStation = 21;
     if (j == 1) return end(1, 1);
     if (j == n + 1) return end(n, kLastStation);
-    ConfigRatio left = end(j - 1, kLastStation), right = end(j, 1);
-    const bool takeLeft = ties == TieEnd::Left ? !(right.ratio > left.ratio) : left.ratio > right.ratio;
+    auto left = end(j - 1, kLastStation), right = end(j, 1);
+    const bool takeLeft = ties == TieEnd::Left ? !(Severity(right) > Severity(left)) : Severity(left) > Severity(right);
     return takeLeft ? std::move(left) : std::move(right);
 }
 

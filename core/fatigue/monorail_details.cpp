@@ -61,11 +61,8 @@ void CheckFatigueMonorailEdgeOfSupport(Model& m) {
     // range), the right one of equals, whichever end of the girder the user
     // calls span 1.
     SupportDetail(m, kDetail1, "1: IR =[dSigE2/dSigc]^3 = ", cat, [&](int j) {
-        if (j == n + 1) return r.Fls1.FlsSigTopRangeEnv(n, kStations, 1);
-        const Single right = r.Fls1.FlsSigTopRangeEnv(j, 1, 1);
-        if (j == 1) return right;
-        const Single left = r.Fls1.FlsSigTopRangeEnv(j - 1, kStations, 1);
-        return left > right ? left : right;
+        auto top = [&r](int span, int station) -> Single { return r.Fls1.FlsSigTopRangeEnv(span, station, 1); };
+        return WorseSupportEnd(j, n, TieEnd::Right, top);
     });
 }
 
